@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/core/Bytes.h"
+#include "runtime/core/Exception.h"
+
+inline namespace Runtime {
+
+/// A cipher refused its key or its input. The message never holds either.
+class CryptographicException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Bytes fit for a key.
+[[nodiscard]] Bytes SecureRandomBytes(size_t count);
+
+namespace Detail {
+
+/// Throws `failure` unless a call into the cipher library went well.
+void CheckCrypto(bool succeeded, const char* failure);
+
+}  // namespace Detail
+}  // namespace Runtime

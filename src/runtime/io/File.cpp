@@ -1,0 +1,169 @@
+#include "runtime/io/File.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "runtime/core/Disposable.h"
+#include "runtime/core/Exception.h"
+#include "runtime/core/Static.h"
+#include "runtime/core/Text.h"
+#include "runtime/io/Stream.h"
+
+inline namespace Runtime {
+namespace {
+
+struct Interceptor {
+    std::mutex mutex;
+    std::function<void(FileOperation, const Path&)> function;
+
+    static Interceptor& Instance() {
+        static auto* const instance = new Interceptor();
+        return *instance;
+    }
+
+    void Set(decltype(function) value) {
+        const std::scoped_lock lock(mutex);
+        function = std::move(value);
+    }
+};
+
+/// Lets `ResetStatics` reach the interceptor, which worker threads read and so cannot be a `Static` itself.
+struct InterceptorReset {
+    ~InterceptorReset() { Interceptor::Instance().Set({}); }
+};
+
+[[noreturn]] void Throw(FileOperation operation, const Path& path, std::error_code error) {
+    constexpr const char* VERBS[] = {"open",   "read",   "write",  "sync",  "truncate",
+                                     "rename", "delete", "create", "delete"};
+    throw IOException(
+        Text::Format("Could not {0} [ {1} ]: {2}", VERBS[static_cast<int>(operation)], path.string(), error.message()));
+}
+
+template <class Step>
+void Perform(FileOperation operation, const Path& path, Step step) {
+    Detail::BeforeFileOperation(operation, path);
+    std::error_code error;
+    step(error);
+    if (error) Throw(operation, path, error);
+}
+
+/// A rename survives a power cut only once its directory is on the disk. Not every file system can promise that.
+void SyncDirectoryOf(const Path& path) {
+    const int directory = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return;
+    fsync(directory);
+    close(directory);
+}
+
+}  // namespace
+
+void Detail::BeforeFileOperation(FileOperation operation, const Path& path) {
+    Interceptor& interceptor = Interceptor::Instance();
+    std::unique_lock lock(interceptor.mutex);
+    const auto function = interceptor.function;
+    lock.unlock();
+    if (function) function(operation, path);
+}
+
+void Detail::ThrowFileError(FileOperation operation, const Path& path) {
+    Throw(operation, path, {errno, std::generic_category()});
+}
+
+namespace File {
+
+bool Exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool DirectoryExists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+Bytes ReadAllBytes(const Path& path) {
+    return FileStream(path, FileMode::Read).ReadToEnd();
+}
+
+std::string ReadAllText(const Path& path) {
+    return std::string(Text::WithoutByteOrderMark(AsText(ReadAllBytes(path))));
+}
+
+void WriteAllText(const Path& path, std::string_view text) {
+    FileStream(path, FileMode::Create).Write(AsBytes(text));
+}
+
+void ReplaceAtomically(const Path& path, std::string_view text) {
+    const Path temporary = Path(path).concat(".tmp");
+    ScopeExit cleanUp([&temporary] { unlink(temporary.c_str()); });
+
+    FileStream stream(temporary, FileMode::Create);
+    stream.Write(AsBytes(text));
+    stream.Sync();
+    stream.Close();
+    Rename(temporary, path);
+    cleanUp.Dismiss();
+}
+
+void AppendAllText(const Path& path, std::string_view text) {
+    FileStream(path, FileMode::Append).Write(AsBytes(text));
+}
+
+void Truncate(const Path& path, int64_t length) {
+    Perform(FileOperation::Truncate, path, [&](auto& error) { std::filesystem::resize_file(path, length, error); });
+}
+
+void Rename(const Path& from, const Path& to) {
+    Perform(FileOperation::Rename, from, [&](auto& error) { std::filesystem::rename(from, to, error); });
+    SyncDirectoryOf(to);
+}
+
+void Delete(const Path& path) {
+    Perform(FileOperation::Delete, path, [&](auto& error) { std::filesystem::remove(path, error); });
+}
+
+void CreateDirectory(const Path& path) {
+    Perform(FileOperation::CreateDirectory, path,
+            [&](auto& error) { std::filesystem::create_directories(path, error); });
+}
+
+void DeleteDirectory(const Path& path) {
+    Perform(FileOperation::DeleteDirectory, path, [&](auto& error) { std::filesystem::remove_all(path, error); });
+}
+
+void SetInterceptor(std::function<void(FileOperation, const Path&)> interceptor) {
+    std::ignore = Static<InterceptorReset>();
+    Interceptor::Instance().Set(std::move(interceptor));
+}
+
+}  // namespace File
+
+std::optional<FileLock> FileLock::TryAcquire(const Path& path) {
+    FileLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock._descriptor >= 0 && flock(lock._descriptor, LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno == EWOULDBLOCK) return std::nullopt;
+    Detail::ThrowFileError(FileOperation::Open, path);
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    std::swap(_descriptor, other._descriptor);
+    return *this;
+}
+
+FileLock::~FileLock() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+std::optional<std::string> GetEnvironmentVariable(const std::string& name) {
+    if (const char* value = std::getenv(name.c_str())) return value;
+    return std::nullopt;
+}
+
+}  // namespace Runtime

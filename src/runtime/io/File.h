@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/Bytes.h"
+
+inline namespace Runtime {
+
+using Path = std::filesystem::path;
+
+/// The steps of which all file access is made.
+enum class FileOperation { Open, Read, Write, Sync, Truncate, Rename, Delete, CreateDirectory, DeleteDirectory };
+
+/// Whole-file operations. Every failure is an `IOException` that names the path. Any thread may use them.
+namespace File {
+
+[[nodiscard]] bool Exists(const Path& path);
+[[nodiscard]] bool DirectoryExists(const Path& path);
+
+[[nodiscard]] Bytes ReadAllBytes(const Path& path);
+/// Drops a byte-order mark.
+[[nodiscard]] std::string ReadAllText(const Path& path);
+
+/// Writes in place, so a crash can leave half a file.
+void WriteAllText(const Path& path, std::string_view text);
+/// Writes beside the file, syncs and renames: a crash leaves the old content or the new.
+void ReplaceAtomically(const Path& path, std::string_view text);
+/// Creates the file if it is absent.
+void AppendAllText(const Path& path, std::string_view text);
+void Truncate(const Path& path, int64_t length);
+
+/// Replaces `to` if it exists.
+void Rename(const Path& from, const Path& to);
+/// An absent file is no error.
+void Delete(const Path& path);
+/// Creates the missing parents too.
+void CreateDirectory(const Path& path);
+/// Deletes all that is in it too. An absent directory is no error.
+void DeleteDirectory(const Path& path);
+
+/// Called before every step, on the thread that takes it, so that a test can count steps or throw in place of one.
+/// An empty function removes it.
+void SetInterceptor(std::function<void(FileOperation, const Path&)> interceptor);
+
+}  // namespace File
+
+namespace Detail {
+
+void BeforeFileOperation(FileOperation operation, const Path& path);
+/// Throws the failure that `errno` describes.
+[[noreturn]] void ThrowFileError(FileOperation operation, const Path& path);
+
+}  // namespace Detail
+
+/// Keeps other processes off whatever the lock file stands for. The system frees it when the process dies.
+class FileLock {
+public:
+    /// None when somebody else holds it.
+    [[nodiscard]] static std::optional<FileLock> TryAcquire(const Path& path);
+
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    ~FileLock();
+
+private:
+    explicit FileLock(int descriptor) : _descriptor(descriptor) {}
+
+    int _descriptor = -1;
+};
+
+[[nodiscard]] std::optional<std::string> GetEnvironmentVariable(const std::string& name);
+
+}  // namespace Runtime

@@ -1,0 +1,130 @@
+#include "runtime/io/Stream.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "runtime/core/Convert.h"
+#include "runtime/core/Exception.h"
+
+inline namespace Runtime {
+namespace {
+
+/// Makes a system call until no signal interrupts it, and throws when it fails.
+template <class Call>
+auto Checked(FileOperation operation, const Path& path, Call call) {
+    while (true) {
+        const auto result = call();
+        if (result >= 0) return result;
+        if (errno != EINTR) Detail::ThrowFileError(operation, path);
+    }
+}
+
+template <class Call>
+auto Perform(FileOperation operation, const Path& path, Call call) {
+    Detail::BeforeFileOperation(operation, path);
+    return Checked(operation, path, call);
+}
+
+int OpenFlags(FileMode mode) {
+    switch (mode) {
+        case FileMode::Read: return O_RDONLY;
+        case FileMode::Create: return O_RDWR | O_CREAT | O_TRUNC;
+        case FileMode::Append: return O_WRONLY | O_CREAT | O_APPEND;
+        case FileMode::ReadWrite: return O_RDWR | O_CREAT;
+    }
+    throw ArgumentException("Unknown file mode.", "mode");
+}
+
+}  // namespace
+
+Bytes Stream::ReadToEnd() {
+    Bytes bytes;
+    std::array<uint8_t, 65536> chunk;
+    while (const size_t count = Read(chunk)) bytes.insert(bytes.end(), chunk.data(), chunk.data() + count);
+    return bytes;
+}
+
+size_t MemoryStream::Read(std::span<uint8_t> buffer) {
+    CheckOpen();
+    if (_position >= _bytes.size()) return 0;
+    const size_t count = std::min(buffer.size(), _bytes.size() - _position);
+    std::copy_n(_bytes.data() + _position, count, buffer.data());
+    _position += count;
+    return count;
+}
+
+void MemoryStream::Write(ByteView bytes) {
+    CheckOpen();
+    _bytes.resize(std::max(_bytes.size(), _position + bytes.size()));
+    std::ranges::copy(bytes, _bytes.data() + _position);
+    _position += bytes.size();
+}
+
+int64_t MemoryStream::Length() const {
+    CheckOpen();
+    return std::ssize(_bytes);
+}
+
+int64_t MemoryStream::Position() const {
+    CheckOpen();
+    return static_cast<int64_t>(_position);
+}
+
+void MemoryStream::SetPosition(int64_t position) {
+    CheckOpen();
+    _position = Narrow<size_t>(position);
+}
+
+void MemoryStream::CheckOpen() const {
+    if (_isClosed) throw ObjectDisposedException("MemoryStream");
+}
+
+FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
+    _descriptor =
+        Perform(FileOperation::Open, _path, [&] { return open(_path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666); });
+}
+
+size_t FileStream::Read(std::span<uint8_t> buffer) {
+    return Perform(FileOperation::Read, _path, [&] { return read(Descriptor(), buffer.data(), buffer.size()); });
+}
+
+void FileStream::Write(ByteView bytes) {
+    while (!bytes.empty()) {
+        bytes = bytes.subspan(
+            Perform(FileOperation::Write, _path, [&] { return write(Descriptor(), bytes.data(), bytes.size()); }));
+    }
+}
+
+int64_t FileStream::Length() const {
+    struct stat status{};
+    Checked(FileOperation::Read, _path, [&] { return fstat(Descriptor(), &status); });
+    return status.st_size;
+}
+
+int64_t FileStream::Position() const {
+    return Checked(FileOperation::Read, _path, [&] { return lseek(Descriptor(), 0, SEEK_CUR); });
+}
+
+void FileStream::SetPosition(int64_t position) {
+    Checked(FileOperation::Read, _path, [&] { return lseek(Descriptor(), position, SEEK_SET); });
+}
+
+void FileStream::Close() {
+    if (_descriptor >= 0) close(std::exchange(_descriptor, -1));
+}
+
+void FileStream::Sync() {
+    Perform(FileOperation::Sync, _path, [&] { return fsync(Descriptor()); });
+}
+
+int FileStream::Descriptor() const {
+    if (_descriptor < 0) throw ObjectDisposedException("FileStream");
+    return _descriptor;
+}
+
+}  // namespace Runtime

@@ -1,0 +1,171 @@
+#include "runtime/tasks/Scheduler.h"
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "runtime/core/Log.h"
+#include "runtime/core/Static.h"
+
+inline namespace Runtime {
+namespace {
+
+/// Calls from other threads. It is no `Static`, because those belong to the main thread.
+class Mailbox {
+public:
+    static Mailbox& Instance() {
+        static auto* const mailbox = new Mailbox();
+        return *mailbox;
+    }
+
+    void Add(std::function<void()> call) {
+        const std::scoped_lock lock(_mutex);
+        _calls.push_back(std::move(call));
+    }
+
+    std::vector<std::function<void()>> TakeAll() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_calls, {});
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::function<void()>> _calls;
+};
+
+/// A recurring moment of the frame. All who wait for its next occurrence share one task.
+class Moment {
+public:
+    Task<> Next() {
+        if (!_next) _next.emplace();
+        return _next->GetTask();
+    }
+
+    /// Closes the present occurrence: later waits are for the following one.
+    std::optional<TaskCompletionSource<>> Take() { return std::exchange(_next, std::nullopt); }
+
+private:
+    std::optional<TaskCompletionSource<>> _next;
+};
+
+struct Job {
+    TaskCompletionSource<> outcome;
+    std::exception_ptr error;
+    std::atomic<bool> isDone = false;
+    std::jthread thread;
+};
+
+struct SchedulerState {
+    Moment update;
+    Moment endOfFrame;
+    std::list<Job> jobs;
+    double time = 0;
+    double unscaledTime = 0;
+
+    ~SchedulerState() {
+        jobs.clear();
+        Mailbox::Instance().TakeAll();
+    }
+};
+
+SchedulerState& State() {
+    return Static<SchedulerState>();
+}
+
+void DeliverFinishedJobs() {
+    std::list<Job>& jobs = State().jobs;
+    std::list<Job> finished;
+    for (auto next = jobs.begin(); next != jobs.end();) {
+        if (const auto job = next++; job->isDone) finished.splice(finished.end(), jobs, job);
+    }
+    for (const Job& job : finished) {
+        if (job.error) {
+            job.outcome.TrySetException(job.error);
+        } else {
+            job.outcome.TrySetResult();
+        }
+    }
+}
+
+Task<> WaitFor(Task<> moment, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    co_await moment;
+    token.ThrowIfCancellationRequested();
+}
+
+Task<> WaitForValue(bool value, Delegate<bool()> condition, CancellationToken token) {
+    do {
+        co_await NextFrame(token);
+        if (!condition) throw OperationCancelledException();
+    } while (condition() != value);
+}
+
+}  // namespace
+
+void Scheduler::Update(float deltaTime, float unscaledDeltaTime) {
+    State().time += deltaTime;
+    State().unscaledTime += unscaledDeltaTime;
+
+    const auto update = State().update.Take();
+    for (const auto& call : Mailbox::Instance().TakeAll()) Log::Catching(call);
+    DeliverFinishedJobs();
+    if (update) update->TrySetResult();
+}
+
+void Scheduler::FinishFrame() {
+    if (const auto end = State().endOfFrame.Take()) end->TrySetResult();
+}
+
+void Scheduler::Post(std::function<void()> call) {
+    Mailbox::Instance().Add(std::move(call));
+}
+
+void Scheduler::WaitForBackgroundWork() {
+    for (Job& job : State().jobs) {
+        if (job.thread.joinable()) job.thread.join();
+    }
+}
+
+Task<> NextFrame(CancellationToken token) {
+    return WaitFor(State().update.Next(), std::move(token));
+}
+
+Task<> EndOfFrame(CancellationToken token) {
+    return WaitFor(State().endOfFrame.Next(), std::move(token));
+}
+
+Task<> WaitUntil(Delegate<bool()> condition, CancellationToken token) {
+    return WaitForValue(true, std::move(condition), std::move(token));
+}
+
+Task<> WaitWhile(Delegate<bool()> condition, CancellationToken token) {
+    return WaitForValue(false, std::move(condition), std::move(token));
+}
+
+Task<> Delay(int milliseconds, CancellationToken token, DelayType type) {
+    return DelaySeconds(static_cast<float>(milliseconds) / 1000, std::move(token), type);
+}
+
+Task<> DelaySeconds(float seconds, CancellationToken token, DelayType type) {
+    // Ten frames of 0.1 s make a second, whichever way their floats were rounded.
+    constexpr double TOLERANCE = 1e-6;
+    const auto clock = type == DelayType::Scaled ? &SchedulerState::time : &SchedulerState::unscaledTime;
+    const double due = State().*clock + seconds - TOLERANCE;
+    return WaitWhile([clock, due] { return State().*clock < due; }, std::move(token));
+}
+
+Task<> Detail::RunOnWorker(std::function<void()> work) {
+    Job& job = State().jobs.emplace_back();
+    job.thread = std::jthread([&job, work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+            job.error = std::current_exception();
+        }
+        job.isDone = true;
+    });
+    return job.outcome.GetTask();
+}
+
+}  // namespace Runtime

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "runtime/tasks/Task.h"
+
+inline namespace Runtime {
+
+/// Resumes waiting tasks. The frame loop drives it; a test without one calls `Update` itself.
+namespace Scheduler {
+
+/// Delivers posted calls and finished background work, then resumes the waits that began before this call.
+void Update(float deltaTime, float unscaledDeltaTime);
+inline void Update(float deltaTime = 0) {
+    Update(deltaTime, deltaTime);
+}
+
+/// Resumes the tasks that wait for `EndOfFrame`.
+void FinishFrame();
+
+/// Has the next `Update` make the call. The only function here that another thread may use.
+void Post(std::function<void()> call);
+
+/// Blocks until all background work has run. Its tasks still end in the next `Update`.
+void WaitForBackgroundWork();
+
+}  // namespace Scheduler
+
+// No wait ends inside the call that starts it, unless its token is already cancelled. A later cancellation is seen in
+// the next update; wrap the wait in `WithCancellation` to see it at once.
+
+Task<> NextFrame(CancellationToken token = {});
+/// Ends after the late updates.
+Task<> EndOfFrame(CancellationToken token = {});
+
+/// Tests the condition once per update, starting with the next. Ends cancelled if the condition's owner dies.
+Task<> WaitUntil(Delegate<bool()> condition, CancellationToken token = {});
+Task<> WaitWhile(Delegate<bool()> condition, CancellationToken token = {});
+
+enum class DelayType { Scaled, Unscaled };
+
+Task<> Delay(int milliseconds, CancellationToken token = {}, DelayType type = DelayType::Scaled);
+Task<> DelaySeconds(float seconds, CancellationToken token = {}, DelayType type = DelayType::Scaled);
+
+namespace Detail {
+Task<> RunOnWorker(std::function<void()> work);
+}
+
+/// Runs blocking I/O on a thread of its own. `work` must own all that it touches, and must not log.
+template <class Work, class Result = std::invoke_result_t<Work&>>
+Task<Result> RunInBackground(Work work) {
+    if constexpr (std::is_void_v<Result>) {
+        co_await Detail::RunOnWorker(std::move(work));
+    } else {
+        const auto result = std::make_shared<std::optional<Result>>();
+        co_await Detail::RunOnWorker([result, work = std::move(work)]() mutable { result->emplace(work()); });
+        co_return std::move(**result);
+    }
+}
+
+}  // namespace Runtime

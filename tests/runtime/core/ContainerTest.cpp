@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "runtime/core/ArrayPool.h"
+#include "runtime/core/OrderedMap.h"
+#include "runtime/core/Static.h"
+
+namespace {
+
+TEST(OrderedMap, ReusesTheLastFreedPlaceAndMayGrowDuringAWalk) {
+    OrderedMap<char, int> map{{'a', 1}, {'b', 2}, {'c', 3}};
+    map.Remove('a');
+    map.Remove('b');
+    map.Add('d', 4);
+    EXPECT_THROW(map.Add('c', 0), DuplicateKeyException);
+    EXPECT_THROW(std::ignore = map.Get('a'), KeyNotFoundException);
+
+    std::string order;
+    for (const auto [key, value] : map) {
+        order += key;
+        if (key == 'd')
+            for (const char added : {'e', 'f', 'g'}) map.Add(added, 0);
+    }
+    EXPECT_EQ(order, "dcfg");
+    static_assert(std::ranges::forward_range<OrderedSet<int>>);
+}
+
+TEST(ArrayPool, RentsPoolLengthsAndRefusesStrangers) {
+    ArrayPool<int> pool;
+    const std::pair<int, int> lengths[] = {
+        {0, 0}, {1, 16}, {16, 16}, {17, 32}, {1 << 20, 1 << 20}, {(1 << 20) + 1, (1 << 20) + 1}};
+    for (const auto& [asked, given] : lengths) EXPECT_EQ(pool.Rent(asked).Length(), given);
+    EXPECT_THROW(std::ignore = pool.Rent(-1), OutOfRangeException);
+    EXPECT_THROW(pool.Return(SharedArray<int>(20)), ArgumentException);
+    EXPECT_THROW(pool.Return(nullptr), ArgumentNullException);
+
+    const SharedArray<int> array = pool.Rent(20);
+    array[0] = 7;
+    pool.Return(array, true);
+    EXPECT_EQ(pool.Rent(32), array);
+    EXPECT_EQ(array[0], 0);
+}
+
+TEST(Static, StartsAfreshAfterAResetEvenWhenADestructorRevivesAnother) {
+    struct Reviver {
+        ~Reviver() { Static<int, Reviver>() = 2; }
+    };
+    std::ignore = Static<Reviver>();
+    Static<int, Reviver>() = 1;
+    ResetStatics();
+    EXPECT_EQ((Static<int, Reviver>()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "runtime/core/Convert.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Random.h"
+
+namespace {
+
+TEST(Convert, DefinesEveryFloat) {
+    const struct {
+        float value;
+        int truncated;
+        int saturated;
+    } cases[] = {
+        {-1.9f, -1, -1},
+        {NAN, INT32_MIN, 0},
+        {2147483648.f, INT32_MIN, INT32_MAX},
+        {-INFINITY, INT32_MIN, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Truncate(c.value), c.truncated) << c.value;
+        EXPECT_EQ(Saturate(c.value), c.saturated) << c.value;
+    }
+}
+
+TEST(Random, CoversItsRangeEvenlyAndRepeatsFromACopy) {
+    Random random(7);
+    Random copy = random;
+    std::map<int, int> counts;
+    for (int i = 0; i < 3000; ++i) {
+        const int value = random.Range(-1, 2);
+        ASSERT_EQ(value, copy.Range(-1, 2));
+        ++counts[value];
+    }
+    ASSERT_EQ(counts.size(), 3u);
+    for (const int value : {-1, 0, 1}) EXPECT_NEAR(counts[value], 1000, 100);
+}
+
+TEST(Random, FollowsAScriptToBothEnds) {
+    Random random;
+    random.Script({0, 1, 1});
+    EXPECT_EQ(random.Range(3, 9), 3);
+    EXPECT_EQ(random.Range(3, 9), 8);
+    EXPECT_EQ(random.Range(0.1f, 0.7f), 0.7f);
+}
+
+TEST(Euler, TurnsForwardToTheRightAndReadsBack) {
+    EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * Vec3(0, 0, 1), Vec3(1, 0, 0)), 1e-5f);
+    for (const Vec3 angles : {Vec3(58, 200, 10), Vec3(300, 10, 350), Vec3(90, 45, 0)}) {
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.01f);
+    }
+}
+
+}  // namespace
