@@ -1,0 +1,68 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace Corvantis {
+
+/// A count of holds tied to the thread that took them: the protocol under `AsyncClass` and the `AsyncValue`s.
+/// The owner may take it again, other threads sleep and retry without limit, and any thread may release a hold.
+/// Holds belong to threads, not to operations: two tasks on the main thread both pass.
+class BusyCounter {
+public:
+    /// Stores how long a waiting take sleeps between attempts. It is no time-out.
+    void SetMillisecondsTimeout(int millisecondsTimeout);
+
+    /// Releases one hold, without checking that there is one.
+    void SetFree() { _state.fetch_sub(ONE_HOLD, std::memory_order_release); }
+
+protected:
+    enum class Take {
+        Reentrant,
+        /// Takes only a free counter, and becomes its owner.
+        Exclusive,
+        /// Takes only a free counter, and leaves the owner as it was.
+        Anonymous,
+    };
+
+    /// The two differ only after more releases than takes.
+    enum class FreeWhen { Zero, BelowOne };
+
+    explicit BusyCounter(int millisecondsTimeout) : _millisecondsTimeout(millisecondsTimeout) {}
+    ~BusyCounter() = default;
+
+    [[nodiscard]] bool TryAcquire(Take take, FreeWhen freeWhen);
+    void Acquire(Take take, FreeWhen freeWhen);
+
+private:
+    static constexpr uint64_t ONE_HOLD = uint64_t{1} << 32;
+    static constexpr uint64_t OWNER_MASK = ONE_HOLD - 1;
+    static constexpr uint64_t NO_OWNER = OWNER_MASK;
+
+    std::atomic<int> _millisecondsTimeout;
+    /// The count above the owner's id, so that one exchange changes both.
+    std::atomic<uint64_t> _state = NO_OWNER;
+};
+
+/// Owns one hold that was already taken, and releases it once. It must not outlive the counter.
+class [[nodiscard]] BusyScope {
+public:
+    BusyScope() = default;
+    explicit BusyScope(BusyCounter& counter) : _counter(&counter) {}
+    BusyScope(BusyScope&& other) noexcept;
+    BusyScope& operator=(BusyScope&& other) noexcept;
+    ~BusyScope() { Dispose(); }
+
+    /// True while it holds the counter.
+    explicit operator bool() const { return _counter != nullptr; }
+
+    void Dispose() {
+        if (_counter) _counter->SetFree();
+        _counter = nullptr;
+    }
+
+private:
+    BusyCounter* _counter = nullptr;
+};
+
+}  // namespace Corvantis
