@@ -1,0 +1,110 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/http/HttpClient.h"
+#include "support/core/Await.h"
+#include "support/http/TestServer.h"
+
+using namespace Engine;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+TestServer::Reply Answer(const TestServer::Request& request) {
+    if (request.target == "/slow") return {.delay = 10min};
+    if (request.target == "/drop") return {.body = "half", .dropConnection = true};
+    if (request.target == "/moved") return {.status = 302, .headers = {{"Location", "/"}}};
+    return {.headers = {{"ETag", "first"}, {"ETag", "second"}}, .body = "привет"};
+}
+
+class Http : public testing::Test {
+protected:
+    Http() { HttpClient::TrustOnly(server.Certificate()); }
+
+    TestServer server{Answer};
+    HttpClient client;
+};
+
+}  // namespace
+
+TEST_F(Http, SendsTheRequestUnchangedAndReadsTheResponse) {
+    const std::string body(2'000'000, 'x');
+    const HttpResponse response = Await(client.Send({.method = HttpMethod::Put,
+                                                     .url = server.Url() + "/api?Token=a+b/c==&Id=%41",
+                                                     .headers = {{"ETag", "not quoted"}},
+                                                     .body = body}));
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.body, "привет");
+    EXPECT_EQ(response.Header("etag"), "first");
+    EXPECT_EQ(response.Header("Authorization"), std::nullopt);
+
+    const TestServer::Request sent = server.Requests().at(0);
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_EQ(sent.target, "/api?Token=a+b/c==&Id=%41");
+    EXPECT_TRUE(sent.body == body);
+    EXPECT_EQ(sent.Header("ETag"), "not quoted");
+    EXPECT_EQ(sent.Header("Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(sent.Header("Expect"), std::nullopt);
+}
+
+TEST_F(Http, APutWithoutBodyHasLengthZeroAndNoType) {
+    Await(client.Send({.method = HttpMethod::Put, .url = server.Url()}));
+    EXPECT_EQ(server.Requests().at(0).Header("Content-Length"), "0");
+    EXPECT_EQ(server.Requests().at(0).Header("Content-Type"), std::nullopt);
+}
+
+TEST_F(Http, ARedirectIsAResponseAndIsNotFollowed) {
+    const HttpResponse response = Await(client.Send({.url = server.Url() + "/moved"}));
+    EXPECT_FALSE(response.IsSuccess());
+    EXPECT_EQ(response.StatusName(), "Found");
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(HttpResponse{.status = 599}.StatusName(), "599");
+}
+
+TEST_F(Http, SaysWhyARequestWasNotCarriedOut) {
+    const TestServer stranger(Answer);
+    const std::string closedPort = TestServer(Answer).Url();
+    const struct {
+        HttpRequest request;
+        const char* reason;
+    } cases[] = {
+        {{.url = "/api?Token=secret"}, "not valid"},
+        {{.url = "http://192.0.2.1/?Token=secret"}, "Only HTTPS"},
+        {{.url = "http://127.0.0.1.example.org/"}, "Only HTTPS"},
+        {{.url = "http://localhost@example.org/"}, "Only HTTPS"},
+        {{.url = "file:///etc/hostname"}, "Only HTTPS"},
+        {{.url = server.Url(), .headers = {{"ETag", "secret\r\nX-Admin: 1"}}}, "control character"},
+        {{.url = stranger.Url() + "/?Token=secret"}, "certificate"},
+        {{.url = "https://localhost" + server.Url().substr(server.Url().rfind(':'))}, "certificate"},
+        {{.url = closedPort}, "connect"},
+        {{.url = "http" + closedPort.substr(5)}, "connect"},
+        {{.url = server.Url() + "/drop"}, "partial"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT([&] { Await(client.Send(c.request)); },
+                    testing::ThrowsMessage<HttpRequestException>(AllOf(HasSubstr(c.reason), Not(HasSubstr("secret")))))
+            << c.request.url;
+    }
+    EXPECT_TRUE(stranger.Requests().empty());
+}
+
+TEST_F(Http, TimesOut) {
+    EXPECT_THROW(Await(HttpClient(0.2f).Send({.url = server.Url() + "/slow"})), HttpTimeoutException);
+}
+
+TEST_F(Http, DroppingTheTaskBreaksTheExchangeOff) {
+    {
+        const Task<HttpResponse> task = client.Send({.url = server.Url() + "/slow"});
+        while (server.Requests().empty() && !task.IsCompleted()) {
+            std::this_thread::sleep_for(1ms);
+            Scheduler::Update();
+        }
+        ASSERT_FALSE(task.IsCompleted());
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Scheduler::WaitForBackgroundWork();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
