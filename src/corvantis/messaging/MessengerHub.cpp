@@ -1,0 +1,88 @@
+#include "corvantis/messaging/MessengerHub.h"
+
+#include <vector>
+
+#include "runtime/core/OrderedMap.h"
+
+namespace Corvantis {
+
+using Internal::IMessageSubscription;
+using Internal::MessageKey;
+
+/// The subscriptions to one message type. Each change prepares the next snapshot, so that a send allocates nothing.
+class MessengerHub::SubscriptionGroup {
+public:
+    using List = std::vector<std::shared_ptr<IMessageSubscription>>;
+
+    [[nodiscard]] std::shared_ptr<const List> Snapshot() const { return _snapshot; }
+
+    void Add(std::shared_ptr<IMessageSubscriptionToken> token, std::shared_ptr<IMessageSubscription> subscription) {
+        const IMessageSubscriptionToken* key = token.get();
+        _tokenToSubscription.Add(key, {std::move(token), std::move(subscription)});
+        Refresh();
+    }
+
+    void Remove(const IMessageSubscriptionToken* token) {
+        if (_tokenToSubscription.Remove(token)) Refresh();
+    }
+
+    void Clear() {
+        _tokenToSubscription.Clear();
+        Refresh();
+    }
+
+private:
+    struct Entry {
+        /// Held so that its address, the key, cannot come back as another token.
+        std::shared_ptr<IMessageSubscriptionToken> token;
+        std::shared_ptr<IMessageSubscription> subscription;
+    };
+
+    void Refresh() {
+        auto list = std::make_shared<List>();
+        list->reserve(_tokenToSubscription.Count());
+        for (const auto& [token, entry] : _tokenToSubscription) list->push_back(entry.subscription);
+        _snapshot = std::move(list);
+    }
+
+    OrderedMap<const IMessageSubscriptionToken*, Entry> _tokenToSubscription;
+    std::shared_ptr<const List> _snapshot = std::make_shared<List>();
+};
+
+MessengerHub::MessengerHub() = default;
+MessengerHub::~MessengerHub() = default;
+
+void MessengerHub::AddSubscription(MessageKey key, std::shared_ptr<IMessageSubscriptionToken> token,
+                                   std::shared_ptr<IMessageSubscription> subscription) {
+    const BusyScope hold = GetBusyScope();
+    auto& group = _typeToSubscriptionGroup[key];
+    if (!group) group = std::make_unique<SubscriptionGroup>();
+    group->Add(std::move(token), std::move(subscription));
+}
+
+void MessengerHub::RemoveSubscription(MessageKey key, const IMessageSubscriptionToken* token) {
+    const BusyScope hold = GetBusyScope();
+    if (SubscriptionGroup* group = FindGroup(key)) group->Remove(token);
+}
+
+void MessengerHub::RemoveAllSubscriptions(MessageKey key) {
+    const BusyScope hold = GetBusyScope();
+    if (SubscriptionGroup* group = FindGroup(key)) group->Clear();
+}
+
+void MessengerHub::Deliver(MessageKey key, const void* message, AfterSend afterSend) {
+    const BusyScope hold = GetBusyScope();
+    SubscriptionGroup* group = FindGroup(key);
+    if (!group) return;
+
+    const auto snapshot = group->Snapshot();
+    if (afterSend == AfterSend::DropSubscriptions) group->Clear();
+    for (const auto& subscription : *snapshot) subscription->Deliver(message);
+}
+
+MessengerHub::SubscriptionGroup* MessengerHub::FindGroup(MessageKey key) {
+    const auto found = _typeToSubscriptionGroup.find(key);
+    return found == _typeToSubscriptionGroup.end() ? nullptr : found->second.get();
+}
+
+}  // namespace Corvantis

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "corvantis/messaging/MessageSubscription.h"
+#include "corvantis/messaging/MessageSubscriptionToken.h"
+#include "corvantis/threading/AsyncClass.h"
+
+namespace Corvantis {
+
+/// Publish and subscribe by the exact type of a message. Own the hub by `shared_ptr`: its tokens watch it.
+///
+/// A send runs on the sender's thread and reaches the subscriptions that exist when it starts, even one removed
+/// meanwhile. They are called in the order of subscribing, except that a new one takes the place freed most recently.
+/// An exception stops the send. Receivers may use the hub; other threads wait until the send is over.
+class MessengerHub final : public AsyncClass, public std::enable_shared_from_this<MessengerHub> {
+public:
+    template <class TMessage>
+    using Token = std::shared_ptr<MessageSubscriptionToken<TMessage>>;
+
+    MessengerHub();
+    ~MessengerHub();
+
+    template <class TMessage>
+    Token<TMessage> Subscribe(Receiver<TMessage> receiver, Filter<TMessage> filter = {}) {
+        if (receiver == Receiver<TMessage>()) throw ArgumentNullException("receiver");
+        return Add<TMessage, Internal::StrongMessageSubscription>(std::move(receiver), std::move(filter));
+    }
+
+    /// Without `useStrongReferences`, delivery lasts only as long as the caller keeps the callables.
+    template <class TMessage>
+    Token<TMessage> Subscribe(const std::shared_ptr<Receiver<TMessage>>& receiver,
+                              const std::shared_ptr<Filter<TMessage>>& filter, bool useStrongReferences) {
+        if (!receiver || *receiver == Receiver<TMessage>()) throw ArgumentNullException("receiver");
+        if (useStrongReferences) return Subscribe<TMessage>(*receiver, filter ? *filter : Filter<TMessage>());
+        return Add<TMessage, Internal::WeakMessageSubscription>(receiver, filter);
+    }
+
+    template <class TMessage>
+    Token<TMessage> Subscribe(const std::shared_ptr<Receiver<TMessage>>& receiver, bool useStrongReferences) {
+        return Subscribe<TMessage>(receiver, nullptr, useStrongReferences);
+    }
+
+    /// A token that this hub does not know changes nothing.
+    template <class TMessage>
+    void Unsubscribe(const Token<TMessage>& subscriptionToken) {
+        if (!subscriptionToken) throw ArgumentNullException("subscriptionToken");
+        RemoveSubscription(Internal::KeyOf<TMessage>(), subscriptionToken.get());
+    }
+
+    template <class TMessage>
+    void UnsubscribeAll() {
+        RemoveAllSubscriptions(Internal::KeyOf<TMessage>());
+    }
+
+    template <class TMessage>
+    void Send(const TMessage& msg) {
+        Deliver(Internal::KeyOf<TMessage>(), &msg, AfterSend::KeepSubscriptions);
+    }
+
+    /// The subscriptions go before the first delivery, so those that the receivers make stay.
+    template <class TMessage>
+    void SendAndUnsubscribeAll(const TMessage& msg) {
+        Deliver(Internal::KeyOf<TMessage>(), &msg, AfterSend::DropSubscriptions);
+    }
+
+private:
+    friend class Internal::MessageSubscriptionTokenBase;
+
+    class SubscriptionGroup;
+    enum class AfterSend { KeepSubscriptions, DropSubscriptions };
+
+    template <class TMessage, template <class> class Kind>
+    Token<TMessage> Add(auto receiver, auto filter) {
+        auto token = std::make_shared<MessageSubscriptionToken<TMessage>>(weak_from_this().lock());
+        AddSubscription(Internal::KeyOf<TMessage>(), token,
+                        std::make_shared<Kind<TMessage>>(std::move(receiver), std::move(filter)));
+        return token;
+    }
+
+    void AddSubscription(Internal::MessageKey key, std::shared_ptr<IMessageSubscriptionToken> token,
+                         std::shared_ptr<Internal::IMessageSubscription> subscription);
+    void RemoveSubscription(Internal::MessageKey key, const IMessageSubscriptionToken* token);
+    void RemoveAllSubscriptions(Internal::MessageKey key);
+    void Deliver(Internal::MessageKey key, const void* message, AfterSend afterSend);
+    [[nodiscard]] SubscriptionGroup* FindGroup(Internal::MessageKey key);
+
+    std::unordered_map<Internal::MessageKey, std::unique_ptr<SubscriptionGroup>> _typeToSubscriptionGroup;
+};
+
+}  // namespace Corvantis
