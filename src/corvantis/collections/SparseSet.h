@@ -1,0 +1,88 @@
+#pragma once
+
+#include <utility>
+
+#include "corvantis/collections/DenseValues.h"
+#include "corvantis/collections/SparseSetBase.h"
+#include "runtime/core/Delegate.h"
+
+namespace Corvantis {
+
+/// One value for each of a set of small non-negative ids, found without hashing and packed for walking.
+/// Values lie in the order of adding, except that a removal moves the last one into the hole: references survive
+/// growth, but must be fetched again after a removal.
+template <class T>
+class SparseSet final : public SparseSetBase {
+public:
+    /// Prepares each slot that construction or growth adds, in place of setting it to the default.
+    using ResetAction = ActionOf<T&>;
+    using Enumerator = IndexEnumerator<DenseValues<T>>;
+
+    /// Grows in steps of `capacity`.
+    SparseSet(int capacity, int sparseCapacity, ResetAction resetValue = {})
+        : SparseSet(capacity, capacity, sparseCapacity, true, true, std::move(resetValue)) {}
+
+    SparseSet(int capacity, int expandStep, int sparseCapacity, bool useIndexPool = true, bool useValuePool = true,
+              ResetAction resetValue = {})
+        : SparseSetBase(capacity, expandStep, sparseCapacity, useIndexPool),
+          _values(_count, useValuePool),
+          _resetValue(std::move(resetValue)) {
+        PrepareValues(0, capacity);
+    }
+
+    /// Gives the storage back early; nothing can be added afterwards.
+    void Dispose(bool clearArray = false) {
+        ReleaseIds(clearArray);
+        _values.Release(clearArray);
+    }
+
+    [[nodiscard]] const DenseValues<T>& GetValueArray() { return _values; }
+
+    /// Null when the id is absent.
+    [[nodiscard]] T* Find(int id) {
+        const int slot = SlotOf(id);
+        return slot == ABSENT ? nullptr : &_values[slot];
+    }
+    [[nodiscard]] const T* Find(int id) const {
+        const int slot = SlotOf(id);
+        return slot == ABSENT ? nullptr : &_values[slot];
+    }
+
+    /// For an id known to be present. For another it gives some other slot, or throws.
+    [[nodiscard]] T& Get(int id) { return _values[UnconfirmedSlotOf(id)]; }
+    [[nodiscard]] const T& Get(int id) const { return _values[UnconfirmedSlotOf(id)]; }
+
+    /// Adds the id when it is absent. Its slot is not reset then: the caller writes the value.
+    T& EnsureGet(int id) {
+        const int slot = SlotOf(id);
+        return _values[slot == ABSENT ? Append(id) : slot];
+    }
+
+    void RemoveSwapBack(int id) {
+        const int slot = SlotOf(id);
+        if (slot == ABSENT) return;
+        Vacate(slot);
+        _values.FillHole(slot);
+    }
+
+    [[nodiscard]] Enumerator GetEnumerator() const { return Enumerator(_values); }
+    [[nodiscard]] auto begin() const { return _values.begin(); }
+    [[nodiscard]] auto end() const { return _values.end(); }
+
+private:
+    void PrepareValues(int from, int to) override {
+        _values.Expand(Capacity());
+        for (int slot = from; slot < to; ++slot) {
+            if (_resetValue) {
+                _resetValue(_values[slot]);
+            } else {
+                _values[slot] = T();
+            }
+        }
+    }
+
+    DenseValues<T> _values;
+    ResetAction _resetValue;
+};
+
+}  // namespace Corvantis

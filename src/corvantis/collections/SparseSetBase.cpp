@@ -1,0 +1,62 @@
+#include "corvantis/collections/SparseSetBase.h"
+
+#include "corvantis/collections/ArrayExt.h"
+#include "corvantis/collections/ExpandStep.h"
+
+namespace Corvantis {
+
+SparseSetBase::SparseSetBase(int capacity, int expandStep, int sparseCapacity, bool useIndexPool)
+    : expandStep(expandStep),
+      _useIndexPool(useIndexPool),
+      _dense(Internal::TakeArray<int>(capacity, useIndexPool)),
+      _sparse(Internal::TakeArray<int>(sparseCapacity, useIndexPool)) {
+    CacheArrays();
+}
+
+int SparseSetBase::UnconfirmedSlotOf(int id) const {
+    CheckIndex(id, _sparseCapacity);
+    return _slotOfId[id];
+}
+
+int SparseSetBase::Append(int id) {
+    if (id >= _sparseCapacity) ExpandIds(_sparse, Internal::SnapCeilCapacity(id + 1, expandStep));
+    if (IsFull()) {
+        const int oldCapacity = Capacity();
+        const int newCapacity = Internal::SnapCeilCapacity(_count + 1, expandStep);
+        ExpandIds(_dense, newCapacity);
+        PrepareValues(oldCapacity, newCapacity);
+    }
+    _idOfSlot[_count] = id;
+    _slotOfId[id] = _count;
+    return _count++;
+}
+
+void SparseSetBase::Vacate(int slot) {
+    const int lastId = _idOfSlot[--_count];
+    _idOfSlot[slot] = lastId;
+    _slotOfId[lastId] = slot;
+}
+
+void SparseSetBase::ReleaseIds(bool clear) {
+    _count = 0;
+    Internal::ReleaseArray(_sparse, _useIndexPool, clear);
+    Internal::ReleaseArray(_dense, _useIndexPool, clear);
+    CacheArrays();
+}
+
+void SparseSetBase::ExpandIds(SharedArray<int>& ids, int length) {
+    if (_useIndexPool) {
+        ArrayExt::Expand_WithPool(ids, length);
+    } else {
+        ArrayExt::Expand(ids, length);
+    }
+    CacheArrays();
+}
+
+void SparseSetBase::CacheArrays() {
+    _sparseCapacity = _sparse.Length();
+    _slotOfId = _sparse.data();
+    _idOfSlot = _dense.data();
+}
+
+}  // namespace Corvantis

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "runtime/core/SharedArray.h"
+
+namespace Corvantis {
+
+/// The ids of a `SparseSet` and the slots that they occupy: the part that does not depend on the value type.
+class SparseSetBase {
+public:
+    SparseSetBase(const SparseSetBase&) = delete;
+    SparseSetBase& operator=(const SparseSetBase&) = delete;
+
+    /// Growth asks for a multiple of this.
+    const int expandStep;
+
+    [[nodiscard]] int Count() const { return _count; }
+    [[nodiscard]] int Capacity() const { return _dense.Length(); }
+    /// How many ids fit before the map from ids to slots grows.
+    [[nodiscard]] int FreeIndexesCapacity() const { return _sparseCapacity; }
+    [[nodiscard]] bool IsFull() const { return _count >= Capacity(); }
+
+    [[nodiscard]] bool Has(int id) const { return SlotOf(id) != ABSENT; }
+
+    /// The values stay in their slots.
+    void ClearFast() { _count = 0; }
+
+protected:
+    static constexpr int ABSENT = -1;
+
+    SparseSetBase(int capacity, int expandStep, int sparseCapacity, bool useIndexPool);
+    ~SparseSetBase() { ReleaseIds(false); }
+
+    [[nodiscard, gnu::always_inline]] int SlotOf(int id) const {
+        if (id >= _sparseCapacity) return ABSENT;
+        if (id < 0) ThrowIndexOutOfRange(id, _sparseCapacity);
+        // The entry of an absent id may hold anything; only the way back from the slot confirms it.
+        const int slot = _slotOfId[id];
+        return slot >= 0 && slot < _count && _idOfSlot[slot] == id ? slot : ABSENT;
+    }
+
+    [[nodiscard]] int UnconfirmedSlotOf(int id) const;
+    /// Gives an absent id the next slot.
+    int Append(int id);
+    /// Takes the id out of a slot and moves the last id there.
+    void Vacate(int slot);
+    void ReleaseIds(bool clear);
+
+    /// Makes a value for each slot up to the capacity, and prepares those from `from` up to `to`.
+    virtual void PrepareValues(int from, int to) = 0;
+
+    int _count = 0;
+
+private:
+    void ExpandIds(SharedArray<int>& ids, int length);
+    void CacheArrays();
+
+    int _sparseCapacity = 0;
+    int* _slotOfId = nullptr;
+    int* _idOfSlot = nullptr;
+    bool _useIndexPool;
+    SharedArray<int> _dense;
+    SharedArray<int> _sparse;
+};
+
+}  // namespace Corvantis
