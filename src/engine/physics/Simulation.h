@@ -1,0 +1,74 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <box2d/b2_world.h>
+
+#include "engine/physics/Box2dMath.h"
+#include "engine/physics/DistanceSpring.h"
+#include "engine/physics/SolverBody.h"
+
+namespace Engine::Internal {
+
+/// The Box2D world behind a `PhysicsWorld`, kept in line with the bodies that each step hands in.
+class Simulation final : b2ContactFilter, b2ContactListener {
+public:
+    Simulation();
+
+    void Step(std::span<RigidBody> bodies, std::span<Motion> motions, std::span<const Joint> joints, float deltaTime,
+              int iterations);
+
+    [[nodiscard]] std::span<const BodyPair> CollisionEvents() const { return _collisionEvents; }
+    [[nodiscard]] std::span<const BodyPair> TriggerEvents() const { return _triggerEvents; }
+
+    /// Calls `visit` with the index of each body that may overlap `bounds`, for as long as it returns true.
+    template <class Visit>
+    void ForEachBodyNear(const Aabb& bounds, Visit visit) const {
+        struct Callback final : b2QueryCallback {
+            Callback(const std::vector<int>& indexes, Visit& visit) : indexes(indexes), visit(visit) {}
+
+            bool ReportFixture(b2Fixture* fixture) override {
+                const std::optional<size_t> slot = SolverBody::SlotOfQueryFixture(*fixture);
+                return !slot || visit(indexes[*slot]);
+            }
+
+            const std::vector<int>& indexes;
+            Visit& visit;
+        } callback(_bodyIndexes, visit);
+        _world.QueryAABB(&callback, {ToBox2d(bounds.min), ToBox2d(bounds.max)});
+    }
+
+private:
+    static constexpr int ABSENT = -1;
+
+    /// Returns the highest speed.
+    float WriteBodies(std::span<RigidBody> bodies, std::span<Motion> motions, float deltaTime);
+    void DestroyAbsentBodies();
+    void WriteJoints(std::span<const Joint> joints);
+    void Advance(float time, int iterations);
+    void SeparateCoincidentBodies();
+    void CollectEvents();
+    void ReadBodies(std::span<RigidBody> bodies, std::span<Motion> motions);
+
+    [[nodiscard]] const SolverBody* Find(BodyId id) const;
+    [[nodiscard]] const SolverBody& OwnerOf(b2Fixture* fixture) const;
+    [[nodiscard]] BodyPair PairOf(b2Contact& contact) const;
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+    b2World _world{b2Vec2_zero};
+    std::vector<SolverBody> _slots;
+    std::vector<int> _bodyIndexes;  // by slot: its place among the bodies of the last step
+    std::vector<DistanceSpring> _springs;
+    std::vector<BodyPair> _pairsWithoutCollision;
+    std::vector<b2Body*> _eventSources;
+    std::vector<std::pair<b2Body*, b2Body*>> _coincidentPairs;
+    float _nudgeAngle = 0;
+    std::vector<BodyPair> _collisionEvents;
+    std::vector<BodyPair> _triggerEvents;
+};
+
+}  // namespace Engine::Internal
