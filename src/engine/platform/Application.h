@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/Event.h"
+#include "runtime/io/File.h"
+
+namespace Engine {
+
+/// What only the system that shows the game can do.
+class ISystemShell {
+public:
+    virtual ~ISystemShell() = default;
+
+    [[nodiscard]] virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+/// The running program, as the game sees it. The host, or a test, reports what happens to it.
+namespace Application {
+
+[[nodiscard]] std::string Version();
+[[nodiscard]] std::string PlatformName();
+[[nodiscard]] constexpr bool IsEditor() {
+    return false;
+}
+
+/// The writable folder of this player. Throws until it is set, so that no test can touch a real player's files.
+[[nodiscard]] const Path& DataFolder();
+[[nodiscard]] bool HasDataFolder();
+/// Creates the folder. Throws an `IOException` when it cannot be written.
+void SetDataFolder(const Path& folder);
+/// "ostrevan" in $XDG_DATA_HOME, or else in ~/.local/share.
+[[nodiscard]] Path DefaultDataFolder();
+/// Random, made once and kept in the data folder.
+[[nodiscard]] std::string DeviceIdentifier();
+
+/// Frames a second; zero or less, the default, follows the display.
+[[nodiscard]] int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+[[nodiscard]] bool IsFocused();
+[[nodiscard]] Event<bool>& FocusChanged();
+/// Paused means out of sight (minimized): no frames run until it is back.
+[[nodiscard]] bool IsPaused();
+[[nodiscard]] Event<bool>& PauseChanged();
+
+/// Ends the program after this frame.
+void Quit();
+[[nodiscard]] bool IsQuitRequested();
+/// Raised once, before the scenes are destroyed.
+[[nodiscard]] Event<>& Quitting();
+
+/// Without a shell the clipboard is the program's own, and nothing opens.
+[[nodiscard]] std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+/// Opens an http, https or mailto address. Anything else, and a failure, is a warning and gives false.
+bool OpenUrl(const std::string& url);
+
+// For the host. The events are raised only on a change, and a handler's exception is logged.
+
+void SetShell(std::shared_ptr<ISystemShell> shell);
+void ReportFocus(bool isFocused);
+void ReportPause(bool isPaused);
+void ReportQuitting();
+
+}  // namespace Application
+}  // namespace Engine
