@@ -103,7 +103,6 @@ private:
 
     enum UpdateKind : uint8_t { FIXED_UPDATE, UPDATE, LATE_UPDATE, UPDATE_KINDS };
     static constexpr int NOT_LISTED = -1;
-    static constexpr int NOT_WANTED = -2;
 
     // Override these freely. They are private because the defaults must never be called from an override: each takes
     // the component off that update's list for good, which is why a component without updates costs nothing per frame.
@@ -111,11 +110,13 @@ private:
     virtual void Update();
     virtual void LateUpdate();
 
+    OwnedWork& Work();
     void EndOwnedWork();
 
     SceneObject* _sceneObject = nullptr;
     std::unique_ptr<OwnedWork> _ownedWork;
     std::array<int, UPDATE_KINDS> _updateSlots{NOT_LISTED, NOT_LISTED, NOT_LISTED};
+    std::array<bool, UPDATE_KINDS> _wantsUpdate{true, true, true};
     bool _enabled = true;
     bool _hasWoken = false;
     bool _hasStarted = false;

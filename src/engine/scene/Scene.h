@@ -58,6 +58,8 @@ Scene& Load(std::string name, int buildIndex, const SceneObject& contents, LoadS
 void Unload(Scene& scene);
 /// Unloads it in the next frame, whether or not the task is kept.
 Task<> UnloadAsync(Handle<Scene> scene);
+/// Unloads every scene, and then destroys the kept objects too.
+void UnloadEverything();
 
 /// Moves an object to the roots of a scene, keeping its world placement.
 void MoveObject(SceneObject& object, Scene& scene);

@@ -19,6 +19,7 @@ public:
     [[nodiscard]] Transform& Root();
     /// Makes it the last child of `parent`, in that one's scene; null makes it a root. Activity follows inside the
     /// call. Throws for a parent that is below it or destroyed, and between a template and a scene.
+    /// Its present parent changes nothing, not even the order.
     void SetParent(Transform* parent, bool keepWorldPlacement = true);
     /// True for itself too.
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;

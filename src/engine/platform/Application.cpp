@@ -1,0 +1,158 @@
+#include "engine/platform/Application.h"
+
+#include <algorithm>
+#include <array>
+
+#include "runtime/core/Guid.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/RaiseCatching.h"
+#include "runtime/core/Static.h"
+#include "runtime/core/Text.h"
+
+namespace Engine::Application {
+namespace {
+
+struct ApplicationState {
+    Path dataFolder;
+    std::shared_ptr<ISystemShell> shell;
+    std::string ownClipboard;
+    int targetFrameRate = 0;
+    bool isFocused = true;
+    bool isPaused = false;
+    bool isQuitRequested = false;
+    bool isQuitting = false;
+    Event<bool> focusChanged;
+    Event<bool> pauseChanged;
+    Event<> quitting;
+};
+
+ApplicationState& State() {
+    return Static<ApplicationState>();
+}
+
+/// A relative path in these variables is to be ignored, by the XDG rules.
+std::optional<Path> AbsolutePathIn(const std::string& variable) {
+    const Path path = GetEnvironmentVariable(variable).value_or("");
+    return path.is_absolute() ? std::optional(path) : std::nullopt;
+}
+
+bool IsWebAddress(std::string_view url) {
+    constexpr std::array SCHEMES{"https://", "http://", "mailto:"};
+    return std::ranges::any_of(SCHEMES, [url](const char* scheme) { return url.starts_with(scheme); });
+}
+
+}  // namespace
+
+std::string Version() {
+    return OSTREVAN_VERSION;
+}
+
+std::string PlatformName() {
+    return "Linux";
+}
+
+const Path& DataFolder() {
+    if (!HasDataFolder()) throw InvalidOperationException("No data folder is set.");
+    return State().dataFolder;
+}
+
+bool HasDataFolder() {
+    return !State().dataFolder.empty();
+}
+
+void SetDataFolder(const Path& folder) {
+    File::CreateDirectory(folder);
+    // Permission bits do not tell of a full or read-only disk; writing does.
+    const Path probe = folder / (".probe-" + Guid::NewGuid().ToString());
+    File::WriteAllText(probe, "probe");
+    File::Delete(probe);
+    State().dataFolder = std::filesystem::absolute(folder);
+}
+
+Path DefaultDataFolder() {
+    if (const auto data = AbsolutePathIn("XDG_DATA_HOME")) return *data / "ostrevan";
+    if (const auto home = AbsolutePathIn("HOME")) return *home / ".local/share/ostrevan";
+    throw IOException("Neither XDG_DATA_HOME nor HOME names a folder.");
+}
+
+std::string DeviceIdentifier() {
+    const Path file = DataFolder() / "device-id";
+    if (File::Exists(file)) {
+        if (const auto stored = Guid::TryParse(Text::Trim(File::ReadAllText(file)))) return stored->ToString();
+    }
+    const std::string identifier = Guid::NewGuid().ToString();
+    File::ReplaceAtomically(file, identifier);
+    return identifier;
+}
+
+int TargetFrameRate() {
+    return State().targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+
+bool IsFocused() {
+    return State().isFocused;
+}
+
+Event<bool>& FocusChanged() {
+    return State().focusChanged;
+}
+
+bool IsPaused() {
+    return State().isPaused;
+}
+
+Event<bool>& PauseChanged() {
+    return State().pauseChanged;
+}
+
+void Quit() {
+    State().isQuitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return State().isQuitRequested;
+}
+
+Event<>& Quitting() {
+    return State().quitting;
+}
+
+std::string ClipboardText() {
+    return State().shell ? State().shell->ClipboardText() : State().ownClipboard;
+}
+
+void SetClipboardText(const std::string& text) {
+    if (State().shell) {
+        State().shell->SetClipboardText(text);
+    } else {
+        State().ownClipboard = text;
+    }
+}
+
+bool OpenUrl(const std::string& url) {
+    const bool isOpened = IsWebAddress(url) && State().shell && State().shell->OpenUrl(url);
+    if (!isOpened) Log::Warning("The address [ " + url + " ] was not opened.");
+    return isOpened;
+}
+
+void SetShell(std::shared_ptr<ISystemShell> shell) {
+    State().shell = std::move(shell);
+}
+
+void ReportFocus(bool isFocused) {
+    if (std::exchange(State().isFocused, isFocused) != isFocused) RaiseCatching(FocusChanged(), isFocused);
+}
+
+void ReportPause(bool isPaused) {
+    if (std::exchange(State().isPaused, isPaused) != isPaused) RaiseCatching(PauseChanged(), isPaused);
+}
+
+void ReportQuitting() {
+    if (!std::exchange(State().isQuitting, true)) RaiseCatching(Quitting());
+}
+
+}  // namespace Engine::Application
