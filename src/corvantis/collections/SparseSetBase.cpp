@@ -1,7 +1,6 @@
 #include "corvantis/collections/SparseSetBase.h"
 
-#include "corvantis/collections/ArrayExt.h"
-#include "corvantis/collections/ExpandStep.h"
+#include "corvantis/collections/SetGrowth.h"
 
 namespace Corvantis {
 
@@ -45,11 +44,7 @@ void SparseSetBase::ReleaseIds(bool clear) {
 }
 
 void SparseSetBase::ExpandIds(SharedArray<int>& ids, int length) {
-    if (_useIndexPool) {
-        ArrayExt::Expand_WithPool(ids, length);
-    } else {
-        ArrayExt::Expand(ids, length);
-    }
+    Internal::GrowArray(ids, length, _useIndexPool);
     CacheArrays();
 }
 

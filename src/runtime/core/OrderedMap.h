@@ -59,6 +59,12 @@ public:
     [[nodiscard]] bool IsEmpty() const { return _slotOf.empty(); }
     [[nodiscard]] bool Contains(const Key& key) const { return _slotOf.contains(key); }
 
+    void Reserve(int count) {
+        if (count < 0) throw OutOfRangeException("A map cannot have a negative capacity.");
+        _slots.reserve(static_cast<size_t>(count));
+        _slotOf.reserve(static_cast<size_t>(count));
+    }
+
     /// Null when the key is absent.
     [[nodiscard]] const Value* Find(const Key& key) const {
         const auto found = _slotOf.find(key);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "corvantis/collections/IndexAllocSparseSet.h"
 #include "corvantis/collections/SparseSet.h"
 
 using namespace Corvantis;
@@ -57,4 +58,48 @@ TEST(SparseSet, RefusesBadIdsAndUseAfterDisposal) {
     set.Dispose();
     EXPECT_TRUE(value.expired());
     EXPECT_THROW(set.EnsureGet(1), NullReferenceException);
+}
+
+TEST(IndexAllocSparseSet, HandsOutTheIdReleasedLast) {
+    using Set = IndexAllocSparseSet<int>;
+    const struct {
+        const char* name;
+        void (*release)(Set&);
+        std::vector<int> nextIds;
+    } cases[] = {
+        {"one", [](Set& s) { s.ReleaseIndexId(0); }, {0, 3}},
+        {"two", [](Set& s) { s.ReleaseIndexId(0), s.ReleaseIndexId(2); }, {2, 0, 3}},
+        {"by position", [](Set& s) { s.ReleaseIndex(0), s.ReleaseIndex(0); }, {2, 0, 3}},
+        {"clear fast", [](Set& s) { s.ReleaseIndexId(0), s.ClearFast(); }, {2, 1, 0, 3}},
+        {"clear", [](Set& s) { s.ReleaseIndexId(0), s.Clear(); }, {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        Set set;
+        for (int i = 0; i < 3; ++i) set.AllocateIndexId();
+        c.release(set);
+        for (const int id : c.nextIds) EXPECT_EQ(set.AllocateIndexId(), id) << c.name;
+    }
+}
+
+TEST(IndexAllocSparseSet, IdsKeepTheirValuesThroughGrowthAndReleases) {
+    int prepared = 0;
+    IndexAllocSparseSet<std::string> set(10, 8, true, true, [&](std::string&) { ++prepared; });
+    for (int i = 0; i < 300; ++i) set.GetValue(set.AllocateIndexId()) = std::to_string(i);
+    for (int id = 0; id < 300; id += 2) set.ReleaseIndexId(id);
+
+    EXPECT_EQ(set.Capacity(), 304);
+    EXPECT_EQ(prepared, 304);
+    for (int id = 0; id < 300; ++id) ASSERT_EQ(set.HasIndexId(id), id % 2 == 1);
+    for (int id = 1; id < 300; id += 2) EXPECT_EQ(set.GetValue(id), std::to_string(id));
+    EXPECT_EQ(set.GetValue(set.AllocateIndexId()), "");
+}
+
+TEST(IndexAllocSparseSet, MisuseThrowsAndChangesNothing) {
+    IndexAllocSparseSet<int> set(2);
+    for (const int value : {10, 20}) set.GetValue(set.AllocateIndexId()) = value;
+    EXPECT_THROW(set.AllocateIndexId_NoExpand(), InvalidOperationException);
+    set.ReleaseIndexId(0);
+    EXPECT_THROW(set.ReleaseIndexId(0), InvalidOperationException);
+    EXPECT_THROW(set.ReleaseIndex(1), OutOfRangeException);
+    EXPECT_THAT(set.GetValueArray(), ElementsAre(20));
 }
