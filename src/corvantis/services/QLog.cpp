@@ -33,8 +33,7 @@ std::string_view MemberName(std::string_view signature) {
 }  // namespace
 
 void Self::WriteLine(LogLevel level, Subject subject, std::string_view message) const {
-    const std::string line =
-        Text::Format("[{0}.{1}:{2}] {3}", _context->Name(), MemberName(_where.function_name()), _where.line(), message);
+    const std::string line = Text::Format("[{0}.{1}:{2}] {3}", _context->Name(), MemberName(_function), _line, message);
     Runtime::Log::Write(level, line, SubjectName(subject));
 }
 

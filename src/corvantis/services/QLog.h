@@ -49,13 +49,17 @@ class Self {
 public:
     template <class T>
     Self(const T* self, std::source_location where = std::source_location::current())
-        : _context(&QLogContextHolder::GetLogContext(self)), _where(where) {
+        : _context(&QLogContextHolder::GetLogContext(self)), _function(where.function_name()), _line(where.line()) {
         if constexpr (Named<T>) _subject = self;
     }
 
     template <class T>
     Self(const std::shared_ptr<T>& self, std::source_location where = std::source_location::current())
         : Self(self.get(), where) {}
+
+    /// For a logger that names the member and the line itself.
+    Self(QLogContext& context, const char* memberName, unsigned line)
+        : _context(&context), _function(memberName), _line(line) {}
 
     [[nodiscard]] QLogContext& Context() const { return *_context; }
 
@@ -81,7 +85,8 @@ private:
 
     QLogContext* _context;
     Subject _subject;
-    std::source_location _where;
+    const char* _function;
+    unsigned _line;
 };
 
 /// Stands for `this` in a static function: `QLog::Log(QLog::Of<Loader>, "Ready")`.
