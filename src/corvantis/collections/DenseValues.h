@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "corvantis/collections/ArrayExt.h"
-#include "corvantis/collections/IndexIterator.h"
 
 namespace Corvantis {
 
@@ -15,8 +15,44 @@ namespace Corvantis {
 template <class T>
 class DenseValues {
 public:
+    /// Reads the count at every step, like `IndexIterator`, but looks a page up only on entering it.
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(const DenseValues& values) : _values(&values) {}
+
+        T& operator*() const {
+            if (_index >= _pageEnd) [[unlikely]] {
+                _page = &(*_values)[_index & ~PAGE_MASK];
+                _pageEnd = (_index | PAGE_MASK) + 1;
+            }
+            return _page[_index & PAGE_MASK];
+        }
+        T* operator->() const { return &**this; }
+
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) { return std::exchange(*this, ++Iterator(*this)); }
+
+        bool operator==(const Iterator& other) const {
+            if (!other._values) return !_values || _index >= _values->_count;
+            return _values ? _index == other._index : other == *this;
+        }
+
+    private:
+        const DenseValues* _values = nullptr;  // null for the end
+        int _index = 0;
+        mutable int _pageEnd = 0;
+        mutable T* _page = nullptr;
+    };
+
     using value_type = T;
-    using const_iterator = IndexIterator<const DenseValues>;
+    using const_iterator = Iterator;
 
     /// `count` is the set's own counter.
     DenseValues(const int& count, bool usePool) : _count(count), _usePool(usePool) {}
@@ -31,7 +67,12 @@ public:
     /// The index is checked against the length, not the count.
     T& operator[](int index) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(_length)) ThrowIndexOutOfRange(index, _length);
-        return _table[index >> PAGE_SHIFT][index & (PAGE_LENGTH - 1)];
+        return Unchecked(index);
+    }
+
+    /// For an index that the set has confirmed.
+    [[nodiscard, gnu::always_inline]] T& Unchecked(int index) const {
+        return _table[index >> PAGE_SHIFT][index & PAGE_MASK];
     }
 
     [[nodiscard]] const_iterator begin() const { return const_iterator(*this); }
@@ -63,6 +104,7 @@ public:
 private:
     static constexpr int PAGE_SHIFT = 8;
     static constexpr int PAGE_LENGTH = 1 << PAGE_SHIFT;
+    static constexpr int PAGE_MASK = PAGE_LENGTH - 1;
 
     T* const* _table = nullptr;  // the data of `_pageStarts`: indexing makes no call, even in an unoptimized build
     const int& _count;

@@ -4,6 +4,7 @@
 
 #include "corvantis/collections/DenseValues.h"
 #include "corvantis/collections/IndexAllocSparseSetBase.h"
+#include "corvantis/collections/IndexIterator.h"
 #include "runtime/core/Delegate.h"
 
 namespace Corvantis {

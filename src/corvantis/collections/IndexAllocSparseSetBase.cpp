@@ -49,6 +49,7 @@ void IndexAllocSparseSetBase::ResetIds() {
 }
 
 void IndexAllocSparseSetBase::ReleaseIds(bool clear) {
+    _count = 0;
     Internal::ReleaseArray(_indexData, _useIndexPool, clear);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "corvantis/collections/DenseValues.h"
+#include "corvantis/collections/IndexIterator.h"
 #include "corvantis/collections/SparseSetBase.h"
 #include "runtime/core/Delegate.h"
 
@@ -41,11 +42,11 @@ public:
     /// Null when the id is absent.
     [[nodiscard]] T* Find(int id) {
         const int slot = SlotOf(id);
-        return slot == ABSENT ? nullptr : &_values[slot];
+        return slot == ABSENT ? nullptr : &_values.Unchecked(slot);
     }
     [[nodiscard]] const T* Find(int id) const {
         const int slot = SlotOf(id);
-        return slot == ABSENT ? nullptr : &_values[slot];
+        return slot == ABSENT ? nullptr : &_values.Unchecked(slot);
     }
 
     /// For an id known to be present. For another it gives some other slot, or throws.

@@ -35,7 +35,7 @@ protected:
         if (id < 0) ThrowIndexOutOfRange(id, _sparseCapacity);
         // The entry of an absent id may hold anything; only the way back from the slot confirms it.
         const int slot = _slotOfId[id];
-        return slot >= 0 && slot < _count && _idOfSlot[slot] == id ? slot : ABSENT;
+        return static_cast<unsigned>(slot) < static_cast<unsigned>(_count) && _idOfSlot[slot] == id ? slot : ABSENT;
     }
 
     [[nodiscard]] int UnconfirmedSlotOf(int id) const;
