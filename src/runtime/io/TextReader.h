@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ inline namespace Runtime {
 
 /// Reads UTF-8 lines from a text, or from a stream, whose byte-order mark it drops.
 /// The rest of the stream is fetched at the first read; the asynchronous forms do that on a worker. The reader must
-/// outlive their tasks.
+/// outlive their tasks. If the stream fails midway, the whole lines before that point can still be read.
 class TextReader {
 public:
     explicit TextReader(std::string text) : _text(std::move(text)), _isFetched(true) {}
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] std::optional<std::string> ReadLine();
     [[nodiscard]] std::string ReadToEnd();
 
+    /// Once it has ended, no read blocks.
+    Task<> FetchAsync();
     Task<std::optional<std::string>> ReadLineAsync();
     Task<std::string> ReadToEndAsync();
 
@@ -30,12 +33,20 @@ public:
     void Close();
 
 private:
+    struct Fetched {
+        std::string text;
+        std::exception_ptr failure;
+    };
+
+    [[nodiscard]] static Fetched Fetch(Stream& stream);
     [[nodiscard]] std::string_view Rest();
-    Task<> FetchAsync();
-    void Store(const Bytes& bytes);
+    void Store(Fetched fetched);
+    void RethrowFailure() const;
 
     std::shared_ptr<Stream> _stream;
     std::string _text;
+    /// What cut the text short. It is thrown by the read that reaches the cut.
+    std::exception_ptr _failure;
     size_t _position = 0;
     bool _isFetched = false;
     bool _isClosed = false;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Corvantis {
+
+void RegisterEncryptionTypes();
+
+}  // namespace Corvantis
