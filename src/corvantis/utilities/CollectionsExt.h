@@ -5,7 +5,7 @@
 #include <iterator>
 #include <ranges>
 #include <span>
-#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -107,7 +107,7 @@ void FillIndexes(SimpleList<int>& list, int length);
 
 /// Appends `length` new entities.
 template <class Entity>
-void FillEntities(SimpleList<Entity>& list, int length, const std::string& entitiesName) {
+void FillEntities(SimpleList<Entity>& list, int length, std::string_view entitiesName) {
     list.Expand(list.Count() + length);
     for (int i = 0; i < length; ++i) list.AddWithoutExpand(Entity::Create(entitiesName));
 }
