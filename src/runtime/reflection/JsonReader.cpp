@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "runtime/core/Text.h"
 #include "runtime/reflection/TypeRegistry.h"
 
 inline namespace Runtime {
@@ -52,7 +53,11 @@ void JsonReader::ReadRecord(ObjectRef target, const Json& json) {
         const Step step(*this, name);
         if (isAuthored && json.Find(name) != &value) Fail("The field is given twice.");
 
-        const auto field = std::ranges::find_if(fields, [&](const auto& f) { return f.info->key == name; });
+        auto field = std::ranges::find_if(fields, [&](const auto& f) { return f.info->key == name; });
+        if (field == fields.end() && !isAuthored) {
+            const std::string lower = Text::ToLower(name);
+            field = std::ranges::find_if(fields, [&](const auto& f) { return Text::ToLower(f.info->key) == lower; });
+        }
         if (field != fields.end()) {
             ReadField(*field, value);
         } else if (isAuthored) {
