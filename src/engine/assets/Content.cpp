@@ -87,6 +87,7 @@ std::vector<const Asset*> LoadLabel(std::string_view label) {
 std::vector<std::string> Validate() {
     std::vector<std::string> failures;
     for (const ContentFile& file : Files()) {
+        if (file.IsTextTable()) continue;
         try {
             std::ignore = Library().LoadAll(file);
         } catch (const ContentException& error) {
@@ -107,3 +108,7 @@ void RegisterBuiltIn(std::string key, std::function<std::shared_ptr<Asset>()> ma
 }
 
 }  // namespace Engine::Content
+
+bool Engine::ContentFile::IsTextTable() const {
+    return key.substr(0, key.find('/')) == Content::TEXTS_FOLDER;
+}

@@ -30,6 +30,7 @@ struct ContentFile {
 
     /// All from the first dot of the file's name: ".svg", ".template.json".
     [[nodiscard]] std::string_view Extension() const { return std::string_view(relativePath).substr(key.size()); }
+    [[nodiscard]] bool IsTextTable() const;
 };
 
 /// The kind of asset that a caller wants.
@@ -48,6 +49,9 @@ struct AssetType {
 /// code may shorten it to any ending that is unique, "Gold". Only files found in the folder have keys, so none leads
 /// out of it.
 namespace Content {
+
+/// Holds the tables that `Translations` reads. They are no assets: `Validate` and shortened keys pass them over.
+inline constexpr std::string_view TEXTS_FOLDER = "texts";
 
 /// Found from the executable's place unless set.
 [[nodiscard]] const Path& Root();

@@ -56,7 +56,8 @@ std::vector<std::string> ContentIndex::KeysEndingIn(std::string_view ending) {
     const std::string steps = "/" + std::string(ending);
     std::vector<std::string> keys;
     for (const auto& [path, file] : Files()) {
-        if (file.key.ends_with(steps) && std::ranges::count(keys, file.key) == 0) keys.push_back(file.key);
+        if (!file.key.ends_with(steps) || file.IsTextTable()) continue;
+        if (std::ranges::count(keys, file.key) == 0) keys.push_back(file.key);
     }
     return keys;
 }

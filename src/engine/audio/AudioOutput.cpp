@@ -8,8 +8,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "runtime/core/Convert.h"
+#include "runtime/core/Disposable.h"
 
 namespace Engine::Internal {
 namespace {
@@ -17,6 +20,20 @@ namespace {
 constexpr float QUARTER_TURN = std::numbers::pi_v<float> / 2;
 /// Where the speakers of a stereo pair stand, to either side.
 constexpr float SPEAKER_ANGLE = QUARTER_TURN / 3;
+
+/// The system's sound libraries print a page of errors for each device that they try in vain; one warning of ours will
+/// do.
+ALCdevice* OpenDefaultQuietly() {
+    const int saved = dup(STDERR_FILENO);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const ScopeExit restore([saved, sink] {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        close(sink);
+    });
+    if (saved >= 0) dup2(sink, STDERR_FILENO);
+    return alcOpenDevice(nullptr);
+}
 
 AudioClip::Samples Reversed(const AudioClip& clip) {
     AudioClip::Samples samples(clip.GetSamples()->rbegin(), clip.GetSamples()->rend());
@@ -43,7 +60,7 @@ struct AudioOutput::Device {
 };
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenDefault() {
-    return Start(std::make_unique<Device>(alcOpenDevice(nullptr)), {});
+    return Start(std::make_unique<Device>(OpenDefaultQuietly()), {});
 }
 
 std::shared_ptr<AudioOutput> AudioOutput::OpenLoopback(int sampleRate) {

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "engine/input/Key.h"
+#include "runtime/core/Enum.h"
 #include "runtime/core/Event.h"
 #include "runtime/core/Math.h"
 
 namespace Engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+REFLECT_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Cancelled)
 
 struct Touch {
     /// Zero or more, and the same from `Began` to the end.

@@ -12,7 +12,6 @@ namespace Engine::Translations {
 namespace {
 
 constexpr std::string_view LANGUAGES_FILE = "languages.raw.json";
-constexpr std::string_view TEXTS_FOLDER = "texts";
 constexpr std::string_view PREFERENCE_KEY = "Localization/Language";
 
 std::vector<Language> ReadLanguages() try {
@@ -33,7 +32,7 @@ std::vector<Language> ReadLanguages() try {
 
 TermTable ReadTable() {
     TermTable table(ReadLanguages());
-    for (const ContentFile& file : Content::Files(TEXTS_FOLDER)) {
+    for (const ContentFile& file : Content::Files(Content::TEXTS_FOLDER)) {
         table.AddFile(file.relativePath, File::ReadAllText(file.path));
     }
     return table;
