@@ -118,7 +118,8 @@ private:
         Vec2 position;
         Vec2 uv;
         Color32 color;
-        float greyscale = 0;
+        /// Red: takes no texture. Green: is drained of colour.
+        Color32 flags;
     };
 
     struct Draw {
@@ -127,13 +128,18 @@ private:
         uint32_t firstIndex = 0;
     };
 
-    class ShapeBuilder;
+    class Shape;
+
+    [[nodiscard]] bool IsVisible(const Rect& rect) const;
+    [[nodiscard]] float LargestScale() const { return std::max(_scale.x, _scale.y); }
+    void DrawRegion(const TextureRegion& region, const Rect& rect, const Paint& paint);
+    void DrawGlyph(const Font& font, const PlacedGlyph& glyph, Vec2 offset, float outline, const Color& color);
 
     IVec2 _targetSize;
     Transform2D _transform;
     /// Pixels to the unit, along each axis of the transform.
     Vec2 _scale{1, 1};
-    std::vector<Rect> _clips;
+    std::vector<Rect> _clips{Rect()};  // the whole target first
     std::vector<PackedVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Draw> _draws;
