@@ -1,0 +1,30 @@
+#include "game/battle/stats/RegisterTypes.h"
+
+#include "game/battle/stats/AffectNodes.h"
+#include "runtime/reflection/TypeOf.h"
+
+using GameLogic::Affect;
+
+void Runtime::Serializer<Affect>::Read(Affect& affect, const Json& json, JsonReader& reader) {
+    if (json.IsNumber()) {
+        affect = static_cast<float>(json.AsNumber());
+    } else if (!json.IsString()) {
+        ReadValue(affect._root, json, reader);
+    } else if (const auto statType = TryParseEnum<GameLogic::SpellStatType>(json.AsString())) {
+        affect = *statType;
+    } else {
+        float constant = 0;  // "Infinity" and its like
+        ReadValue(constant, json, reader);
+        affect = constant;
+    }
+}
+
+Json Runtime::Serializer<Affect>::Write(const Affect& affect, JsonWriter& writer) {
+    return WriteValue(affect._root, writer);
+}
+
+void GameLogic::RegisterBattleStatsTypes() {
+    TypeModule("Game")
+        .Add<AffectValue, AffectAngle, AffectRandomValue, AffectCurve, AffectStatReader, AffectSum, AffectMul,
+             AffectMin, AffectMax, AffectLuckyValue>("GameLogic.World.SystemGroups.Stats");
+}
