@@ -5,7 +5,6 @@
 
 #include "corvantis/world/EntitiesState.h"
 #include "game/battle/stats/StatsContext.h"
-#include "generic/scene/EngineExt.h"
 #include "runtime/core/Random.h"
 
 namespace GameLogic {
@@ -35,7 +34,8 @@ float AffectRandomValue::Evaluate(const AffectContext&) const {
 }
 
 float AffectCurve::Evaluate(const AffectContext& context) const {
-    return Generic::EngineExt::EvaluateFromProgress(affectCurve, context.progress);
+    CheckIndex(0, CountOf(affectCurve.Keys()));
+    return affectCurve.Evaluate(affectCurve.EndTime() * context.progress);
 }
 
 void AffectCurve::OnAfterDeserialize() const {

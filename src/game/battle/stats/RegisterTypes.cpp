@@ -1,5 +1,6 @@
 #include "game/battle/stats/RegisterTypes.h"
 
+#include "engine/scene/RegisterTypes.h"
 #include "game/battle/stats/AffectNodes.h"
 #include "runtime/reflection/TypeOf.h"
 
@@ -24,6 +25,7 @@ Json Runtime::Serializer<Affect>::Write(const Affect& affect, JsonWriter& writer
 }
 
 void GameLogic::RegisterBattleStatsTypes() {
+    Engine::RegisterSceneTypes();
     TypeModule("Game")
         .Add<AffectValue, AffectAngle, AffectRandomValue, AffectCurve, AffectStatReader, AffectSum, AffectMul,
              AffectMin, AffectMax, AffectLuckyValue>("GameLogic.World.SystemGroups.Stats");
