@@ -8,19 +8,34 @@
 
 using namespace Engine;
 
+namespace {
+
+[[noreturn]] void Fail() {
+    throw Exception(fmt::format("No offscreen GL context: {}", SDL_GetError()));
+}
+
+/// The driver is never unloaded. That would orphan what it keeps for the life of the process, which the leak checker
+/// would then report; this way nothing needs to be suppressed.
+void LoadDriverOnce() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail();
+}
+
+}  // namespace
+
 class OffscreenDisplay::Surface {
 public:
     explicit Surface(IVec2 size) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
-
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-            SDL_GL_SetAttribute(channel, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        LoadDriverOnce();
         _window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
         if (!_context) Fail();
@@ -29,12 +44,9 @@ public:
     ~Surface() {
         SDL_GL_DeleteContext(_context);
         SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
 private:
-    [[noreturn]] static void Fail() { throw Exception(fmt::format("No offscreen GL context: {}", SDL_GetError())); }
-
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
 };
@@ -65,10 +77,11 @@ void OffscreenDisplay::SaveScreenshot(std::string_view name) const {
     ReadPixels().SavePng(Path(SCREENSHOT_FOLDER) / fmt::format("{}.png", name));
 }
 
-bool IsNear(Color32 pixel, const Color& color, int tolerance) {
+bool IsNear(Color32 pixel, const Color& color) {
+    constexpr int TOLERANCE = 3;
     const Color32 expected = Color32::From(color);
     return std::max({std::abs(pixel.r - expected.r), std::abs(pixel.g - expected.g), std::abs(pixel.b - expected.b),
-                     std::abs(pixel.a - expected.a)}) <= tolerance;
+                     std::abs(pixel.a - expected.a)}) <= TOLERANCE;
 }
 
 void Engine::PrintTo(Color32 color, std::ostream* stream) {

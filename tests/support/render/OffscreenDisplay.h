@@ -32,8 +32,8 @@ private:
     std::unique_ptr<Engine::FrameRenderer> _renderer;
 };
 
-/// Whether no channel of a pixel is further than `tolerance` from a colour's.
-[[nodiscard]] bool IsNear(Engine::Color32 pixel, const Color& color, int tolerance = 3);
+/// Whether a pixel has a colour, rounding aside: `EXPECT_PRED2(IsNear, pixel, color)`.
+[[nodiscard]] bool IsNear(Engine::Color32 pixel, const Color& color);
 
 namespace Engine {
 void PrintTo(Color32 color, std::ostream* stream);
