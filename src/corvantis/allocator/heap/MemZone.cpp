@@ -1,0 +1,243 @@
+#include "corvantis/allocator/heap/MemZone.h"
+
+#include <cstring>
+#include <new>
+
+#include <fmt/format.h>
+
+#include "runtime/core/Exception.h"
+
+namespace Corvantis::MemoryAllocator {
+namespace {
+
+constexpr int64_t SENTINEL = offsetof(MemZone, blocklist);
+constexpr int64_t FIRST_BLOCK = ZONE_HEADER_SIZE;
+
+constexpr const char* FAULT_TEXTS[] = {
+    "CheckHeap: next block is null\n",
+    "CheckHeap: block size does not touch the next block\n",
+    "CheckHeap: next block doesn't have proper back link\n",
+    "CheckHeap: two consecutive free blocks\n",
+};
+
+/// Makes a free block of the bytes right behind `before`.
+MemBlock& LinkFreeBlockAfter(MemZone& zone, MemBlock& before, int32_t size) {
+    const int64_t offset = zone.OffsetOf(&before) + before.size;
+    MemBlock& block = zone.Block(offset);
+    block.size = size;
+    block.state = BLOCK_STATE_FREE;
+    block.prev = zone.OffsetOf(&before);
+    block.next = before.next;
+    zone.Block(block.next).prev = offset;
+    before.next = offset;
+    return block;
+}
+
+void AbsorbNext(MemZone& zone, MemBlock& block) {
+    const int64_t offset = zone.OffsetOf(&block);
+    const MemBlock& absorbed = zone.Block(block.next);
+    if (zone.rover == block.next) zone.rover = offset;
+    block.size += absorbed.size;
+    block.next = absorbed.next;
+    zone.Block(block.next).prev = offset;
+}
+
+/// Visits the blocks in order until `visit` returns true, and tells whether it did.
+bool AnyBlock(MemZone& zone, auto visit) {
+    for (int64_t offset = zone.blocklist.next; offset != SENTINEL; offset = zone.Block(offset).next) {
+        if (visit(zone.Block(offset))) return true;
+    }
+    return false;
+}
+
+bool IsLast(const MemBlock& block) {
+    return int64_t{block.next} == SENTINEL;
+}
+
+std::vector<HeapFault> FaultsOf(MemZone& zone, MemBlock& block) {
+    if (reinterpret_cast<uintptr_t>(&zone) + static_cast<uintptr_t>(int64_t{block.next}) == 0)
+        return {HeapFault::NextIsNull};
+
+    const int64_t offset = zone.OffsetOf(&block);
+    const MemBlock& next = zone.Block(block.next);
+    std::vector<HeapFault> faults;
+    if (offset + block.size != int64_t{block.next}) faults.push_back(HeapFault::SizeDoesNotTouch);
+    if (int64_t{next.prev} != offset) faults.push_back(HeapFault::BadBackLink);
+    if (block.IsFree() && next.IsFree()) faults.push_back(HeapFault::TwoFreeBlocks);
+    return faults;
+}
+
+template <class Header>
+Header HeaderAt(std::span<const std::byte> image, int64_t offset) {
+    Header header;
+    std::memcpy(&header, image.data() + offset, sizeof(Header));
+    return header;
+}
+
+}  // namespace
+
+int32_t MzGetMemBlockSize(int64_t size) {
+    if (size < 0 || size > MAX_REQUEST_SIZE) throw Exception();
+    return static_cast<int32_t>(Align(size)) + BLOCK_HEADER_SIZE;
+}
+
+OwnedZone MzCreateZoneEmpty(int64_t size) {
+    // Zeroed, or the bytes that no block has used would carry the process's old heap into a stream.
+    OwnedZone zone(static_cast<MemZone*>(std::calloc(MzGetMemBlockSize(size) + ZONE_HEADER_SIZE, 1)));
+    if (!zone) throw std::bad_alloc();
+    return zone;
+}
+
+OwnedZone MzCreateZone(int64_t size) {
+    OwnedZone zone = MzCreateZoneEmpty(size);
+    zone->size = MzGetMemBlockSize(size) + ZONE_HEADER_SIZE;
+    MzClearZone(*zone);
+    return zone;
+}
+
+void MzClearZone(MemZone& zone) {
+    zone.blocklist.state = BLOCK_STATE_USED;
+    zone.blocklist.next = zone.blocklist.prev = zone.rover = FIRST_BLOCK;
+
+    MemBlock& block = zone.Block(FIRST_BLOCK);
+    block.size = zone.size - ZONE_HEADER_SIZE;
+    block.state = BLOCK_STATE_FREE;
+    block.next = block.prev = SENTINEL;
+}
+
+void MzReallocZone(OwnedZone& zone, int32_t newSize) {
+    if (zone->size >= newSize) return;
+
+    OwnedZone grown = MzCreateZone(newSize);
+    const int32_t growth = grown->size - zone->size;
+    std::memcpy(grown->Start(), zone->Start(), zone->size);
+    grown->size += growth;
+
+    MemBlock& last = grown->Block(grown->blocklist.prev);
+    if (last.IsFree()) {
+        last.size += growth;
+    } else {
+        grown->rover = grown->OffsetOf(&LinkFreeBlockAfter(*grown, last, growth));
+    }
+    zone = std::move(grown);
+}
+
+std::byte* MzMalloc(MemZone& zone, int64_t size) {
+    const int32_t needed = MzGetMemBlockSize(size);
+    const int64_t start = zone.rover;
+    int64_t offset = start;
+    do {
+        MemBlock& block = zone.Block(offset);
+        if (block.IsFree() && block.size >= needed) return MzAlloc(zone, block, needed);
+        offset = block.next;
+    } while (offset != start);
+    return nullptr;
+}
+
+std::byte* MzAlloc(MemZone& zone, MemBlock& baseBlock, int32_t size) {
+    if (const int32_t remainder = baseBlock.size - size; remainder > MIN_FRAGMENT) {
+        baseBlock.size = size;
+        LinkFreeBlockAfter(zone, baseBlock, remainder);
+    }
+    baseBlock.state = BLOCK_STATE_USED;
+    zone.rover = baseBlock.next;
+    return baseBlock.Payload();
+}
+
+void MzFree(MemZone& zone, std::byte* payload, bool freePrev) {
+    MemBlock* block = &MemBlock::OfPayload(payload);
+    block->state = BLOCK_STATE_FREE;
+    if (MemBlock& previous = zone.Block(block->prev); freePrev && previous.IsFree()) {
+        AbsorbNext(zone, previous);
+        block = &previous;
+    }
+    if (zone.Block(block->next).IsFree()) AbsorbNext(zone, *block);
+}
+
+bool IsEmptyZone(MemZone& zone) {
+    return !AnyBlock(zone, [](const MemBlock& block) { return !block.IsFree(); });
+}
+
+int32_t GetMzFreeMemory(MemZone& zone) {
+    int32_t total = 0;
+    AnyBlock(zone, [&total](const MemBlock& block) {
+        if (block.IsFree()) total += block.size;
+        return false;
+    });
+    return total;
+}
+
+bool MzHasFreeBlock(MemZone& zone, int64_t size) {
+    const int32_t needed = MzGetMemBlockSize(size);
+    return AnyBlock(zone, [needed](const MemBlock& block) { return block.IsFree() && block.size > needed; });
+}
+
+std::optional<HeapFault> MzCheckBlock(MemZone& zone, MemBlock& block) {
+    const auto faults = FaultsOf(zone, block);
+    return faults.empty() ? std::nullopt : std::optional(faults.front());
+}
+
+void MzCheckBlock(MemZone& zone, MemBlock& block, std::vector<std::string>& results) {
+    for (const HeapFault fault : FaultsOf(zone, block)) results.emplace_back(FAULT_TEXTS[static_cast<int>(fault)]);
+}
+
+std::optional<FirstHeapFault> MzCheckHeap(MemZone& zone) {
+    std::optional<FirstHeapFault> first;
+    AnyBlock(zone, [&, index = 0](MemBlock& block) mutable {
+        if (const auto fault = IsLast(block) ? std::nullopt : MzCheckBlock(zone, block)) first = {index, *fault};
+        ++index;
+        return first.has_value();
+    });
+    return first;
+}
+
+void MzCheckHeap(MemZone& zone, std::vector<std::string>& results) {
+    AnyBlock(zone, [&](MemBlock& block) {
+        if (!IsLast(block)) MzCheckBlock(zone, block, results);
+        return false;
+    });
+}
+
+void MzDumpHeap(MemZone& zone, std::vector<std::string>& results) {
+    results.push_back(fmt::format("zone size: {0}; location: {1}; rover block offset: {2}", zone.size,
+                                  reinterpret_cast<uintptr_t>(&zone), int64_t{zone.rover}));
+    AnyBlock(zone, [&](MemBlock& block) {
+        results.push_back(
+            fmt::format("block offset: {0}; size: {1}; state: {2}", zone.OffsetOf(&block), block.size, block.state));
+        if (!IsLast(block)) MzCheckBlock(zone, block, results);
+        return false;
+    });
+}
+
+bool IsSoundZoneImage(std::span<const std::byte> image) {
+    const int64_t size = std::ssize(image);
+    if (size < ZONE_HEADER_SIZE + BLOCK_HEADER_SIZE || size % 4 != 0) return false;
+    const auto zone = HeaderAt<MemZone>(image, 0);
+    if (zone.size != size || zone.blocklist.state != BLOCK_STATE_USED || int64_t{zone.blocklist.next} != FIRST_BLOCK)
+        return false;
+
+    bool roverIsOnBlock = int64_t{zone.rover} == SENTINEL;
+    int64_t previous = SENTINEL;
+    for (int64_t offset = FIRST_BLOCK; offset != size;) {
+        if (offset + BLOCK_HEADER_SIZE > size) return false;
+        const auto block = HeaderAt<MemBlock>(image, offset);
+        const int64_t end = offset + block.size;
+        if (block.size < BLOCK_HEADER_SIZE || block.size % 4 != 0 || end > size || block.state > BLOCK_STATE_USED)
+            return false;
+        if (int64_t{block.prev} != previous || int64_t{block.next} != (end == size ? SENTINEL : end)) return false;
+
+        roverIsOnBlock |= int64_t{zone.rover} == offset;
+        previous = std::exchange(offset, end);
+    }
+    return roverIsOnBlock && int64_t{zone.blocklist.prev} == previous;
+}
+
+void CHECK_PTR(const void* ptr) {
+    if (!ptr) throw ArgumentException("CHECK_PTR failed");
+}
+
+void CHECK_ZONE_ID(int32_t id) {
+    if (id != ZONE_ID) throw ArgumentException("MzFree: freed a pointer without ZONEID");
+}
+
+}  // namespace Corvantis::MemoryAllocator
