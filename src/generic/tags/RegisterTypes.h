@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Generic {
+
+void RegisterTagsTypes();
+
+}  // namespace Generic
