@@ -40,7 +40,7 @@ public:
     }
 
     [[nodiscard]] bool Contains(const Allocator& allocator, const T& item) const {
-        return FindSlot(allocator, item) != NO_SLOT;
+        return FindSlot(allocator, item) != nullptr;
     }
 
     [[nodiscard]] bool Equals(const Allocator& allocator, const HashSet& other) const {
@@ -64,10 +64,10 @@ public:
     bool Add(T value) { return Add(GetAllocator(), value); }
 
     bool Remove(const Allocator& allocator, T item) {
-        const int32_t index = FindSlot(allocator, item);
-        if (index == NO_SLOT) return false;
-        _table.Free(allocator, index, _freeList);
-        std::memset(static_cast<void*>(&GetSlotPtr(allocator)[index].value), 0, sizeof(T));
+        Slot* slot = FindSlot(allocator, item);
+        if (!slot) return false;
+        _table.Free(allocator, *slot, _freeList);
+        std::memset(static_cast<void*>(&slot->value), 0, sizeof(T));
         _hash ^= GetHashCode(item);
         if (--_count == 0) ForgetSlots();
         return true;
@@ -120,7 +120,7 @@ private:
         _freeList = NO_SLOT;
     }
 
-    [[nodiscard]] int32_t FindSlot(const Allocator& allocator, const T& item) const {
+    [[nodiscard]] Slot* FindSlot(const Allocator& allocator, const T& item) const {
         return _table.Find(allocator, MaskHash(GetHashCode(item)),
                            [&item](const Slot& slot) { return Equal(slot.value, item); });
     }

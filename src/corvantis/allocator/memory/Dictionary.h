@@ -39,8 +39,8 @@ public:
 
     /// Null when the key is absent.
     [[nodiscard]] TValue* Find(const Allocator& allocator, const TKey& key) const {
-        const int32_t index = FindEntry(allocator, key);
-        return index == NO_SLOT ? nullptr : &GetEntryPtr(allocator)[index].value;
+        Entry* entry = FindEntry(allocator, key);
+        return entry ? &entry->value : nullptr;
     }
 
     [[nodiscard]] TValue& Item(const Allocator& allocator, const TKey& key) const {
@@ -55,7 +55,7 @@ public:
     }
 
     [[nodiscard]] bool ContainsKey(const Allocator& allocator, const TKey& key) const {
-        return FindEntry(allocator, key) != NO_SLOT;
+        return FindEntry(allocator, key) != nullptr;
     }
 
     /// Compares every field, so two pointers with different caches differ.
@@ -101,10 +101,10 @@ public:
     }
 
     bool Remove(Allocator& allocator, const TKey& key, TValue& value) {
-        const int32_t index = FindEntry(allocator, key);
-        value = index == NO_SLOT ? TValue() : GetEntryPtr(allocator)[index].value;
-        if (index == NO_SLOT) return false;
-        _table.Free(allocator, index, _freeList);
+        Entry* entry = FindEntry(allocator, key);
+        value = entry ? entry->value : TValue();
+        if (!entry) return false;
+        _table.Free(allocator, *entry, _freeList);
         ++_freeCount;
         return true;
     }
@@ -151,7 +151,7 @@ public:
     void Dispose(Allocator& allocator) { std::exchange(*this, {})._table.Dispose(allocator); }
 
 private:
-    [[nodiscard]] int32_t FindEntry(const Allocator& allocator, const TKey& key) const {
+    [[nodiscard]] Entry* FindEntry(const Allocator& allocator, const TKey& key) const {
         return _table.Find(allocator, MaskHash(StableHash(key)),
                            [&key](const Entry& entry) { return entry.key == key; });
     }

@@ -18,16 +18,16 @@ struct HashChains {
     MemArray<int32_t> buckets;
     MemArray<Slot> slots;
 
-    /// The first slot with this masked hash that `matches`, or `NO_SLOT`.
-    [[nodiscard]] int32_t Find(const Allocator& allocator, int32_t hashCode, auto matches) const {
-        if (!buckets.IsCreated()) return NO_SLOT;
-        const Slot* all = slots.GetValuePtr(allocator);
+    /// The first slot with this masked hash that `matches`, or null.
+    [[nodiscard, gnu::always_inline]] Slot* Find(const Allocator& allocator, int32_t hashCode, auto matches) const {
+        if (!buckets.IsCreated()) return nullptr;
+        Slot* all = slots.GetValuePtr(allocator);
         int32_t index = Bucket(allocator, hashCode) - 1;
-        while (index >= 0 && index < slots.Length()) {
-            if (all[index].hashCode == hashCode && matches(all[index])) return index;
+        while (static_cast<uint32_t>(index) < static_cast<uint32_t>(slots.Length())) {
+            if (all[index].hashCode == hashCode && matches(all[index])) return &all[index];
             index = all[index].next;
         }
-        return NO_SLOT;
+        return nullptr;
     }
 
     /// Makes a slot whose hash is set the head of its chain.
@@ -37,18 +37,19 @@ struct HashChains {
     }
 
     /// Takes a slot out of its chain, and puts it in front of the free list.
-    void Free(const Allocator& allocator, int32_t index, int32_t& freeList) {
+    void Free(const Allocator& allocator, Slot& slot, int32_t& freeList) {
         Slot* all = slots.GetValuePtr(allocator);
-        int32_t& bucket = Bucket(allocator, all[index].hashCode);
+        const auto index = static_cast<int32_t>(&slot - all);
+        int32_t& bucket = Bucket(allocator, slot.hashCode);
         if (bucket == index + 1) {
-            bucket = all[index].next + 1;
+            bucket = slot.next + 1;
         } else {
             int32_t previous = bucket - 1;
             while (all[previous].next != index) previous = all[previous].next;
-            all[previous].next = all[index].next;
+            all[previous].next = slot.next;
         }
-        all[index].hashCode = -1;
-        all[index].next = std::exchange(freeList, index);
+        slot.hashCode = -1;
+        slot.next = std::exchange(freeList, index);
     }
 
     /// Moves the first `lastIndex` slots into `grown`, which is new and zeroed, and takes its place.

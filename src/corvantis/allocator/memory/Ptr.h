@@ -30,10 +30,8 @@ public:
     [[nodiscard]] Allocator& GetAllocator() const { return _memPtr.GetAllocator(); }
 
     [[nodiscard]] std::byte* GetPtr(const Allocator& allocator) const {
-        if (!IsValid(allocator) && IsValid()) [[unlikely]] {
-            _cachedPtr = allocator.GetUnsafePtr(_memPtr);
-            _version = allocator.Version();
-        }
+        if (!IsValid(allocator)) [[unlikely]]
+            Refresh(allocator);
         return _cachedPtr;
     }
     [[nodiscard]] std::byte* GetPtr() const { return GetPtr(GetAllocator()); }
@@ -58,6 +56,12 @@ public:
     bool operator==(const Ptr& other) const { return _memPtr == other._memPtr; }
 
 private:
+    [[gnu::noinline]] void Refresh(const Allocator& allocator) const {
+        if (!IsValid()) return;
+        _cachedPtr = allocator.GetUnsafePtr(_memPtr);
+        _version = allocator.Version();
+    }
+
     // The padding is spelled out and zero, because sets compare pointers by their bytes.
     mutable uint16_t _version = 0;
     [[maybe_unused]] uint16_t _padding[3] = {};
