@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/core/Math.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+/// The game's one resizable window, with an OpenGL ES 3.0 context that is current while it lives.
+class Window {
+public:
+    static constexpr int MIN_SIDE = 120;
+    static constexpr int MAX_SIDE = 8192;
+
+    /// Without a size it is upright, as large as the default screen or as the display allows.
+    /// Throws a `NotSupportedException` when there is no display or no such context.
+    Window(const std::string& title, std::optional<IVec2> size);
+
+    /// What is drawn on; on a dense display it is larger than the size in which the system reports positions.
+    [[nodiscard]] IVec2 PixelSize() const;
+    [[nodiscard]] IVec2 SystemSize() const;
+    /// Of the display that it is on; 60 when that is not known.
+    [[nodiscard]] int RefreshRate() const;
+
+    /// Shows what was drawn.
+    void Present();
+
+private:
+    struct VideoSystem {
+        VideoSystem();
+        VideoSystem(const VideoSystem&) = delete;
+        ~VideoSystem();
+    };
+
+    VideoSystem _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+}  // namespace Engine

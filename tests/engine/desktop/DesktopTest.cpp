@@ -1,0 +1,101 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
+
+#include "engine/desktop/CommandLine.h"
+#include "engine/desktop/DesktopHost.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Static.h"
+#include "support/core/TempDirectory.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+struct DesktopTest : testing::Test {
+    // The GL driver is unloaded with the window, and does not free its tables first.
+    __lsan::ScopedDisabler driverLeaks;
+    TempDirectory folder;
+
+    DesktopTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("XDG_DATA_HOME", folder.GetPath().c_str(), 1);
+    }
+
+    static int Launch(std::vector<const char*> arguments, const Action& loadFirstScene) {
+        arguments.insert(arguments.begin(), "game");
+        CommandLine commandLine("A game.");
+        return RunOnDesktop("Game", commandLine, static_cast<int>(arguments.size()), arguments.data(),
+                            [&](DesktopHost& host) { host.Run(loadFirstScene); });
+    }
+
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+};
+
+TEST_F(DesktopTest, WhatStopsItFromStartingIsSaidInOneLine) {
+    const Path belowFile = folder.Write("file", "") / "data";
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) unsetenv(variable);
+    const struct {
+        std::vector<const char*> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--window", "540"}, "540x960"},
+        {{"--window", "0x960"}, "540x960"},
+        {{"--seed", "many"}, "--seed"},
+        {{"--data-dir", belowFile.c_str()}, "data folder"},
+        {{}, "no display"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Launch(c.arguments, Application::Quit), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr(c.message));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
+TEST_F(DesktopTest, EveryWayToEndShutsDownInOrder) {
+    struct Saver final : Component {
+        void OnDestroy() override { Preferences::SetString("order", Preferences::GetString("order") + " destroyed"); }
+    };
+    const Action endings[] = {[] { std::raise(SIGINT); }, [] { std::raise(SIGTERM); },
+                              [] { Push({.type = SDL_QUIT}); }};
+    for (const Action& end : endings) {
+        ResetStatics();
+        File::DeleteDirectory(folder / "ostrevan");
+        FrameLoop::On(FramePhase::Update).Add(end);
+        Application::Quitting().Add([] { Preferences::SetString("order", "quitting"); });
+        EXPECT_EQ(Launch({}, [] { SceneObject::Create().AddComponent<Saver>(); }), 0);
+        EXPECT_EQ(Time::FrameCount(), 1);
+        EXPECT_THAT(File::ReadAllText(folder / "ostrevan/preferences.json"), HasSubstr("quitting destroyed"));
+    }
+}
+
+TEST_F(DesktopTest, OptionsAndSystemEventsReachTheGame) {
+    FrameLoop::On(FramePhase::Update).Add(Application::Quit);
+    const int exitCode = Launch({"--window", "300x400", "--seed", "7"}, [] {
+        Push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W}}});
+        Push({.button = {
+                  .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 30, .y = 100}});
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(Screen::Size(), IVec2(300, 400));
+    EXPECT_EQ(Random::Shared().NextBits(), Random(7).NextBits());
+    EXPECT_EQ(Input::GetAxis("Vertical"), 1);
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_EQ(Input::MousePosition(), Vec2(30, 300));
+}
+
+}  // namespace
