@@ -14,8 +14,12 @@ namespace Engine {
 
 namespace {
 
+/// A software renderer samples a draw's texture even for the pixels that ignore it, which triples their cost.
+constexpr float LARGE_SHARE = 0.25f;
+
+/// Lies within `a`, whatever `b` is.
 Rect Intersect(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.Min(), b.Min());
+    const Vec2 min = glm::min(glm::max(a.Min(), b.Min()), a.Max());
     return Rect::FromMinMax(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
@@ -89,15 +93,25 @@ private:
         return Lerp(_paint.color, *_paint.endColor, t);
     }
 
-    /// Plain colour goes with any texture.
+    /// Plain colour goes with any texture, unless there is so much of it that a draw of its own is cheaper.
     void JoinDraw(const Texture* texture) {
         const Rect& clip = _batch._clips.back();
         Draw* last = _batch._draws.empty() ? nullptr : &_batch._draws.back();
-        if (!last || last->clip != clip || (texture && last->texture && texture != last->texture)) {
-            _batch._draws.push_back({texture, clip, static_cast<uint32_t>(_batch._indices.size())});
-        } else if (texture) {
-            last->texture = texture;
+        const bool isLargePlain = !texture && ShareOfTarget() > LARGE_SHARE;
+        const auto fits = [&](const Draw& draw) {
+            if (texture) return !draw.staysPlain && (!draw.texture || draw.texture == texture);
+            return !isLargePlain || !draw.texture;
+        };
+        if (!last || last->clip != clip || !fits(*last)) {
+            last = &_batch._draws.emplace_back(Draw{nullptr, clip, static_cast<uint32_t>(_batch._indices.size())});
         }
+        if (texture) last->texture = texture;
+        last->staysPlain |= isLargePlain;
+    }
+
+    [[nodiscard]] float ShareOfTarget() const {
+        const Vec2 share = _rect.Size() * _batch._scale / Vec2(_batch._targetSize);
+        return share.x * share.y;
     }
 
     Batch2D& _batch;

@@ -67,8 +67,9 @@ struct TextEffects {
 };
 
 /// Collects one frame's flat drawing, back to front, as triangles in the target's pixels: origin bottom left, y up.
-/// Shapes, sprites and glyphs share an atlas, so only a change of clip or a `DrawTexture` starts another draw call.
-/// Fill it anew every frame; only `Submit` needs a GL context. Whatever lies wholly outside the clip is dropped.
+/// Shapes, sprites and glyphs share an atlas, so only a change of clip, a `DrawTexture` or a shape or sprite that
+/// covers much of the target starts another draw call. Fill it anew every frame; only `Submit` needs a GL context.
+/// Whatever lies wholly outside the clip is dropped.
 class Batch2D {
 public:
     /// Forgets what was drawn, the transform and the clips.
@@ -126,6 +127,7 @@ private:
         const Texture* texture = nullptr;
         Rect clip;
         uint32_t firstIndex = 0;
+        bool staysPlain = false;
     };
 
     class Shape;

@@ -105,7 +105,7 @@ TEST(Batch2D, LabelledIconsOnPanelsShareOneDraw) {
         batch.DrawGlyphs(Font::Default(), Place(U"Victory! Победа 1280 \u4e2d", {10, 905}, 40),
                          {.outline = 0.08f, .shadowOffset = {0, -0.08f}});
     });
-    EXPECT_EQ(display.Draw(), 1);
+    EXPECT_EQ(display.Draw(), 2) << "the backdrop has its own";
     display.SaveScreenshot("render-2d");
 }
 
