@@ -46,7 +46,11 @@ Task<> LoadSet(EntryList entries, LoadMember loadMember, CancellationToken token
 
     const Task<> all = WhenAll(members);
     co_await WhenEnded(all);
-    if (all.Status() != TaskStatus::Cancelled) abandon.Dismiss();
+    if (all.Status() != TaskStatus::Cancelled) {
+        // Every usage is the caller's now, so a late cancellation must not give any back.
+        state->cancellation.Dispose();
+        abandon.Dismiss();
+    }
     all.Result();
 }
 

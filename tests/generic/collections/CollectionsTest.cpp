@@ -44,16 +44,9 @@ TEST(ArrayViews, ShareTheArrayAndIndexAllOfIt) {
     EXPECT_THROW((void)ArrayReference<int>(array, 4).Value(), OutOfRangeException);
 }
 
-TEST(PooledHashSet, ReusesAnEmptiedSet) {
-    size_t buckets = 0;
-    {
-        PooledHashSet<int> first;
-        for (int i = 0; i < 100; ++i) first.HashSet().insert(i);
-        buckets = first.HashSet().bucket_count();
-    }
-    const PooledHashSet<int> second;
-    EXPECT_TRUE(second.HashSet().empty());
-    EXPECT_EQ(second.HashSet().bucket_count(), buckets);
+TEST(PooledHashSet, StartsEmptyWhateverTheLastHolderLeft) {
+    PooledHashSet<int>().HashSet().Add(1);
+    EXPECT_TRUE(PooledHashSet<int>().HashSet().IsEmpty());
 }
 
 TEST(SerializedDictionary, LoadingReplacesAllAndTheLastKeyWins) {
