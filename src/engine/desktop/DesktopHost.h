@@ -7,11 +7,12 @@
 #include "engine/desktop/HostOptions.h"
 #include "engine/desktop/QuitSignals.h"
 #include "engine/desktop/Window.h"
+#include "engine/render/scene/FrameRenderer.h"
 #include "runtime/core/Event.h"
 
 namespace Engine {
 
-/// Gives the engine a data folder, a window, a clock and the player's input, and runs its frames.
+/// Gives the engine a data folder, a window, a clock and the player's input, and runs and draws its frames.
 class DesktopHost {
 public:
     /// A longer frame counts as this long, so that a stall does not throw the game forward.
@@ -35,6 +36,7 @@ private:
 
     QuitSignals _signals;
     Window _window;
+    FrameRenderer _renderer;
     Clock::time_point _start = Clock::now();
     Clock::time_point _nextFrame = _start;
     Subscriptions _subscriptions;
