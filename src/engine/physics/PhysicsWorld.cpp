@@ -1,10 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/Limits.h"
 #include "engine/physics/Simulation.h"
 
 namespace Engine {
 
-PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Internal::Simulation>()) {}
+using Internal::BoundsGrid;
+
+PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Internal::Simulation>()), _grids{BoundsGrid(2), BoundsGrid(8), BoundsGrid(32)} {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -12,10 +15,27 @@ void PhysicsWorld::Reset(int staticCount, int dynamicCount, int jointCount) {
     _bodies.resize(Narrow<size_t>(dynamicCount) + Narrow<size_t>(staticCount));
     _motions.resize(dynamicCount);
     _joints.resize(Narrow<size_t>(jointCount));
+    for (BoundsGrid& grid : _grids) grid.Clear();
 }
 
 void PhysicsWorld::Step(float deltaTime, int iterations) {
     _simulation->Step(_bodies, _motions, _joints, deltaTime, iterations);
+    IndexBodies();
+}
+
+/// Box2D's own tree would do, but it slows down as the crowd grows, and queries far outnumber steps.
+void PhysicsWorld::IndexBodies() {
+    for (BoundsGrid& grid : _grids) grid.Clear();
+    for (int index = 0; index < CountOf(_bodies); ++index) {
+        const RigidBody& body = _bodies[index];
+        if (!body.collider || !PhysicsLimits::IsInside(body.pose.position)) continue;
+        const Aabb bounds = body.collider->shape.BoundsAt(body.pose);
+        const Vec2 size = bounds.max - bounds.min;
+        const auto fits = [&](const BoundsGrid& grid) { return std::max(size.x, size.y) <= grid.CellSize(); };
+        // The last grid takes whatever fits no other.
+        std::find_if(_grids.begin(), _grids.end() - 1, fits)->Add(bounds, index);
+    }
+    for (BoundsGrid& grid : _grids) grid.Build();
 }
 
 std::span<const BodyPair> PhysicsWorld::CollisionEvents() const {
@@ -35,12 +55,14 @@ void PhysicsWorld::ReleaseCollider(int rigidBodyIndex, BodyId id) {
 template <class Visit>
 void PhysicsWorld::ForEachCandidate(const Aabb& bounds, const CollisionFilter& filter, Visit visit) const {
     if (!bounds.IsValid()) return;
-    _simulation->ForEachBodyNear(bounds, [&](int index) {
-        if (index >= CountOf(_bodies)) return true;
+    const auto visitIfSeen = [&](int index) {
         const RigidBody& body = _bodies[index];
         if (!body.collider || !filter.Meets(body.collider->filter)) return true;
         return visit(index, PlacedShape{body.collider->shape, body.pose});
-    });
+    };
+    for (const BoundsGrid& grid : _grids) {
+        if (!grid.ForEachOverlap(bounds, visitIfSeen)) return;
+    }
 }
 
 template <class Test>
@@ -61,8 +83,8 @@ bool PhysicsWorld::Collect(const Aabb& bounds, const CollisionFilter& filter, IH
 
 bool PhysicsWorld::OverlapAabb(const Aabb& bounds, const CollisionFilter& filter, std::vector<int>& bodyIndexes) const {
     const size_t countBefore = bodyIndexes.size();
-    ForEachCandidate(bounds, filter, [&](int index, const PlacedShape& target) {
-        if (target.Bounds().Overlaps(bounds)) bodyIndexes.push_back(index);
+    ForEachCandidate(bounds, filter, [&](int index, const PlacedShape&) {
+        bodyIndexes.push_back(index);
         return true;
     });
     return bodyIndexes.size() > countBefore;

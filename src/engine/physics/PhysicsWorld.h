@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/BoundsGrid.h"
 #include "engine/physics/HitCollector.h"
 #include "engine/physics/Joint.h"
 
@@ -28,7 +30,7 @@ public:
     PhysicsWorld();
     ~PhysicsWorld();
 
-    /// Sizes the three lists, whose elements are left as they were.
+    /// Sizes the three lists, whose elements are left as they were. Queries find nothing until the step.
     void Reset(int staticCount, int dynamicCount, int jointCount);
 
     /// The dynamic and kinematic bodies, then the static ones.
@@ -60,6 +62,8 @@ public:
               IHitCollector& collector) const;
 
 private:
+    void IndexBodies();
+
     template <class Visit>
     void ForEachCandidate(const Aabb& bounds, const CollisionFilter& filter, Visit visit) const;
     template <class Test>
@@ -69,6 +73,7 @@ private:
     std::vector<Motion> _motions;
     std::vector<Joint> _joints;
     std::unique_ptr<Internal::Simulation> _simulation;
+    std::array<Internal::BoundsGrid, 3> _grids;  // from small bodies to large ones
 };
 
 }  // namespace Engine

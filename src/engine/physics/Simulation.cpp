@@ -187,8 +187,7 @@ BodyPair Simulation::PairOf(b2Contact& contact) const {
 
 /// In place of Box2D's own filter, which has only 16 bits.
 bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return SolverBody::MakesContacts(*a) && SolverBody::MakesContacts(*b) &&
-           OwnerOf(a).GetCollider().filter.Meets(OwnerOf(b).GetCollider().filter);
+    return OwnerOf(a).GetCollider().filter.Meets(OwnerOf(b).GetCollider().filter);
 }
 
 void Simulation::BeginContact(b2Contact* contact) {

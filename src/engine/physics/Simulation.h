@@ -5,7 +5,6 @@
 
 #include <box2d/b2_world.h>
 
-#include "engine/physics/Box2dMath.h"
 #include "engine/physics/DistanceSpring.h"
 #include "engine/physics/SolverBody.h"
 
@@ -21,23 +20,6 @@ public:
 
     [[nodiscard]] std::span<const BodyPair> CollisionEvents() const { return _collisionEvents; }
     [[nodiscard]] std::span<const BodyPair> TriggerEvents() const { return _triggerEvents; }
-
-    /// Calls `visit` with the index of each body that may overlap `bounds`, for as long as it returns true.
-    template <class Visit>
-    void ForEachBodyNear(const Aabb& bounds, Visit visit) const {
-        struct Callback final : b2QueryCallback {
-            Callback(const std::vector<int>& indexes, Visit& visit) : indexes(indexes), visit(visit) {}
-
-            bool ReportFixture(b2Fixture* fixture) override {
-                const std::optional<size_t> slot = SolverBody::SlotOfQueryFixture(*fixture);
-                return !slot || visit(indexes[*slot]);
-            }
-
-            const std::vector<int>& indexes;
-            Visit& visit;
-        } callback(_bodyIndexes, visit);
-        _world.QueryAABB(&callback, {ToBox2d(bounds.min), ToBox2d(bounds.max)});
-    }
 
 private:
     static constexpr int ABSENT = -1;

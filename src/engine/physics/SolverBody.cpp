@@ -19,11 +19,6 @@ b2CircleShape CircleOf(Vec2 center, float radius) {
     return circle;
 }
 
-b2CircleShape BoundingCircleOf(const Shape& shape) {
-    const Aabb bounds = shape.BoundsAt({});
-    return CircleOf((bounds.min + bounds.max) / 2.f, glm::distance(bounds.min, bounds.max) / 2);
-}
-
 /// Filled by hand: the vertices are a hull already, and `b2PolygonShape::Set` aborts on a thin one.
 b2PolygonShape PolygonOf(Vec2 first, std::span<const Vec2> others) {
     b2PolygonShape polygon;
@@ -90,27 +85,22 @@ void SolverBody::Create(b2World& world, const RigidBody& body, b2BodyType type) 
 
 void SolverBody::CreateFixtures() {
     const CollisionResponse response = _collider->material.collisionResponse;
-    const auto add = [&](const b2Shape& shape, bool makesContacts, bool answersQueries) {
+    if (response == CollisionResponse::None) return;
+    const auto add = [&](const b2Shape& piece) {
         b2FixtureDef definition;
-        definition.shape = &shape;
+        definition.shape = &piece;
         definition.isSensor = response == CollisionResponse::RaiseTriggerEvents;
-        definition.filter.maskBits = makesContacts && response != CollisionResponse::None;
-        definition.userData.pointer = answersQueries ? uintptr_t(_id.slot) + 1 : 0;
         _body->CreateFixture(&definition);
     };
 
-    const Shape& shape = _collider->shape;
-    const std::span<const Vec2> vertices = shape.Vertices();
-    if (vertices.size() == 1) return add(CircleOf(vertices[0], shape.Radius()), true, true);
-    if (vertices.size() <= b2_maxPolygonVertices) return add(PolygonOf(vertices[0], vertices.subspan(1)), true, true);
+    const std::span<const Vec2> vertices = _collider->shape.Vertices();
+    if (vertices.size() == 1) return add(CircleOf(vertices[0], _collider->shape.Radius()));
 
-    // Too many vertices for one polygon: a fan of slices, each sharing an edge with the next.
+    // With too many vertices for one polygon, it becomes a fan of slices, each sharing an edge with the next.
     constexpr size_t RIM_VERTICES = b2_maxPolygonVertices - 1;
-    for (size_t start = 1; start + 1 < vertices.size(); start += RIM_VERTICES - 1) {
-        add(PolygonOf(vertices[0], vertices.subspan(start, std::min(RIM_VERTICES, vertices.size() - start))), true,
-            false);
-    }
-    add(BoundingCircleOf(shape), false, true);
+    std::span<const Vec2> rim = vertices.subspan(1);
+    for (; rim.size() > RIM_VERTICES; rim = rim.subspan(RIM_VERTICES - 1)) add(PolygonOf(vertices[0], rim.first(RIM_VERTICES)));
+    add(PolygonOf(vertices[0], rim));
 }
 
 void SolverBody::SetMass(const Mass& mass) {

@@ -13,13 +13,6 @@ class SolverBody {
 public:
     /// The slot of a Box2D body.
     [[nodiscard]] static size_t SlotOf(b2Body& body) { return body.GetUserData().pointer; }
-    /// Every collider has exactly one fixture that covers all of it and stands for it in queries.
-    [[nodiscard]] static std::optional<size_t> SlotOfQueryFixture(b2Fixture& fixture) {
-        const uintptr_t slotPlusOne = fixture.GetUserData().pointer;
-        return slotPlusOne ? std::optional(slotPlusOne - 1) : std::nullopt;
-    }
-    /// False for a fixture that exists for queries alone.
-    [[nodiscard]] static bool MakesContacts(const b2Fixture& fixture) { return fixture.GetFilterData().maskBits != 0; }
 
     /// Null while the slot is free.
     [[nodiscard]] b2Body* Body() const { return _body; }

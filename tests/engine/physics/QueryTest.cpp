@@ -71,6 +71,9 @@ protected:
             body.collider->filter.belongsTo = i % 7 ? 1u << 20 : 1;
             if (i % 3 == 0) body.collider->material.collisionResponse = CollisionResponse(random.Range(0, 4));
         }
+        // One too large for any cell, and one so far off that the cells have wrapped around many times.
+        scene.AddStatic(Shape::Box({90, 0.5f}), AnyPose()).collider->filter.belongsTo = filter.collidesWith;
+        scene.AddStatic(Shape::Circle(0.5f), {{1024, -2048}}).collider->filter.belongsTo = filter.collidesWith;
         scene.Step(0.033f, 3);
     }
 
@@ -157,7 +160,7 @@ TEST_P(RandomScene, SweepsAgreeWithBruteForce) {
 
         CheckEachBody(hits, [&](const PlacedShape& target, const QueryHit* hit) {
             if (!hit) {
-                if (glm::distance(query.pose.position, target.pose.position) > glm::length(way) + 6) return;
+                if (!query.Bounds().Expanded(glm::length(way)).Overlaps(target.Bounds())) return;
                 EXPECT_GT(BruteSweptDistance(query, way, target), 0);
                 return;
             }

@@ -5,6 +5,7 @@
 
 #include "corvantis/world/EntitiesState.h"
 #include "game/battle/stats/StatsContext.h"
+#include "generic/scene/EngineExt.h"
 #include "runtime/core/Random.h"
 
 namespace GameLogic {
@@ -34,8 +35,7 @@ float AffectRandomValue::Evaluate(const AffectContext&) const {
 }
 
 float AffectCurve::Evaluate(const AffectContext& context) const {
-    CheckIndex(0, CountOf(affectCurve.Keys()));
-    return affectCurve.Evaluate(affectCurve.EndTime() * context.progress);
+    return Generic::EngineExt::EvaluateFromProgress(affectCurve, context.progress);
 }
 
 void AffectCurve::OnAfterDeserialize() const {
