@@ -27,14 +27,26 @@ public:
         return Register(std::make_shared<Archetype<T>>(std::move(resetAction), std::move(destroyEvents)));
     }
 
+    /// Takes its stores out of the service locator, where they would otherwise outlast the world.
+    void UnRegisterArchetypes() const {
+        for (const auto& [archetype, unRegister] : _archetypes) unRegister(*archetype);
+    }
+
 private:
+    struct Entry {
+        std::shared_ptr<BaseArchetype> archetype;
+        void (*unRegister)(BaseArchetype&);
+    };
+
     template <class T>
     Archetype<T>& Register(std::shared_ptr<Archetype<T>> archetype) {
-        _archetypes.push_back(archetype);
+        _archetypes.push_back({archetype, [](BaseArchetype& listed) {
+                                   ServiceLocator<Archetype<T>>::UnRegister(static_cast<Archetype<T>*>(&listed));
+                               }});
         return *ServiceLocator<Archetype<T>>::Register(std::move(archetype));
     }
 
-    std::vector<std::shared_ptr<BaseArchetype>> _archetypes;
+    std::vector<Entry> _archetypes;
 };
 
 /// Reaches an entity's components without holding their stores; see `Archetype` for what each call does.

@@ -1,0 +1,12 @@
+#include "game/battle/display/ViewTemplate.h"
+
+#include "engine/assets/Content.h"
+#include "engine/assets/Template.h"
+
+Engine::SceneObject& GameLogic::ViewTemplate::Load() const {
+    return Engine::Content::Load<Engine::Template>(key).Root();
+}
+
+void Runtime::Serializer<GameLogic::ViewTemplate>::Read(GameLogic::ViewTemplate& view, const Json& json, JsonReader&) {
+    view.key = json.IsNull() ? std::string() : json.AsString();
+}
