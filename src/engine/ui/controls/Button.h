@@ -22,7 +22,7 @@ public:
 private:
     void SinkTo(float share);
 
-    /// How far its longer side's ends draw in. A backdrop, and a control as large as a page, stay as they are.
+    /// How far the ends of its longer side draw in. A button as large as a page stays as it is.
     float _pressDepth = 4;
     float _sunkShare = 0;
     Tween _sinking;

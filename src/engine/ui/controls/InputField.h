@@ -46,7 +46,7 @@ public:
     [[nodiscard]] Graphic* Placeholder() const { return _placeholder; }
     [[nodiscard]] Scrollbar* VerticalScrollbar() const { return _verticalScrollbar; }
 
-    [[nodiscard]] bool IsFocused() const { return static_cast<bool>(_keyboard); }
+    [[nodiscard]] bool IsFocused() const { return _isFocused; }
     /// Takes the keyboard, with the caret at the end.
     void ActivateInputField();
     void DeactivateInputField();
@@ -85,7 +85,7 @@ private:
     Handle<Graphic> _placeholder;
     Handle<Scrollbar> _verticalScrollbar;
 
-    Subscription _keyboard;
+    bool _isFocused = false;
     Handle<Graphic> _caretMark;
     int _caret = 0;
     float _caretMovedAt = 0;

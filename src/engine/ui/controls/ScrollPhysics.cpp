@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/Math.h"
+
 namespace Engine {
 namespace {
 
@@ -43,6 +45,11 @@ ScrollPhysics::Motion ScrollPhysics::Glide(Motion motion, float deltaTime) const
     if (give <= 0 && Clamp(position) != position) return {Clamp(position), 0};
     // A long frame must not carry it further out than a finger could.
     return {std::clamp(position, min - give / 4, max + give / 4), velocity};
+}
+
+float ScrollPhysics::Track(float velocity, float distance, float deltaTime) {
+    constexpr float MEMORY = 0.04f;
+    return deltaTime > 0 ? Lerp(distance / deltaTime, velocity, std::exp(-deltaTime / MEMORY)) : velocity;
 }
 
 ScrollPhysics::Motion ScrollPhysics::Spring(Motion motion, float target, float elasticity, float deltaTime) {

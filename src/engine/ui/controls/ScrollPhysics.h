@@ -25,6 +25,8 @@ struct ScrollPhysics {
     /// Moves it on by itself. It comes to rest between the ends, with a velocity of exactly 0.
     [[nodiscard]] Motion Glide(Motion motion, float deltaTime) const;
 
+    /// The velocity of a finger that moved `distance` in this frame, smoothed over the last few.
+    [[nodiscard]] static float Track(float velocity, float distance, float deltaTime);
     /// One step of a spring that draws it to `target` without swinging, and ends exactly there.
     [[nodiscard]] static Motion Spring(Motion motion, float target, float elasticity, float deltaTime);
 };

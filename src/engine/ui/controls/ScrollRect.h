@@ -33,6 +33,8 @@ public:
     void SetVertical(bool scrolls) { _vertical = scrolls; }
     [[nodiscard]] bool Inertia() const { return _inertia; }
     void SetInertia(bool inertia) { _inertia = inertia; }
+    /// Units for a notch of the wheel.
+    [[nodiscard]] float ScrollSensitivity() const { return _scrollSensitivity; }
 
     [[nodiscard]] Scrollbar* HorizontalScrollbar() const { return _horizontalScrollbar; }
     void SetHorizontalScrollbar(Scrollbar* scrollbar);
@@ -96,7 +98,6 @@ private:
     ScrollMovement _movementType = ScrollMovement::Elastic;
     float _decelerationRate = 0.135f;
     float _elasticity = 0.35f;
-    /// Units for a notch of the wheel.
     float _scrollSensitivity = 90;
     Handle<Scrollbar> _horizontalScrollbar;
     Handle<Scrollbar> _verticalScrollbar;

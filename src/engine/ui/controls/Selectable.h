@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/render/draw2d/Sprite.h"
 #include "engine/ui/core/Graphic.h"
 #include "engine/ui/core/PointerEvents.h"
 
 namespace Engine {
-
-class Sprite;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -79,7 +78,7 @@ public:
 
     void OnCanvasGroupChanged() override { RefreshState(); }
     void OnTransformParentChanged() override { RefreshState(); }
-    /// Finds the target graphic; where pointers could not hit the control, it adds a hit area.
+    /// Finds the target graphic, and makes the whole rect take pointers.
     void OnContentLoaded() override;
 
 protected:
@@ -94,6 +93,7 @@ protected:
     [[nodiscard]] bool IsUsable() const { return IsActiveAndEnabled() && IsInteractable(); }
 
 private:
+    void SetFlag(bool& flag, bool value);
     void RefreshState();
     void ShowState(bool instant);
 

@@ -40,7 +40,6 @@ private:
     void OnDisable() override;
     void LateUpdate() override;
 
-    [[nodiscard]] float PageWidth() const;
     void PlacePages() const;
     void SyncToggles();
     void ShowPageOnToggles() const;
@@ -50,7 +49,7 @@ private:
     Handle<SceneObject> _toggleTemplate;
 
     int _page = 0;
-    /// In pages, and pages a second.
+    /// In thousandths of a page, so that it holds whatever the size.
     ScrollPhysics::Motion _motion;
     std::optional<int> _dragPointer;
     float _draggedThisFrame = 0;

@@ -17,6 +17,10 @@ inline constexpr Axis AXES[] = {Axis::Horizontal, Axis::Vertical};
     return axis == Axis::Horizontal ? vector.x : vector.y;
 }
 
+[[nodiscard]] inline Axis MainAxisOf(Vec2 direction) {
+    return glm::abs(direction.x) > glm::abs(direction.y) ? Axis::Horizontal : Axis::Vertical;
+}
+
 /// One of the nine notable points of a rectangle.
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 REFLECT_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)

@@ -51,7 +51,7 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     Handle<Camera> _worldCamera;
-    Subscriptions _subscriptions;
+    Subscription _resizes;
 
     REFLECT(Canvas, (UIBehaviour), _mode, _sortingOrder, _overrideSorting, _worldCamera)
 };

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "runtime/core/Event.h"
 #include "runtime/core/Math.h"
 
 namespace Engine {
@@ -14,7 +13,7 @@ class Graphic;
 /// What an object inherits on the way down from its canvas.
 struct CanvasState {
     float alpha = 1;
-    bool takesPointers = true;
+    bool blocksRaycasts = true;
     /// In pixels.
     Rect clip;
     /// From world space to pixels, for drawing only.
@@ -38,8 +37,8 @@ namespace Canvases {
 /// What every drawn frame does after its cameras.
 void Draw(Batch2D& batch);
 
-/// For `Canvas`: lists it for as long as the subscription lasts.
-Subscription Register(Canvas& canvas);
+/// For `Canvas`: lists it until it is destroyed.
+void Register(Canvas& canvas);
 
 }  // namespace Canvases
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/core/Layout.h"
@@ -74,23 +74,21 @@ public:
     [[nodiscard]] Rect ScreenRect() const;
 
     /// See `RectSpec::grow`.
-    [[nodiscard]] float Grow() const { return _frame.grow; }
+    [[nodiscard]] float Grow() const { return _spec.grow; }
     [[nodiscard]] LayoutSize GetLayoutSize(Axis axis) const override;
     [[nodiscard]] LayoutPriority GetLayoutPriority() const override { return LayoutPriority::Rect; }
 
     void OnTransformChildrenChanged() override;
 
 private:
+    friend struct Serializer<RectTransform>;
+
     struct Frame {
         Vec2 anchorMin{0};
         Vec2 anchorMax{1};
         Vec2 pivot{0.5f};
         Vec2 anchoredPosition{0};
         Vec2 sizeDelta{0};
-        /// What its `RectSpec` asked of a layout group.
-        std::optional<float> width;
-        std::optional<float> height;
-        float grow = 0;
     };
 
     void OnAttached() override;
@@ -101,10 +99,18 @@ private:
     /// Works out the rect and the local position from the frame, here and below.
     void Refresh();
 
+    /// As last applied: layout groups respect its sizes, and an override in content adds to it.
+    RectSpec _spec;
     Frame _frame;
     Rect _rect;
 
-    REFLECT(RectTransform, (Transform), _frame)
+    REFLECT(RectTransform, (Transform), _spec, _frame)
 };
 
 }  // namespace Engine
+
+/// In content it has the fields of a `RectSpec`.
+template <>
+struct Runtime::Serializer<Engine::RectTransform> {
+    static void Read(Engine::RectTransform& rect, const Json& json, JsonReader& reader);
+};

@@ -3,16 +3,11 @@
 #include <array>
 #include <optional>
 
+#include "engine/render/draw2d/Sprite.h"
 #include "engine/ui/core/Graphic.h"
+#include "engine/ui/graphics/Fill.h"
 
 namespace Engine {
-
-class Sprite;
-struct Paint;
-
-/// Where a partly filled image starts. The round ones start at the top.
-enum class FillOrigin { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
-REFLECT_ENUM(FillOrigin, Left, Right, Bottom, Top, Clockwise, CounterClockwise)
 
 /// A sprite, or without one a panel of plain colour, which may have round corners, a border and a shadow.
 /// A sprite that has borders is drawn sliced. Any image can be partly filled.

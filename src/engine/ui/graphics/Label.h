@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw2d/Sprite.h"
 #include "engine/ui/core/Graphic.h"
 #include "engine/ui/text/TextLayout.h"
 
 namespace Engine {
 
-class Sprite;
+struct PlacedGlyph;
 
 /// A UTF-8 text, with the markup of `RichText`. Unless told otherwise it is centred, wraps, shrinks when it would not
 /// fit its rect, and lets pointers through.
@@ -59,7 +60,9 @@ private:
     [[nodiscard]] TextFormat FormatFor(float width) const;
     /// Where the line's x = 0 meets the top of the block.
     [[nodiscard]] Vec2 OriginOf(const TextBlock::Line& line) const;
-    [[nodiscard]] const Sprite* InlineSprite(int index) const;
+    [[nodiscard]] Color ColorOf(const TextStyle& style, float groupAlpha) const;
+    /// Its inline sprite and its underline.
+    void DrawExtras(Batch2D& batch, const StyledCharacter& character, const PlacedGlyph& glyph, float width) const;
 
     std::string _text;
     float _fontSize = 24;

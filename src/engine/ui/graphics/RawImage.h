@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "engine/render/gpu/Texture.h"
 #include "engine/ui/core/Graphic.h"
 
 namespace Engine {
-
-class Texture;
 
 /// Stretches a texture over its rect: what a camera draws into one shows live. Without a texture it draws nothing.
 class RawImage : public Graphic {
