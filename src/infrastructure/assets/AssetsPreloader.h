@@ -3,8 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "infrastructure/assets/AssetReferenceEntry.h"
-#include "runtime/tasks/Task.h"
+#include "infrastructure/assets/AssetLease.h"
 
 namespace Infrastructure {
 
@@ -32,11 +31,7 @@ private:
     struct Member {
         /// Only compared: the entry need not outlive the preloader.
         const IAssetReferenceEntry* identity;
-        StoredReferenceEntry entry;
-        TaskBase load;
-        CancellationTokenSource cancellation;
-
-        void GiveBack() const;
+        AssetLease lease;
     };
 
     std::vector<Member> _members;
