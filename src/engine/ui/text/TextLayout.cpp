@@ -10,6 +10,8 @@ namespace {
 /// Lets a text fit a rect that was sized from it, whatever rounding happened on the way.
 constexpr float SLACK = 0.01f;
 constexpr float FONT_SIZE_PRECISION = 0.25f;
+/// Gives the search an end when the wanted size is infinite.
+constexpr float LARGEST_FONT_SIZE = 4096;
 
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\r' || code == U'\n' || code == U'\u200B';
@@ -112,6 +114,7 @@ TextBlock TextLayout::Fit(std::span<const StyledCharacter> text, const TextMetri
     best = Break(text, metrics, format);
     if (!fits(best)) return best;
 
+    tooLarge = std::min(tooLarge, LARGEST_FONT_SIZE);
     while (tooLarge - best.fontSize > FONT_SIZE_PRECISION) {
         format.fontSize = (best.fontSize + tooLarge) / 2;
         TextBlock attempt = Break(text, metrics, format);

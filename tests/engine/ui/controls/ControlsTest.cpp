@@ -303,3 +303,17 @@ TEST_F(Controls, AnInputFieldEditsAtItsCaretAndLetsListenersCorrectIt) {
     engine.Click({10, 10});
     EXPECT_FALSE(field.IsFocused());
 }
+
+TEST_F(Controls, AnInputFieldOfSeveralLinesScrollsWithItsCaretAndItsScrollbar) {
+    Show(R"("Field": {"include": "ui/controls/InputField", "InputField": {"multiline": true},
+                      "children": {"Scrollbar": {"include": "ui/controls/Scrollbar"}}})");
+    auto& field = ui.Find<InputField>("Field");
+    ui.Click("Field");
+    for (int i = 0; i < 3; ++i) engine.TapKey(Key::Return);
+    engine.Type("end");
+
+    EXPECT_EQ(field.GetText(), "\n\n\nend");
+    EXPECT_NEAR(field.VerticalScrollbar()->Value(), 0, 1e-4f);
+    field.VerticalScrollbar()->SetValue(1);
+    EXPECT_NEAR(field.TextComponent().GetRectTransform().AnchoredPosition().y, 0, 1e-3f);
+}

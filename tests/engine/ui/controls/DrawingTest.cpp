@@ -4,10 +4,12 @@
 
 #include "engine/localization/Translations.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/UITweens.h"
 #include "support/render/OffscreenDisplay.h"
 #include "support/ui/UIDriver.h"
@@ -110,6 +112,26 @@ TEST_F(Drawing, MasksGroupsFillsAndSortingShowInThePixels) {
         {{275, 485}, "#00FF00", "sorted above"},
     };
     for (const auto& c : cases) EXPECT_TRUE(IsNear(pixels.Pixel(c.at), *Color::TryParse(c.color))) << c.where;
+}
+
+TEST_F(Drawing, ASlicedSpriteKeepsItsBordersAndARawImageShowsItsCameraLive) {
+    engine.WriteContent("Frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 60 60" data-border="20">
+        <rect width="60" height="60" fill="#f00"/><rect x="20" y="20" width="20" height="20" fill="#00f"/></svg>)");
+    Show(
+        R"("Frame": {"Rect": {"anchor": "BottomLeft", "size": 300}, "Image": {"sprite": "Frame", "pixelsPerUnitMultiplier": 2}},
+            "View": {"Rect": {"size": 100}, "RawImage": {}})");
+    auto& camera = SceneObject::Create().AddComponent<Camera>();
+    camera.targetTexture = std::make_shared<RenderTexture>(IVec2(16));
+    ui.Find<RawImage>("View").SetTexture(camera.targetTexture);
+
+    OffscreenDisplay display;
+    for (const Color color : {Color{0, 1, 0, 1}, Color::White()}) {
+        camera.backgroundColor = color;
+        display.Draw();
+        EXPECT_TRUE(IsNear(display.ReadPixels().Pixel({270, 480}), color));
+    }
+    EXPECT_TRUE(IsNear(display.ReadPixels().Pixel({7, 150}), {1, 0, 0, 1}));
+    EXPECT_TRUE(IsNear(display.ReadPixels().Pixel({40, 150}), {0, 0, 1, 1}));
 }
 
 TEST_F(Drawing, ACanvasInTheWorldIsDrawnWhereItsCameraSeesIt) {

@@ -83,5 +83,6 @@ TEST(TextLayout, ShrinksUntilTheWordsFitWhole) {
     EXPECT_NEAR(fit({100, 500}).fontSize, 20, 0.25f) << "bound by the longest word";
     EXPECT_NEAR(fit({900, 15}).fontSize, 15, 0.25f) << "bound by the height";
     EXPECT_EQ(fit({20, 5}).fontSize, 8);
+    EXPECT_NEAR(TextLayout::Fit(text, EvenMetrics(), {.fontSize = INFINITY}, {900, 15}, 8).fontSize, 15, 0.25f);
     EXPECT_FALSE(fit({20, 5}).FitsIn({20, 5}));
 }
