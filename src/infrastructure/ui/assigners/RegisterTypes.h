@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Infrastructure {
+
+void RegisterUIAssignersTypes();
+
+}  // namespace Infrastructure

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Infrastructure {
+
+void RegisterUIComponentsTypes();
+
+}  // namespace Infrastructure
