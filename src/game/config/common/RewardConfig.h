@@ -5,6 +5,7 @@
 #include "engine/scene/Asset.h"
 #include "game/config/common/IIdentifiableConfig.h"
 #include "interop/rules/Reward.h"
+#include "runtime/core/Exception.h"
 
 namespace Engine {
 class Sprite;

@@ -2,6 +2,7 @@
 
 #include "corvantis/world/Entity.h"
 #include "engine/scene/Asset.h"
+#include "game/battle/stats/IStatGroupData.h"
 #include "game/config/common/IUpgradeConfig.h"
 
 namespace GameLogic {
@@ -14,6 +15,9 @@ public:
 
     /// Starts the spell on a character. Gives the empty entity when the spell's condition does not hold.
     virtual Corvantis::Entity Spawn(Corvantis::Entity root) const = 0;
+
+    /// Its base stats.
+    [[nodiscard]] virtual const IStatGroupDataOf<SpellStatType>& StatGroupData() const = 0;
 
     REFLECT(SpellAsset, (Engine::Asset))
 };

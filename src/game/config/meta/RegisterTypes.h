@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameMeta {
+
+void RegisterMetaConfigTypes();
+
+}  // namespace GameMeta
