@@ -5,10 +5,12 @@
 #include "corvantis/collections/SimpleList.h"
 #include "generic/conditions/BaseCondition.h"
 #include "runtime/core/Convert.h"
+#include "runtime/reflection/Serializer.h"
 
 namespace Generic {
 
 /// A value that applies when its condition holds, or always when it has none.
+/// In content, one without a condition may be written as the value alone.
 template <class T>
 struct ConditionToValue {
     Condition condition;
@@ -61,3 +63,13 @@ bool TryGetAny(const std::vector<ConditionToValue<T>>& entries, const ConditionC
 
 }  // namespace ConditionToValueExt
 }  // namespace Generic
+
+template <class T>
+struct Runtime::Serializer<Generic::ConditionToValue<T>> {
+    static void Read(Generic::ConditionToValue<T>& entry, const Json& json, JsonReader& reader) {
+        const bool isWhole = json.IsObject() && (json.Find("value") || json.Find("condition"));
+        if (isWhole) return reader.ReadRecord({&entry, &TypeOf<Generic::ConditionToValue<T>>()}, json);
+        entry.condition = nullptr;
+        ReadValue(entry.value, json, reader);
+    }
+};
