@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameLogic {
+
+void RegisterMobTypes();
+
+}  // namespace GameLogic
