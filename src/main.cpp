@@ -1,10 +1,14 @@
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/DesktopHost.h"
 #include "engine/render/effects/RegisterTypes.h"
+#include "game/meta/options/BackendOptions.h"
 
 int main(int argc, char** argv) {
     Engine::CommandLine commandLine("Ostrevan: steer a squad through waves of mobs.");
-    return Engine::RunOnDesktop("Ostrevan", commandLine, argc, argv, [](Engine::DesktopHost& host) {
+    GameMeta::BackendOptions backend;
+    backend.AddTo(commandLine);
+    return Engine::RunOnDesktop("Ostrevan", commandLine, argc, argv, [&](Engine::DesktopHost& host) {
+        backend.Apply();
         Engine::RegisterEffectsTypes();
         host.Run({});
     });

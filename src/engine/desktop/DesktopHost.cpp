@@ -35,14 +35,17 @@ public:
     bool OpenUrl(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 };
 
-/// The folder comes first, so that no window flashes up for a game that cannot start.
-Window PrepareFolderAndOpen(const std::string& title, const HostOptions& options) {
+/// Two copies of the game would overwrite each other's saves.
+FileLock ClaimDataFolder(const HostOptions& options) {
     try {
         Application::SetDataFolder(options.dataFolder ? *options.dataFolder : Application::DefaultDataFolder());
     } catch (const IOException& error) {
         throw IOException("The data folder cannot be written. " + error.Message());
     }
-    return {title, options.windowSize};
+    if (auto lock = FileLock::TryAcquire(Application::DataFolder() / "lock")) return std::move(*lock);
+    throw IOException(
+        fmt::format("Another copy of the game is using [ {} ]. Close it, or choose another folder with --data-dir.",
+                    Application::DataFolder().string()));
 }
 
 void ShutDown() {
@@ -55,7 +58,7 @@ void ShutDown() {
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& title, const HostOptions& options)
-    : _window(PrepareFolderAndOpen(title, options)) {
+    : _dataFolderLock(ClaimDataFolder(options)), _window(title, options.windowSize) {
     Random::Shared().Seed(options.seed ? *options.seed : Guid::NewGuid().low);
     Screen::ReportSize(_window.PixelSize());
     Application::SetShell(std::make_shared<DesktopShell>());

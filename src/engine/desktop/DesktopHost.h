@@ -18,7 +18,8 @@ public:
     /// A longer frame counts as this long, so that a stall does not throw the game forward.
     static constexpr float MAX_DELTA_TIME = 1.f / 3;
 
-    /// Throws when the data folder cannot be written or no window can be had. Afterwards the GL context is current.
+    /// Throws when the data folder cannot be written or is in use by another copy of the game, or when no window can be
+    /// had. Afterwards the GL context is current.
     DesktopHost(const std::string& title, const HostOptions& options);
     DesktopHost(const DesktopHost&) = delete;
     ~DesktopHost();
@@ -35,6 +36,8 @@ private:
     void WaitForNextFrame();
 
     QuitSignals _signals;
+    /// Before the window, so that none flashes up for a game that cannot start.
+    FileLock _dataFolderLock;
     Window _window;
     FrameRenderer _renderer;
     Clock::time_point _start = Clock::now();

@@ -66,6 +66,18 @@ TEST_F(DesktopTest, WhatStopsItFromStartingIsSaidInOneLine) {
     }
 }
 
+TEST_F(DesktopTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstHasEnded) {
+    const auto playAndLaunchAnother = [] {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Launch({}, Application::Quit), 0);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Another copy of the game is using"));
+        Application::Quit();
+    };
+    EXPECT_EQ(Launch({}, playAndLaunchAnother), 0);
+    ResetStatics();
+    EXPECT_EQ(Launch({}, Application::Quit), 0);
+}
+
 TEST_F(DesktopTest, EveryWayToEndShutsDownInOrder) {
     struct Saver final : Component {
         void OnDestroy() override { Preferences::SetString("order", Preferences::GetString("order") + " destroyed"); }

@@ -1,0 +1,138 @@
+#include "game/meta/cache/CacheHandle.h"
+
+#include <fmt/format.h>
+
+#include "game/meta/cache/PathExt.h"
+#include "runtime/core/Disposable.h"
+#include "runtime/io/TextReader.h"
+#include "runtime/tasks/Scheduler.h"
+
+namespace GameMeta {
+
+using namespace Corvantis;
+
+namespace {
+
+void AppendEntries(const CacheFile& list, const std::vector<std::string>& entries, size_t& written) {
+    list.Append(entries.size(), [&entries](size_t index) { return entries[index]; }, written);
+}
+
+std::optional<std::vector<std::string>> ReadEntries(const CacheFile& list) {
+    TextReader reader(list.ReadStored().value_or(""));
+    std::vector<std::string> entries;
+    while (auto line = reader.ReadLine()) entries.push_back(list.Decrypt(std::move(*line)));
+    if (entries.empty()) return std::nullopt;
+    return entries;
+}
+
+}  // namespace
+
+Internal::CacheKindState::CacheKindState(std::string_view typeName) {
+    for (const char* extension :
+         {CacheHandle::LIST_EXTENSION, CacheHandle::MODEL_EXTENSION, CacheHandle::ETAG_EXTENSION}) {
+        files.emplace_back(PathExt::CachePath() / fmt::format("{}.{}", typeName, extension));
+    }
+}
+
+CacheHandle::CacheHandle(std::shared_ptr<Internal::CacheKindState> kind, BusyScope hold)
+    : _kind(std::move(kind)), _hold(std::move(hold)), _version(++_kind->version) {}
+
+CacheHandle& CacheHandle::operator=(CacheHandle&& other) noexcept {
+    if (this == &other) return *this;
+    Dispose();
+    _kind = std::move(other._kind);
+    _hold = std::move(other._hold);
+    _version = other._version;
+    return *this;
+}
+
+void CacheHandle::Dispose() {
+    if (IsValid()) ++_kind->version;
+    _hold.Dispose();
+    _kind.reset();
+}
+
+void CacheHandle::SetAesEncryption(const std::optional<AesParameters>& parameters, CacheType cacheType) const {
+    At(Require(_kind, "cache handle").files, static_cast<int>(cacheType))
+        .SetCipher(parameters ? std::optional(parameters->CreateAes()) : std::nullopt);
+}
+
+const CacheFile& CacheHandle::GetFile(CacheType cacheType) const {
+    return At(Require(_kind, "cache handle").files, static_cast<int>(cacheType));
+}
+
+void CacheHandle::WriteModel(std::string json) const {
+    GetFile(CacheType::Model).Write(std::move(json));
+}
+
+Task<> CacheHandle::WriteModelAsync(std::string json) const {
+    return WriteStoredAsync(CacheType::Model, GetFile(CacheType::Model).Encrypt(std::move(json)));
+}
+
+Task<std::optional<std::string>> CacheHandle::ReadModelText() const {
+    return ReadAsync(CacheType::Model);
+}
+
+Task<> CacheHandle::ClearModel() const {
+    return WriteStoredAsync(CacheType::Model, "");
+}
+
+void CacheHandle::AppendList(std::string json) const {
+    std::vector<std::string> entries{std::move(json)};
+    DrainIntoList(entries);
+}
+
+Task<> CacheHandle::AppendListAsync(std::string json) const {
+    return AppendEntriesAsync({std::move(json)});
+}
+
+void CacheHandle::DrainIntoList(std::vector<std::string>& entries) const {
+    size_t written = 0;
+    const ScopeExit dropWritten([&] { entries.erase(entries.begin(), entries.begin() + ptrdiff_t(written)); });
+    AppendEntries(GetFile(CacheType::List), entries, written);
+}
+
+Task<> CacheHandle::AppendEntriesAsync(std::vector<std::string> entries) const {
+    return RunInBackground([list = GetFile(CacheType::List), entries = std::move(entries)] {
+        size_t written = 0;
+        AppendEntries(list, entries, written);
+    });
+}
+
+Task<> CacheHandle::WriteListFile(std::string json) const {
+    return WriteStoredAsync(CacheType::List, std::move(json));
+}
+
+Task<std::optional<std::string>> CacheHandle::ReadListFile() const {
+    return RunInBackground([list = GetFile(CacheType::List)] { return list.ReadStored(); });
+}
+
+Task<std::optional<std::vector<std::string>>> CacheHandle::ReadList() const {
+    return RunInBackground([list = GetFile(CacheType::List)] { return ReadEntries(list); });
+}
+
+Task<> CacheHandle::ClearList() const {
+    return WriteStoredAsync(CacheType::List, "");
+}
+
+Task<> CacheHandle::WriteEtag(std::optional<std::string> etag) const {
+    return WriteStoredAsync(CacheType::Etag, etag ? GetFile(CacheType::Etag).Encrypt(std::move(*etag)) : "");
+}
+
+Task<std::optional<std::string>> CacheHandle::ReadEtag() const {
+    return ReadAsync(CacheType::Etag);
+}
+
+Task<> CacheHandle::ClearEtag() const {
+    return WriteStoredAsync(CacheType::Etag, "");
+}
+
+Task<> CacheHandle::WriteStoredAsync(CacheType cacheType, std::string text) const {
+    return RunInBackground([file = GetFile(cacheType), text = std::move(text)] { file.WriteStored(text); });
+}
+
+Task<std::optional<std::string>> CacheHandle::ReadAsync(CacheType cacheType) const {
+    return RunInBackground([file = GetFile(cacheType)] { return file.Read(); });
+}
+
+}  // namespace GameMeta

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "corvantis/encryption/AesParameters.h"
+#include "corvantis/threading/AsyncClass.h"
+#include "game/meta/cache/CacheFile.h"
+#include "runtime/tasks/Task.h"
+
+namespace GameMeta {
+
+enum class CacheType { List, Model, Etag };
+
+namespace Internal {
+
+/// What all handles of one kind of cache share.
+struct CacheKindState {
+    explicit CacheKindState(std::string_view typeName);
+
+    Corvantis::AsyncClass hold;
+    int version = 1;
+    /// By `CacheType`.
+    std::vector<CacheFile> files;
+};
+
+}  // namespace Internal
+
+/// A hold on the three files of one kind of cache, and their operations on texts. Get one from `CacheHandler`.
+///
+/// The hold keeps other threads out, not other tasks: `SyncGuard` does that. An asynchronous operation runs to its end
+/// even if the handle is gone. Failures go to the caller, and nothing is logged.
+class CacheHandle {
+public:
+    static constexpr const char* LIST_EXTENSION = "list";
+    static constexpr const char* MODEL_EXTENSION = "model";
+    static constexpr const char* ETAG_EXTENSION = "etag";
+
+    CacheHandle() = default;
+    CacheHandle(CacheHandle&&) noexcept = default;
+    CacheHandle& operator=(CacheHandle&& other) noexcept;
+    ~CacheHandle() { Dispose(); }
+
+    /// True for the newest handle of its kind, until it is disposed. An older one still works.
+    [[nodiscard]] bool IsValid() const { return _kind && _kind->version == _version; }
+    void Dispose();
+
+    /// For every handle of this kind, until the process ends. One cipher serves both directions; none means plain text.
+    void SetAesEncryption(const std::optional<Corvantis::AesParameters>& parameters, CacheType cacheType) const;
+    void SetAesDecryption(const std::optional<Corvantis::AesParameters>& parameters, CacheType cacheType) const {
+        SetAesEncryption(parameters, cacheType);
+    }
+
+    [[nodiscard]] const CacheFile& GetFile(CacheType cacheType) const;
+
+    void WriteModel(std::string json) const;
+    Task<> WriteModelAsync(std::string json) const;
+    /// None for an absent file.
+    Task<std::optional<std::string>> ReadModelText() const;
+    Task<> ClearModel() const;
+
+    void AppendList(std::string json) const;
+    Task<> AppendListAsync(std::string json) const;
+    /// Moves the entries into the list, a line each. After a failure `entries` holds just those that are not in it.
+    void DrainIntoList(std::vector<std::string>& entries) const;
+    /// Replaces the list with the text as given.
+    Task<> WriteListFile(std::string json) const;
+    /// The list as stored, encrypted lines included; none for an absent file.
+    Task<std::optional<std::string>> ReadListFile() const;
+    /// The decrypted lines; none for an absent or empty file.
+    Task<std::optional<std::vector<std::string>>> ReadList() const;
+    Task<> ClearList() const;
+
+    Task<> WriteEtag(std::optional<std::string> etag) const;
+    /// None for an absent file.
+    Task<std::optional<std::string>> ReadEtag() const;
+    Task<> ClearEtag() const;
+
+protected:
+    /// Takes over a hold on the kind's counter.
+    CacheHandle(std::shared_ptr<Internal::CacheKindState> kind, Corvantis::BusyScope hold);
+
+    Task<> AppendEntriesAsync(std::vector<std::string> entries) const;
+
+private:
+    Task<> WriteStoredAsync(CacheType cacheType, std::string text) const;
+    Task<std::optional<std::string>> ReadAsync(CacheType cacheType) const;
+
+    std::shared_ptr<Internal::CacheKindState> _kind;
+    Corvantis::BusyScope _hold;
+    int _version = 0;
+};
+
+}  // namespace GameMeta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/tasks/Task.h"
+
+/// Replaces a model and empties the event lists that it covers, as one step that no crash can split.
+///
+/// Emptying first would lose events, and writing first would apply them twice. So the model is first written beside
+/// the old one, as ".new": from that moment it counts and the lists do not. `Finish` then empties them and renames it,
+/// and may be interrupted and repeated at will. **Call it before reading or appending to any of these files.**
+namespace GameMeta::ModelCommit {
+
+inline constexpr const char* STAGED_SUFFIX = ".new";
+inline constexpr const char* BACKUP_SUFFIX = ".bak";
+
+// After a failure the save is as it was.
+
+/// A model that holds every event of the offline list.
+Task<> CommitOffline(std::string json);
+/// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak".
+Task<> CommitOnline(std::string json);
+
+/// Does nothing unless a commit is unfinished.
+void Finish();
+Task<> FinishAsync();
+
+}  // namespace GameMeta::ModelCommit

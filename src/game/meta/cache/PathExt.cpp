@@ -1,0 +1,27 @@
+#include "game/meta/cache/PathExt.h"
+
+#include "engine/platform/Application.h"
+#include "runtime/core/Static.h"
+
+namespace GameMeta::PathExt {
+namespace {
+
+struct CacheDirectory {
+    CacheDirectory() { File::CreateDirectory(path); }
+
+    Path path = Engine::Application::DataFolder() / CACHE_DIRECTORY_NAME;
+};
+
+}  // namespace
+
+const Path& CachePath() {
+    return Static<CacheDirectory>().path;
+}
+
+void ResetCache() {
+    if (!File::DirectoryExists(CachePath())) return;
+    File::DeleteDirectory(CachePath());
+    File::CreateDirectory(CachePath());
+}
+
+}  // namespace GameMeta::PathExt

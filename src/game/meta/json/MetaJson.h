@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "interop/model/GameModel.h"
+
+namespace Ostrevan {
+class GameModelConfig;
+class IGameModelChangeEvent;
+}  // namespace Ostrevan
+
+/// The model, its rules and its events as the saves and the backend hold them.
+/// A blank text and "null" read as none. Whatever else the game could not use throws.
+namespace GameMeta::MetaJson {
+
+/// The text of an absent model.
+inline constexpr const char* NO_MODEL = "null";
+
+[[nodiscard]] std::string Write(const Ostrevan::GameModel& model);
+[[nodiscard]] std::optional<Ostrevan::GameModel> ReadModel(std::string_view json);
+
+/// Also throws for rules that name a resource, spell or character that the registered settings lack.
+[[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules(std::string_view json);
+
+/// One line, with the event's type name.
+[[nodiscard]] std::string Write(const Ostrevan::IGameModelChangeEvent& changeEvent);
+[[nodiscard]] std::unique_ptr<Ostrevan::IGameModelChangeEvent> ReadEvent(std::string_view json);
+
+}  // namespace GameMeta::MetaJson

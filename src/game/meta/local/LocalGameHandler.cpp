@@ -1,0 +1,239 @@
+#include "game/meta/local/LocalGameHandler.h"
+
+#include <algorithm>
+
+#include "corvantis/services/ServiceLocator.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Time.h"
+#include "game/config/meta/GameMetaSettingsConfig.h"
+#include "game/meta/auth/AuthManager.h"
+#include "game/meta/cache/CacheHandler.h"
+#include "game/meta/cache/ModelCommit.h"
+#include "game/meta/cache/SyncGuard.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/json/MetaJson.h"
+#include "game/meta/local/SavedProgress.h"
+#include "game/meta/remote/RemoteUserModel.h"
+#include "generic/events/EngineEventHandler.h"
+#include "interop/rules/GameModelConfig.h"
+
+namespace GameMeta {
+
+using namespace Corvantis;
+using namespace Ostrevan;
+
+namespace {
+
+/// Puts the rules in force; null stands for the built-in ones.
+void SetupConfig(std::shared_ptr<const GameModelConfig> gameModelConfig) {
+    const GameMetaSettingsConfig& settings = ServiceLocator<const GameMetaSettingsConfig>::Require();
+    if (!gameModelConfig) gameModelConfig = settings.gameModelConfig;
+    if (!gameModelConfig) {
+        throw InvalidOperationException("There are no rules to play by: \"game_config\" is missing or unreadable.");
+    }
+    if (ServiceLocator<const GameModelConfig>::IsRegistered(gameModelConfig.get())) return;
+    gameModelConfig->Initialize();
+    settings.SetupIndexes(*gameModelConfig);
+}
+
+void TrySetupConfig() {
+    if (!ServiceLocator<const GameModelConfig>::HasInstance()) SetupConfig(SavedProgress::ReadRules());
+}
+
+}  // namespace
+
+LocalGameHandler::LocalGameHandler() {
+    for (auto* event : {&AuthManager::SILENT_SIGN_IN_EVENT(), &AuthManager::AUTHORIZED_SIGN_IN_EVENT(),
+                        &AuthManager::ANON_SIGN_IN_EVENT()}) {
+        _subscriptions += event->SubscribeScoped({this, &LocalGameHandler::OnOnlineSignIn});
+    }
+    _subscriptions += AuthManager::OFFLINE_SIGN_IN_EVENT().SubscribeScoped({this, &LocalGameHandler::OnOfflineSignIn});
+    _subscriptions += Generic::EngineEventHandler::UpdateEvent().SubscribeScoped({this, &LocalGameHandler::Update});
+    _subscriptions += Engine::Application::Quitting().Subscribe(this, &LocalGameHandler::OnQuitting);
+
+    ServiceLocator<IChangeEventQueue>::Register(this);
+    _tasks.Run(InitializeOffline());
+}
+
+LocalGameHandler::~LocalGameHandler() {
+    ServiceLocator<IChangeEventQueue>::UnRegister(this);
+}
+
+void LocalGameHandler::AddEvent(const IGameModelChangeEvent& changeEvent) {
+    _eventsToCache.push_back(changeEvent.Clone());
+    _eventPriority = std::max(_eventPriority, changeEvent.GetEventPriority());
+}
+
+void LocalGameHandler::OnOnlineSignIn(const AuthInfo& authInfo) {
+    if (!authInfo.authorizationSuccess) return;
+    _tasks.Run(authInfo.connectionSuccess ? InitializeOnline() : RestoreOfflineSave());
+}
+
+void LocalGameHandler::OnOfflineSignIn(const AuthInfo&) {
+    _tasks.Run(InitializeOffline());
+}
+
+void LocalGameHandler::OnQuitting() {
+    if (const SyncGuard guard = SyncGuard::TryTake(); guard && _isInitialized) SyncEventsCache();
+    // This breaks a request off. What it carried is still in the lists.
+    _tasks.Clear();
+    _subscriptions.Clear();
+}
+
+Task<> LocalGameHandler::InitializeOffline() {
+    const SyncGuard guard = co_await SyncGuard::Take();
+    if (!_isInitialized) co_await InitializeOfflineModel();
+}
+
+Task<> LocalGameHandler::InitializeOnline() {
+    const SyncGuard guard = co_await SyncGuard::Take();
+    try {
+        co_await InitializeOnlineModel();
+        co_return;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    // The sign-in has emptied the offline save, with which the game now goes on.
+    co_await SyncLocal();
+}
+
+/// For a sign-in that failed only after the backend's answer may have emptied the offline save.
+Task<> LocalGameHandler::RestoreOfflineSave() {
+    const SyncGuard guard = co_await SyncGuard::Take();
+    co_await SyncLocal();
+}
+
+Task<> LocalGameHandler::InitializeOfflineModel() {
+    SetupConfig(SavedProgress::ReadRules());
+    co_await SavedProgress::Recover();
+
+    std::optional<GameModel> saved = co_await SavedProgress::ReadOfflineModel();
+    const bool hasOfflineModel = saved.has_value();
+    if (!hasOfflineModel) saved = co_await SavedProgress::ReadOnlineModel();
+
+    const auto rules = GameModelConfig::Current();
+    GameModel model = saved ? std::move(*saved) : rules->Create();
+    rules->TryUpdate(model);
+    const bool hadEvents = co_await SavedProgress::ApplyCachedEvents(model);
+
+    _cachedModel = std::move(model);
+    if (!hasOfflineModel || hadEvents) co_await SyncLocal();
+    SetupModel();
+    _isInitialized = true;
+}
+
+Task<> LocalGameHandler::InitializeOnlineModel() {
+    TrySetupConfig();
+    if (auto model = co_await SavedProgress::ReadOnlineModel()) {
+        _cachedModel = std::move(model);
+    } else {
+        // Without a version tag the backend has to send its model.
+        co_await CacheHandler<OnlineCache>::GetCacheHandler().ClearEtag();
+        if (!co_await SyncRemote(MetaJson::NO_MODEL)) {
+            _isOnline = false;
+            if (!_isInitialized) co_await InitializeOfflineModel();
+            co_return;
+        }
+    }
+    RequeueUnsentEvents();
+    SetupModel();
+    _isInitialized = true;
+    _isOnline = true;
+}
+
+/// The backend's model knows nothing of what was played while signing in, such as the level that is running now.
+void LocalGameHandler::RequeueUnsentEvents() {
+    GameModel trial = _cachedModel->Clone();
+    auto place = _eventsToCache.begin();
+    for (const std::string& line : _journal.TakeUnsent()) {
+        Log::Catching([&] {
+            auto changeEvent = MetaJson::ReadEvent(line);
+            if (!SavedProgress::TryApply(Require(changeEvent), trial)) return;
+            place = std::next(_eventsToCache.insert(place, std::move(changeEvent)));
+        });
+    }
+    _cachedEventsCount = 0;
+}
+
+void LocalGameHandler::Update() {
+    if (!_isInitialized) return;
+    SyncGuard guard = SyncGuard::TryTake();
+    if (!guard) return;
+
+    SyncEventsCache();
+    if (!IsFlushDue()) return;
+    _cachedEventsCount = 0;
+    _eventPriority = EventPriority::Passive;
+    _tasks.Run(Flush(std::move(guard)));
+}
+
+void LocalGameHandler::SyncEventsCache() {
+    if (_eventsToCache.empty() && _journal.IsWritten(_isOnline)) return;
+    const auto offlineCache = CacheHandler<OfflineCache>::TryGetCacheHandler();
+    const auto onlineCache = CacheHandler<OnlineCache>::TryGetCacheHandler();
+    if (!offlineCache || !onlineCache) return;
+
+    for (const auto& changeEvent : std::exchange(_eventsToCache, {})) Log::Catching([&] { Apply(*changeEvent); });
+    _journal.Write(_isOnline);
+}
+
+void LocalGameHandler::Apply(IGameModelChangeEvent& changeEvent) {
+    changeEvent.SetIndex(_cachedEventsCount);
+    const std::string line = MetaJson::Write(changeEvent);
+    // One that is refused here is recorded all the same: the backend decides for itself.
+    SavedProgress::TryApply(changeEvent, *_cachedModel);
+    _journal.Add(line);
+    if (_cachedEventsCount++ == 0) _eventsCachingTime = Engine::Time::Now();
+}
+
+bool LocalGameHandler::IsFlushDue() const {
+    if (_cachedEventsCount == 0) return false;
+    if (_eventPriority == EventPriority::Immediately) return true;
+    const float elapsed = Engine::Time::Now() - _eventsCachingTime;
+    if (elapsed < SEND_EVENTS_STRICT_INTERVAL) return false;
+    return elapsed >= SEND_EVENTS_PASSIVE_INTERVAL || _cachedEventsCount >= MAX_EVENTS_STORED;
+}
+
+Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
+    // The answer to an incomplete list would lack the other events, or pass for holding them.
+    if (_isOnline && _journal.IsWritten(_isOnline)) {
+        co_await SyncRemote(MetaJson::Write(*_cachedModel));
+    } else {
+        co_await SyncLocal();
+    }
+}
+
+Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
+    const SyncModelResult result = co_await RemoteUserModel::SyncModel(std::move(modelCacheJson));
+    if (!result.success) _isOnline = false;
+    if (result.configJson) SetupConfig(MetaJson::ReadRules(*result.configJson));
+
+    if (result.modelJson) {
+        _cachedModel = MetaJson::ReadModel(*result.modelJson);
+        SetupModel();
+        co_return true;
+    }
+    if (result.configJson && _cachedModel && GameModelConfig::Current()->TryUpdate(*_cachedModel)) SetupModel();
+    co_await SyncLocal();
+    co_return false;
+}
+
+Task<> LocalGameHandler::SyncLocal() {
+    if (!_cachedModel) co_return;
+    try {
+        co_await ModelCommit::CommitOffline(MetaJson::Write(*_cachedModel));
+        _journal.MarkSaved();
+        co_await ModelCommit::FinishAsync();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+void LocalGameHandler::SetupModel() {
+    auto model = std::make_shared<GameModel>(_cachedModel->Clone());
+    // What was bought during a sync must not seem undone.
+    for (const auto& queued : _eventsToCache) Log::Catching([&] { SavedProgress::TryApply(*queued, *model); });
+    GameModelHandler::SetupModel(std::move(model));
+}
+
+}  // namespace GameMeta

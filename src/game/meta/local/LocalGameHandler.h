@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/meta/holder/IChangeEventQueue.h"
+#include "game/meta/local/EventJournal.h"
+#include "interop/model/GameModel.h"
+#include "interop/rules/IGameModelChangeEvent.h"
+#include "runtime/core/Event.h"
+#include "runtime/tasks/TaskScope.h"
+
+namespace Ostrevan {
+class GameModelConfig;
+}
+
+namespace GameMeta {
+
+struct AuthInfo;
+class SyncGuard;
+
+/// Makes progress last. It keeps the device's own copy of the model; once a frame it applies the events that the holder
+/// has accepted and appends them to the event lists; and it flushes each batch, to the backend or else to the disk.
+///
+/// Making one loads the saves and, some frames later, gives the holder its first model. It goes online by itself after
+/// a successful sign-in, and offline again when a sync fails. It needs the `GameMetaSettingsConfig` to be registered,
+/// `RegisterInteropTypes` and a data folder. There is one per process.
+class LocalGameHandler final : public IChangeEventQueue {
+public:
+    /// Seconds of game time that a batch waits at least, unless one of its events is urgent.
+    static constexpr float SEND_EVENTS_STRICT_INTERVAL = 1;
+    /// Seconds after which a batch is flushed, however small.
+    static constexpr float SEND_EVENTS_PASSIVE_INTERVAL = 30;
+    /// A batch of this size does not wait that long.
+    static constexpr int MAX_EVENTS_STORED = 64;
+
+    LocalGameHandler();
+    LocalGameHandler(const LocalGameHandler&) = delete;
+    ~LocalGameHandler() override;
+
+    [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
+    [[nodiscard]] bool IsOnline() const { return _isOnline; }
+
+    void AddEvent(const Ostrevan::IGameModelChangeEvent& changeEvent) override;
+
+private:
+    void OnOnlineSignIn(const AuthInfo& authInfo);
+    void OnOfflineSignIn(const AuthInfo& authInfo);
+    void OnQuitting();
+
+    // Each of these holds the `SyncGuard`, and all that follow run under it.
+    Task<> InitializeOffline();
+    Task<> InitializeOnline();
+    Task<> RestoreOfflineSave();
+    void Update();
+    Task<> Flush(SyncGuard guard);
+
+    Task<> InitializeOfflineModel();
+    Task<> InitializeOnlineModel();
+    void RequeueUnsentEvents();
+
+    void SyncEventsCache();
+    void Apply(Ostrevan::IGameModelChangeEvent& changeEvent);
+    [[nodiscard]] bool IsFlushDue() const;
+    /// Tells whether the backend sent a model.
+    Task<bool> SyncRemote(std::string modelCacheJson);
+    /// Logs its failure, after which the old model and the list still hold the progress.
+    Task<> SyncLocal();
+
+    /// Gives the holder a copy of the cached model, with the queued events applied.
+    void SetupModel();
+
+    std::optional<Ostrevan::GameModel> _cachedModel;
+    /// Accepted by the holder, and not yet applied to the cached model.
+    std::vector<std::unique_ptr<Ostrevan::IGameModelChangeEvent>> _eventsToCache;
+    EventJournal _journal;
+
+    /// The size of the batch, and so the index of its next event.
+    int _cachedEventsCount = 0;
+    /// When the batch began.
+    float _eventsCachingTime = 0;
+    Ostrevan::EventPriority _eventPriority = Ostrevan::EventPriority::Passive;
+
+    bool _isInitialized = false;
+    bool _isOnline = false;
+
+    Subscriptions _subscriptions;
+    TaskScope _tasks;
+};
+
+}  // namespace GameMeta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "interop/model/GameModel.h"
+#include "runtime/tasks/Task.h"
+
+namespace Ostrevan {
+class GameModelConfig;
+class IGameModelChangeEvent;
+}  // namespace Ostrevan
+
+/// Reads the saves at a start-up, whatever state a crash or a bad disk has left them in.
+///
+/// Damaged content is logged and never stops the start; a damaged model is kept under its name plus ".bad". A file
+/// that cannot be read at all fails the task instead, since it may be sound and must not be replaced.
+namespace GameMeta::SavedProgress {
+
+inline constexpr const char* DAMAGED_SUFFIX = ".bad";
+
+/// Completes what the last run was writing. It comes before any other read.
+Task<> Recover();
+
+Task<std::optional<Ostrevan::GameModel>> ReadOfflineModel();
+Task<std::optional<Ostrevan::GameModel>> ReadOnlineModel();
+/// The rules that the backend sent last; null when there are none that this game can use.
+[[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules();
+
+/// Applies the offline list, and tells whether it had any line. `model` must outlive the task.
+Task<bool> ApplyCachedEvents(Ostrevan::GameModel& model);
+
+/// `TryExecute` that leaves the model as it was when the event throws.
+bool TryApply(const Ostrevan::IGameModelChangeEvent& changeEvent, Ostrevan::GameModel& model);
+
+}  // namespace GameMeta::SavedProgress

@@ -1,0 +1,128 @@
+#include "game/meta/remote/RemoteUserModel.h"
+
+#include <fmt/format.h>
+
+#include "engine/http/HttpClient.h"
+#include "game/meta/cache/CacheHandler.h"
+#include "game/meta/cache/ModelCommit.h"
+#include "game/meta/json/MetaJson.h"
+#include "game/meta/remote/BackendRequest.h"
+#include "game/meta/remote/BackendSettings.h"
+#include "game/meta/remote/RemoteUser.h"
+#include "interop/protocol/HeaderExt.h"
+#include "interop/protocol/ResponseContent.h"
+
+namespace GameMeta::RemoteUserModel {
+
+using namespace Corvantis;
+using namespace Engine;
+using namespace Ostrevan;
+
+namespace {
+
+constexpr const char* SYNC_MODEL_PATH = "/api/SyncModel";
+
+/// Throws unless the game can use all that the body holds.
+SyncModelResult ReadBody(const std::string& body) {
+    SyncModelResult result{.success = true};
+    if (body.empty()) return result;
+    auto content = JsonExt::FromJson<ResponseContent>(body);
+    if (MetaJson::ReadModel(content.modelJson.value_or(""))) result.modelJson = std::move(content.modelJson);
+    if (MetaJson::ReadRules(content.configJson.value_or(""))) result.configJson = std::move(content.configJson);
+    return result;
+}
+
+bool HoldsModel(const std::optional<std::string>& json) {
+    try {
+        return json && MetaJson::ReadModel(*json);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The backend's model, else the caller's, else the one of the last sync.
+Task<std::optional<std::string>> ChooseOnlineModel(std::optional<std::string> received,
+                                                   std::optional<std::string> modelCacheJson,
+                                                   const CacheHandle& onlineCache) {
+    if (received) co_return received;
+    if (HoldsModel(modelCacheJson)) co_return modelCacheJson;
+    const std::optional<std::string> stored = co_await onlineCache.ReadModelText();
+    co_return HoldsModel(stored) ? stored : std::nullopt;
+}
+
+void EncryptLaterEvents(const HttpResponse& response, const CacheHandle& onlineCache) {
+    const std::string json = BackendRequest::RequireHeader(response, HeaderExt::GAME_EVENTS_AES);
+    try {
+        onlineCache.SetAesEncryption(JsonExt::FromJson<AesParameters>(json), CacheType::List);
+    } catch (const std::exception&) {
+        // The parser's own message could quote the key.
+        throw FormatException("The parameters for encrypting events are malformed.");
+    }
+}
+
+Task<SyncModelResult> Exchange(std::optional<std::string> modelCacheJson) {
+    HttpRequest request = BackendRequest::Create(HttpMethod::Put, SYNC_MODEL_PATH);
+    RemoteUser::SignMessageWithToken(request);
+    const auto onlineCache = CacheHandler<OnlineCache>::GetCacheHandler();
+    co_await SetupSyncModelRequest(request, onlineCache);
+
+    const HttpResponse response = co_await HttpClient(BackendSettings::Current().timeoutSeconds).Send(request);
+    if (!response.IsSuccess()) {
+        Log::Warning(
+            fmt::format("SyncModel was failed with status code {}: {}", response.StatusName(), request.ToString()));
+        co_return SyncModelResult{};
+    }
+
+    SyncModelResult result = co_await ReceiveSyncModelResponse(response, onlineCache, std::move(modelCacheJson));
+    Log::Warning("Success SyncModel");
+    co_return result;
+}
+
+}  // namespace
+
+Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson) {
+    Log::Warning("Begin SyncModel...");
+    if (!RemoteUser::CurrentToken()) {
+        Log::Warning("Trying to SyncModel without authorization.");
+        co_return SyncModelResult{};
+    }
+    try {
+        co_return co_await Exchange(std::move(modelCacheJson));
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("SyncModel failed. {}", error.what()));
+        co_return SyncModelResult{};
+    }
+}
+
+Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCache) {
+    co_await ModelCommit::FinishAsync();
+    const std::string etag = (co_await onlineCache.ReadEtag()).value_or("");
+    if (!etag.empty() && BackendRequest::FitsInHeader(etag)) request.headers.push_back({HeaderExt::E_TAG, etag});
+    request.body = (co_await onlineCache.ReadListFile()).value_or("");
+}
+
+Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,
+                                               std::optional<std::string> modelCacheJson) {
+    const SyncModelResult result = ReadBody(response.body);
+
+    // First of all, since until then a restart would send the same events again.
+    if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), onlineCache)) {
+        co_await ModelCommit::CommitOnline(*model);
+    } else {
+        // With no model to take its place, the offline save stays.
+        co_await onlineCache.ClearList();
+    }
+    if (result.modelJson) Log::Warning("ReceiveSyncModelResponse. Model has updated");
+
+    if (result.configJson) {
+        co_await CacheHandler<ConfigCache>::GetCacheHandler().WriteModelAsync(*result.configJson);
+        Log::Warning("ReceiveSyncModelResponse. Config has updated");
+    }
+    co_await onlineCache.WriteEtag(response.Header(HeaderExt::E_TAG));
+    co_await ModelCommit::FinishAsync();
+
+    EncryptLaterEvents(response, onlineCache);
+    co_return result;
+}
+
+}  // namespace GameMeta::RemoteUserModel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/http/HttpMessage.h"
+#include "runtime/tasks/Task.h"
+
+namespace GameMeta {
+
+class CacheHandle;
+
+/// The texts that the backend sent, already checked and stored. The empty record is the failure.
+struct SyncModelResult {
+    bool success = false;
+    std::optional<std::string> modelJson;
+    std::optional<std::string> configJson;
+};
+
+/// The model side of the backend: pending events go out, the model and the rules come back into the cache.
+/// The caller holds the `SyncGuard`, and keeps what it passes by reference until the task ends.
+namespace RemoteUserModel {
+
+/// `modelCacheJson` is the caller's model, which is stored when the backend agrees and sends none. Logs its failure.
+Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson);
+
+// The two halves of the exchange, which a sign-in shares.
+
+/// Adds the stored version tag and, as the body, the online list exactly as stored.
+Task<> SetupSyncModelRequest(Engine::HttpRequest& request, const CacheHandle& onlineCache);
+/// Touches no file when the body is bad. Missing or bad AES parameters fail only after all has been stored.
+Task<SyncModelResult> ReceiveSyncModelResponse(Engine::HttpResponse response, const CacheHandle& onlineCache,
+                                               std::optional<std::string> modelCacheJson);
+
+}  // namespace RemoteUserModel
+}  // namespace GameMeta

@@ -1,0 +1,137 @@
+#include <atomic>
+#include <list>
+
+#include <gmock/gmock.h>
+
+#include "support/saves/GameRun.h"
+
+using namespace testing;
+
+namespace {
+
+// Every event earns its own power of four, so the total tells of each one whether it was lost or applied twice.
+constexpr int BEFORE = 1 + 4;
+constexpr int ALL = BEFORE + 16 + 64 + 256 + 1024;
+
+/// How much of what was earned a restart must find: all that reached the list, and nothing that was not sent.
+struct Bounds {
+    std::atomic<int> listed = BEFORE;
+    std::atomic<int> sent = BEFORE;
+};
+
+/// Tests a start-up that replays a list, two flushes and the appends between; online also a sign-in and two syncs.
+class CrashTest : public TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        GameRun run(_earlier.GetPath(), &backend);
+        run.Start();
+        if (IsOnline()) run.SignIn();
+        GameRun::EarnUrgently(1);
+        run.Settle();
+        GameRun::Earn(4);
+        run.Settle();
+        _earlierAccount = backend.GetAccount();
+    }
+
+    static bool IsOnline() { return GetParam(); }
+
+    void Play(const TempDirectory& folder, Bounds& bounds, const std::function<void(const Path&)>& beforeStep) {
+        Copy(_earlier, folder);
+        backend.SetAccount(_earlierAccount);
+        GameRun run(folder.GetPath(), &backend);
+        File::SetInterceptor([&](FileOperation, const Path& path) { beforeStep(path); });
+        if (!run.Start().handler->IsInitialized()) return;
+        if (IsOnline()) run.SignIn();
+
+        for (const int coins : {16, 64, 256, 1024}) {
+            // Makes the second sync bring a model, which the first did not.
+            if (coins == 256 && IsOnline()) backend.ChangeModel([](auto&) {});
+            bounds.sent += coins;
+            ASSERT_TRUE(coins == 64 || coins == 256 ? GameRun::EarnUrgently(coins) : GameRun::Earn(coins));
+            run.engine->Step();
+            bounds.listed += coins;
+            run.Settle();
+        }
+        EXPECT_EQ(GameRun::Earned(), ALL);
+    }
+
+    static void Copy(const TempDirectory& from, const TempDirectory& to) {
+        std::filesystem::copy(from.GetPath(), to.GetPath(), std::filesystem::copy_options::recursive);
+    }
+
+    TestBackend backend;
+
+private:
+    TempDirectory _earlier;
+    TestBackend::Account _earlierAccount;
+};
+
+TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
+    /// What would be left if the process died just before one operation.
+    struct Remains {
+        TempDirectory folder;
+        TestBackend::Account account;
+        int listed = 0;
+        int sent = 0;
+        std::string where;
+    };
+    std::list<Remains> deaths;
+    const TempDirectory folder;
+    Bounds bounds;
+    Play(folder, bounds, [&](const Path& path) {
+        Remains& remains = deaths.emplace_back();
+        Copy(folder, remains.folder);
+        remains.account = backend.GetAccount();
+        remains.listed = bounds.listed;
+        remains.sent = bounds.sent;
+        remains.where = "step " + std::to_string(deaths.size()) + ", on " + path.filename().string();
+    });
+    ASSERT_GT(deaths.size(), 40u);
+
+    for (const Remains& remains : deaths) {
+        SCOPED_TRACE(remains.where);
+        backend.SetAccount(remains.account);
+        GameRun run(remains.folder.GetPath(), &backend);
+        run.Start();
+        EXPECT_THAT(GameRun::Earned(), AnyOf(remains.listed, remains.sent));
+        if (IsOnline()) {
+            run.SignIn();
+            EXPECT_THAT(GameRun::Earned(), AnyOf(remains.listed, remains.sent));
+            EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
+        }
+        EXPECT_THAT(run.log.Errors(), IsEmpty());
+    }
+}
+
+TEST_P(CrashTest, AFailureOfAnyFileOperationLosesNothingAndRepeatsNothing) {
+    for (int failing = 1;; ++failing) {
+        const TempDirectory folder;
+        Bounds bounds;
+        std::atomic<int> steps = 0;
+        std::string where;
+        Play(folder, bounds, [&](const Path& path) {
+            if (++steps != failing) return;
+            where = "step " + std::to_string(failing) + ", on " + path.filename().string();
+            throw IOException("The disk failed.");
+        });
+        if (steps < failing) {
+            EXPECT_GT(steps, 40);
+            return;
+        }
+
+        SCOPED_TRACE(where);
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        EXPECT_EQ(GameRun::Earned(), bounds.sent);
+        EXPECT_THAT(run.log.Errors(), IsEmpty());
+        if (!IsOnline()) continue;
+
+        // What was played after the failure took the game offline is not uploaded by a later run.
+        run.SignIn();
+        EXPECT_THAT(GameRun::Earned(), AnyOf(BEFORE, BEFORE + 16 + 64, BEFORE + 16 + 64 + 256, ALL));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CrashTest, Bool(), [](const auto& test) { return test.param ? "Online" : "Offline"; });
+
+}  // namespace

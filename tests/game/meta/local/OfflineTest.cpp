@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "corvantis/json/JsonExt.h"
+#include "engine/scene/Time.h"
+#include "game/meta/cache/SyncGuard.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/json/MetaJson.h"
+#include "interop/events/InventoryEvents.h"
+#include "runtime/core/Text.h"
+#include "support/saves/GameRun.h"
+
+using namespace GameMeta;
+using namespace Ostrevan;
+using namespace testing;
+
+namespace {
+
+std::string Line(int coins) {
+    return MetaJson::Write(ChangeResourceEvent(SampleRules::COINS, coins, EventPriority::Passive)) + '\n';
+}
+
+int SavedCoins() {
+    return GameRun::Earned(MetaJson::ReadModel(GameRun::Read("OfflineCache.model").value()).value());
+}
+
+std::vector<int> ListedIndexes() {
+    std::vector<int> indexes;
+    for (const std::string& line : Text::Split(GameRun::Read("OfflineCache.list").value(), '\n')) {
+        if (!line.empty()) indexes.push_back(MetaJson::ReadEvent(line)->Index());
+    }
+    return indexes;
+}
+
+/// The text of a model that has earned so much.
+std::string ModelText(GameRun& run, int coins) {
+    run.settings.root.gameModelConfig->Initialize();
+    GameModel model = GameModelConfig::Current()->Create();
+    model.InventoryGameModel.Resources->Values[0].Count += coins;
+    GameModelConfig::Current()->DeInitialize();
+    return MetaJson::Write(model);
+}
+
+TEST(Offline, ProgressSurvivesARestartAndAnUneventfulStartWritesNothing) {
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        EXPECT_EQ(SavedCoins(), 0);
+        GameRun::Earn(3);
+        run.engine->Step();
+        GameRun::Earn(4);  // and the player quits in this very frame
+        EXPECT_EQ(GameRun::Read("OnlineCache.list"), std::nullopt);
+        EXPECT_THAT(run.log.Entries(), IsEmpty());
+    }
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        EXPECT_EQ(GameRun::Earned(), 7);
+        EXPECT_EQ(SavedCoins(), 7);
+        EXPECT_EQ(GameRun::Read("OfflineCache.list"), "");
+    }
+    GameRun run(folder.GetPath());
+    File::SetInterceptor([](FileOperation operation, const Path& path) {
+        EXPECT_THAT(operation, AnyOf(FileOperation::Open, FileOperation::Read, FileOperation::CreateDirectory)) << path;
+    });
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 7);
+}
+
+TEST(Offline, ABatchIsFlushedWhenItIsOldLargeOrUrgent) {
+    constexpr float FRAME = 0.25f;
+    const struct {
+        int passive;
+        bool urgent;
+        float seconds;
+    } cases[] = {{1, false, 30}, {63, false, 30}, {64, false, 1}, {2, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.passive);
+        const TempDirectory folder;
+        GameRun run(folder.GetPath());
+        run.Start().engine->Run(40, FRAME);
+
+        for (int i = 0; i < c.passive; ++i) GameRun::Earn(1);
+        if (c.urgent) GameRun::EarnUrgently(1);
+        run.engine->Step(FRAME);
+        const float began = Engine::Time::Now();
+        ASSERT_TRUE(run.engine->RunUntil([] { return !SyncGuard::TryTake(); }, 200, FRAME));
+        EXPECT_NEAR(Engine::Time::Now() - began, c.seconds, FRAME * 1.01f);
+
+        GameRun::Earn(1000);
+        GameRun::Earn(1000);
+        run.Settle();
+        EXPECT_EQ(SavedCoins(), c.passive + c.urgent);
+        EXPECT_THAT(ListedIndexes(), ElementsAre(0, 1)) << "what was sent during the flush starts the next batch";
+    }
+}
+
+/// Passes in the holder, and fails half-way through on the cached model.
+struct Faulty final : ChangeEvent<Faulty> {
+    bool Try(const GameModel&) const override { return true; }
+    void ApplyExecute(GameModel& model) const override {
+        if (&model == GameModelHandler::GetGameModel().get()) return;
+        model.InventoryGameModel.Resources->Values[0].Count = 0;
+        throw InvalidOperationException("Faulty.");
+    }
+    REFLECT(Faulty, (IGameModelChangeEvent))
+};
+
+TEST(Offline, AThrowingEventIsDroppedAndItsNeighboursApplyOnce) {
+    const TempDirectory folder;
+    GameRun run(folder.GetPath());
+    TypeModule("Tests").Add<Faulty>("Tests");
+    run.Start();
+
+    GameRun::Earn(1);
+    GameModelHandler::SendEvent(Faulty());
+    GameRun::EarnUrgently(4);
+    run.Settle();
+
+    EXPECT_EQ(SavedCoins(), 5);
+    EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("Faulty.")));
+}
+
+TEST(Offline, LinesThatAFullDiskRefusedAreWrittenOnceItHasRoom) {
+    const TempDirectory folder;
+    GameRun run(folder.GetPath());
+    run.Start();
+    File::SetInterceptor([writes = std::make_shared<int>()](FileOperation operation, const Path&) {
+        if (operation == FileOperation::Write && ++*writes > 1) throw IOException("The disk is full.");
+    });
+
+    for (const int coins : {1, 4, 16}) GameRun::Earn(coins);
+    run.engine->StepFrames(10);
+    EXPECT_THAT(ListedIndexes(), ElementsAre(0));
+    EXPECT_THAT(run.log.Errors(), SizeIs(1));
+
+    File::SetInterceptor({});
+    run.engine->StepFrames(10);
+    EXPECT_THAT(ListedIndexes(), ElementsAre(0, 1, 2));
+}
+
+TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
+    const struct {
+        const char* file;
+        int earned;
+    } places[] = {{"OfflineCache.model", 201}, {"OfflineCache.model.new", 11}, {"OnlineCache.model.new", 11}};
+    const std::string damages[] = {"{\"LocationLevelsGameModel\":{\"Conf", std::string("\0\xff\x01", 3), "[1]", "{}",
+                                   "{\"InventoryGameModel\":null}"};
+    for (const auto& place : places) {
+        for (const std::string& damage : damages) {
+            SCOPED_TRACE(place.file + (" " + damage));
+            const TempDirectory folder;
+            GameRun run(folder.GetPath());
+            folder.Write("cache/OfflineCache.model", ModelText(run, 10));
+            folder.Write("cache/OnlineCache.model", ModelText(run, 200));
+            folder.Write("cache/OfflineCache.list", Line(1));
+            folder.Write(Path("cache") / place.file, damage);
+            run.Start();
+
+            EXPECT_EQ(GameRun::Earned(), place.earned);
+            EXPECT_EQ(GameRun::Read(place.file + std::string(".bad")), damage);
+            EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr(place.file)));
+        }
+    }
+}
+
+TEST(Offline, EmptyFilesAndUnreadableLinesCostOnlyThemselves) {
+    const TempDirectory folder;
+    GameRun run(folder.GetPath());
+    for (const char* name : {"OfflineCache.model", "OfflineCache.model.new", "OnlineCache.model", "ConfigCache.model"}) {
+        folder.Write(Path("cache") / name, "");
+    }
+    folder.Write("cache/OfflineCache.list", Line(1) + "\n\xff\xfe\n{\"$type\":\"Gone, Gone\"}\n" + Line(-5000) +
+                                                Line(4) + Line(16).substr(0, 30));
+    run.Start();
+
+    EXPECT_EQ(SavedCoins(), 5);
+    EXPECT_EQ(GameRun::Read("OfflineCache.list"), "");
+    EXPECT_THAT(run.log.Errors(), Contains(HasSubstr("is skipped")).Times(4));
+}
+
+TEST(Offline, CachedRulesWinUnlessTheGameCannotUseThem) {
+    const auto rulesText = [](int spellId) {
+        SampleRules rules;
+        rules.spells.progressLine.progressValueConfigs[0].gameConfigId = spellId;
+        return Corvantis::JsonExt::ToJson(*rules.Build(2), Corvantis::SerializationType::Auto);
+    };
+    const struct {
+        std::string text;
+        int version;
+    } cases[] = {{rulesText(20), 2}, {rulesText(999), 1}, {rulesText(20).substr(0, 200), 1}, {"{}", 1}};
+    for (const auto& c : cases) {
+        const TempDirectory folder;
+        GameRun run(folder.GetPath());
+        folder.Write("cache/OfflineCache.model", ModelText(run, 10));
+        folder.Write("cache/ConfigCache.model", c.text);
+        run.Start();
+
+        EXPECT_EQ(GameModelConfig::Current()->version, c.version);
+        EXPECT_EQ(GameModelHandler::RequireGameModel().SpellsGameModel.ConfigVersion, c.version);
+        EXPECT_EQ(run.settings.spellLines[5].spellIndex, 5);
+        EXPECT_EQ(run.log.Errors().size(), c.version == 2 ? 0u : 1u);
+        EXPECT_EQ(GameRun::Read("ConfigCache.model"), c.text);
+    }
+}
+
+TEST(Offline, WithoutAnyRulesItSaysSoAndWritesNothing) {
+    const TempDirectory folder;
+    GameRun run(folder.GetPath());
+    run.settings.root.gameModelConfig = nullptr;
+    run.Start();
+
+    EXPECT_FALSE(run.handler->IsInitialized());
+    EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("game_config")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "cache"));
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "corvantis/json/JsonExt.h"
+#include "engine/http/HttpClient.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/meta/auth/AuthManager.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/json/MetaJson.h"
+#include "game/meta/remote/BackendSettings.h"
+#include "game/meta/remote/RemoteUser.h"
+#include "interop/events/LocationLevelEvents.h"
+#include "interop/protocol/ResponseContent.h"
+#include "interop/rules/ServerTimeService.h"
+#include "support/saves/GameRun.h"
+
+using namespace Corvantis;
+using namespace GameMeta;
+using namespace Ostrevan;
+using namespace std::chrono_literals;
+using namespace testing;
+using Reply = TestServer::Reply;
+
+namespace {
+
+TestBackend::Tamper Header(std::string name, std::optional<std::string> value) {
+    return [=](Reply& reply) {
+        std::erase_if(reply.headers, [&](const auto& header) { return header.name == name; });
+        if (value) reply.headers.push_back({name, *value});
+    };
+}
+
+TestBackend::Tamper Body(std::string body) {
+    return [=](Reply& reply) { reply.body = body; };
+}
+
+TestBackend::Tamper Content(const ResponseContent& content) {
+    return Body(JsonExt::ToJson(content));
+}
+
+std::string RulesText(const SampleRules& rules) {
+    return JsonExt::ToJson(*rules.Build(2), SerializationType::Auto);
+}
+
+struct OnlineTest : Test {
+    TestBackend backend;
+    std::optional<TempDirectory> folder;
+    std::optional<GameRun> run;
+
+    OnlineTest() { StartAnew(); }
+
+    void StartAnew() {
+        run.reset();
+        folder.emplace();
+        backend.SetAccount({});
+        Restart();
+    }
+
+    void Restart() {
+        run.reset();
+        backend.SetTamper({});
+        run.emplace(folder->GetPath(), &backend).Start();
+    }
+
+    void Sync(int coins) {
+        ASSERT_TRUE(GameRun::EarnUrgently(coins));
+        run->Settle();
+    }
+
+    void GiveOnAnotherDevice(int coins) {
+        backend.ChangeModel([=](GameModel& model) { model.InventoryGameModel.Resources->Values[0].Count += coins; });
+    }
+
+    /// Unlike the harness, this does not wait for the request.
+    void StepUntilRequestArrives() const {
+        for (const size_t before = backend.Server().Requests().size(); backend.Server().Requests().size() == before;) {
+            Engine::FrameLoop::Step(0);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    int BackendEarned() const { return GameRun::Earned(backend.GetAccount().model.value()); }
+    TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
+
+    void ExpectNoSecretInLogsOrFiles() const {
+        std::string everything;
+        for (const LogEntry& entry : run->log.Entries()) everything += entry.message;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->GetPath())) {
+            if (entry.is_regular_file()) everything += File::ReadAllText(entry.path());
+        }
+        for (const std::string& secret : {std::string("guest-token"), std::string(TestBackend::BEARER_TOKEN),
+                                          std::string(GameRun::DEVICE_ID_KEY), backend.EventsKey().Key.substr(0, 20),
+                                          backend.EventsKey().Iv}) {
+            EXPECT_THAT(everything, Not(HasSubstr(secret)));
+        }
+    }
+};
+
+TEST_F(OnlineTest, SignInAndSyncSpeakTheProtocol) {
+    GiveOnAnotherDevice(500);
+    const AuthInfo authInfo = run->SignIn();
+    ASSERT_TRUE(run->handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), 500);
+    EXPECT_EQ(LastRequest().target, "/api/SignInUser?FirebaseToken=guest-token&AnonId=" + authInfo.anonId.value());
+    EXPECT_EQ(LastRequest().Header("ETag"), std::nullopt);
+    EXPECT_EQ(LastRequest().Header("Authorization"), std::nullopt);
+    EXPECT_EQ(LastRequest().body, "");
+    EXPECT_THAT(JsonExt::ToJson(ServiceLocator<ServerTimeService>::Get().ServerDateTime()), HasSubstr("2031-05-06"));
+    EXPECT_THAT(GameRun::Read("OfflineCache.model.bak"), Optional(Not(IsEmpty())));
+
+    const std::optional<std::string> etag = GameRun::Read("OnlineCache.etag");
+    GameRun::Earn(1);
+    Sync(4);
+    EXPECT_EQ(BackendEarned(), 505);
+    EXPECT_EQ(LastRequest().Header("ETag"), etag);
+    EXPECT_EQ(LastRequest().Header("Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_THAT(LastRequest().body, MatchesRegex("([A-Za-z0-9+/=]+\n){2}"));
+    EXPECT_EQ(MetaJson::ReadModel(*GameRun::Read("OnlineCache.model")), backend.GetAccount().model);
+    EXPECT_EQ(GameRun::Read("OnlineCache.list"), "");
+
+    backend.SetTamper(Header("ETag", std::nullopt));
+    Sync(16);
+    Sync(64);
+    EXPECT_EQ(LastRequest().Header("ETag"), std::nullopt);
+
+    run->engine->Await(RemoteUser::SignOut_Firebase());
+    EXPECT_EQ(run->log.Entries().back().message, "Success SignOut_Firebase!");
+    EXPECT_EQ(RemoteUser::CurrentToken(), TestBackend::BEARER_TOKEN);
+    EXPECT_THAT(run->log.Errors(), IsEmpty());
+    ExpectNoSecretInLogsOrFiles();
+}
+
+TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgress) {
+    SampleRules unknownSpell;
+    unknownSpell.spells.progressLine.progressValueConfigs[0].gameConfigId = 999;
+    const std::string model = *GameRun::Read("OfflineCache.model");
+    const auto tamper = [this](TestBackend::Tamper change) { return [=, this] { backend.SetTamper(change); }; };
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        bool isSignInOnly = false;
+    } failures[] = {
+        {"no host", [] { BackendSettings::Current().hostPath.clear(); }},
+        {"refused connection", [] { BackendSettings::Current().hostPath = "https://127.0.0.1:1"; }},
+        {"untrusted certificate", [] { Engine::HttpClient::TrustOnly(TestBackend().Server().Certificate()); }},
+        {"time-out",
+         [&] {
+             BackendSettings::Current().timeoutSeconds = 0.5f;
+             backend.SetTamper([](Reply& reply) { reply.delay = 60s; });
+         }},
+        {"401", tamper([](Reply& reply) { reply = {.status = 401, .body = "Bad token: guest-token"}; })},
+        {"500", tamper([](Reply& reply) { reply.status = 500; })},
+        {"dropped connection", tamper([](Reply& reply) { reply.dropConnection = true; })},
+        {"no date", tamper(Header("Date", std::nullopt)), true},
+        {"plain date", tamper(Header("Date", "Tue, 06 May 2031 07:08:09 GMT")), true},
+        {"no token", tamper(Header("Authorization", std::nullopt)), true},
+        {"control byte in the token", tamper(Header("Authorization", "a\tb")), true},
+        {"no cipher", tamper(Header("GameEventsAes", std::nullopt))},
+        {"torn cipher", tamper(Header("GameEventsAes", "{\"Key\":\"" + backend.EventsKey().Key))},
+        {"no JSON", tamper(Body("<html>"))},
+        {"torn model", tamper(Content({.modelJson = model.substr(0, 50)}))},
+        {"unknown id in the rules", tamper(Content({.modelJson = model, .configJson = RulesText(unknownSpell)}))},
+    };
+    for (const auto& failure : failures) {
+        for (const bool atSignIn : {true, false}) {
+            if (failure.isSignInOnly && !atSignIn) continue;
+            SCOPED_TRACE(failure.name + std::string(atSignIn ? ", signing in" : ", syncing"));
+            StartAnew();
+            if (!atSignIn) run->SignIn();
+            GameRun::Earn(5);
+            run->Settle();
+
+            failure.arrange();
+            if (atSignIn) {
+                EXPECT_FALSE(run->SignIn().connectionSuccess);
+            } else {
+                Sync(16);
+            }
+            EXPECT_FALSE(run->handler->IsOnline());
+            EXPECT_TRUE(GameRun::Earn(64));
+            run->Settle();
+            EXPECT_EQ(GameRun::Read("ConfigCache.model"), std::nullopt);
+            ExpectNoSecretInLogsOrFiles();
+
+            Restart();
+            EXPECT_EQ(GameRun::Earned(), atSignIn ? 69 : 85);
+        }
+    }
+}
+
+TEST_F(OnlineTest, WhatARunPlayedOfflineIsUploadedOnceByItsNextSignIn) {
+    GiveOnAnotherDevice(1000);
+    GameModelHandler::SendEvent(PlaySelectedLevelEvent(EventPriority::Passive));
+    Sync(1);
+    run->SignIn();
+    EXPECT_EQ(GameRun::Earned(), 1001);
+    EXPECT_TRUE(GameModelHandler::SendEvent(
+        ChangeActiveLevelStatusEvent(ActiveLevelStatus::PlayerVictory, EventPriority::Passive)));
+
+    backend.SetTamper([](Reply& reply) { reply.status = 500; });
+    Sync(4);
+    Sync(16);
+    backend.SetTamper({});
+    run->SignIn();
+    Sync(64);
+
+    EXPECT_EQ(BackendEarned(), 1085);
+    EXPECT_EQ(backend.GetAccount().model, GameModelHandler::RequireGameModel());
+    EXPECT_EQ(backend.GetAccount().model->LocationLevelsGameModel.ActiveLevel->Status, ActiveLevelStatus::PlayerVictory);
+}
+
+TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
+    GiveOnAnotherDevice(1000);
+    AuthManager::InitializeAuthenticationAndAnonSignIn();
+    for (int frame = 1; frame <= 60; ++frame) {
+        if (frame == 30) GiveOnAnotherDevice(1000);
+        GameRun::EarnUrgently(1);
+        run->engine->Step();
+        EXPECT_EQ(GameRun::Earned() % 1000, frame) << "nothing may seem undone, not even for a frame";
+    }
+    run->Settle();
+    EXPECT_EQ(BackendEarned(), 2060);
+    Restart();
+    EXPECT_EQ(GameRun::Earned(), 2060);
+}
+
+TEST_F(OnlineTest, NeitherAFrameNorQuittingWaitsForTheNetwork) {
+    for (const bool atSignIn : {true, false}) {
+        StartAnew();
+        if (!atSignIn) run->SignIn();
+        BackendSettings::Current().timeoutSeconds = 600;
+        backend.SetTamper([](Reply& reply) { reply.delay = 600s; });
+        const auto start = std::chrono::steady_clock::now();
+
+        GameRun::EarnUrgently(1);
+        run->engine->Step();
+        if (atSignIn) AuthManager::InitializeAuthenticationAndAnonSignIn();
+        StepUntilRequestArrives();
+        for (int frame = 0; frame < 100; ++frame) Engine::FrameLoop::Step(EngineHarness::FRAME);
+        Restart();
+
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
+        EXPECT_EQ(GameRun::Earned(), 1);
+    }
+}
+
+TEST_F(OnlineTest, RulesFromASyncRefitTheModelAtOnceButThoseOfASignInWaitForTheNextStart) {
+    SampleRules rules;
+    rules.characters.selectionConfig.selectionIndexes.push_back(NO_INDEX);
+    const auto slots = [] { return GameModelHandler::RequireGameModel().CharactersGameModel.Slots().size(); };
+
+    run->SignIn();
+    backend.SetTamper(Content({.configJson = RulesText(rules)}));
+    Sync(1);
+    EXPECT_EQ(slots(), 4u);
+    EXPECT_EQ(GameRun::Earned(), 1);
+
+    StartAnew();
+    backend.SetTamper(Content({.modelJson = GameRun::Read("OfflineCache.model"), .configJson = RulesText(rules)}));
+    run->SignIn();
+    EXPECT_EQ(slots(), 3u);
+    Restart();
+    EXPECT_EQ(slots(), 4u);
+}
+
+TEST_F(OnlineTest, ASignInWithoutAModelAsksForOneAndWithoutThatKeepsTheOfflineSave) {
+    GiveOnAnotherDevice(1000);
+    Sync(1);
+    backend.SetTamper(Content({.modelJson = "null"}));
+    run->SignIn();
+    EXPECT_EQ(LastRequest().target, "/api/SyncModel");
+    EXPECT_EQ(LastRequest().Header("ETag"), std::nullopt);
+    EXPECT_FALSE(run->handler->IsOnline());
+    EXPECT_EQ(GameRun::Read("OnlineCache.model"), std::nullopt);
+    Sync(4);
+    Restart();
+    EXPECT_EQ(GameRun::Earned(), 5);
+
+    backend.SetTamper([isFirst = true](Reply& reply) mutable {
+        if (std::exchange(isFirst, false)) reply.body.clear();
+    });
+    run->SignIn();
+    EXPECT_TRUE(run->handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), 1000) << "the backend's model wins over earlier runs";
+}
+
+TEST_F(OnlineTest, NoTokenOrStoredTagCanChangeTheRequest) {
+    run->device.auth->anonymousUser->idToken = TaskFromResult<std::string>("a+/=&AnonId=x #%\r\n\xc3\xa9");
+    folder->Write("cache/OnlineCache.etag", "v0\r\nX-Smuggled: yes");
+    run->SignIn();
+
+    EXPECT_THAT(LastRequest().target, HasSubstr("?FirebaseToken=a+/=%26AnonId=x%20%23%25%0D%0A%C3%A9&AnonId="));
+    EXPECT_EQ(LastRequest().Header("ETag"), std::nullopt);
+    EXPECT_TRUE(run->handler->IsOnline());
+}
+
+}  // namespace

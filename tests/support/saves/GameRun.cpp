@@ -1,0 +1,82 @@
+#include "support/saves/GameRun.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "corvantis/messaging/Messenger.h"
+#include "engine/http/HttpClient.h"
+#include "engine/platform/Application.h"
+#include "game/meta/auth/AuthManager.h"
+#include "game/meta/cache/SyncGuard.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/remote/BackendSettings.h"
+#include "generic/events/EngineEventHandler.h"
+#include "interop/events/InventoryEvents.h"
+
+using namespace GameMeta;
+using namespace Ostrevan;
+
+GameRun::StaticsReset::~StaticsReset() {
+    ResetStatics();
+}
+
+GameRun::GameRun(const Path& dataFolder, const TestBackend* backend) {
+    Engine::Application::SetDataFolder(dataFolder);
+    engine.emplace();
+    Generic::EngineEventHandler::Initialize();
+    Corvantis::Messenger::Initialize(std::make_shared<Corvantis::MessengerHub>());
+    BackendSettings::Current().deviceIdEncryptionKey = DEVICE_ID_KEY;
+    if (!backend) return;
+    BackendSettings::Current().hostPath = backend->Server().Url();
+    Engine::HttpClient::TrustOnly(backend->Server().Certificate());
+}
+
+GameRun& GameRun::Start() {
+    handler.emplace();
+    AuthManager::Initialize();
+    Settle();
+    return *this;
+}
+
+AuthInfo GameRun::SignIn() {
+    const TaskCompletionSource<AuthInfo> result;
+    const Subscription subscription = AuthManager::ANON_SIGN_IN_EVENT().SubscribeScoped(
+        [&result](const AuthInfo& authInfo) { result.TrySetResult(authInfo); });
+    AuthManager::InitializeAuthenticationAndAnonSignIn();
+    const AuthInfo authInfo = engine->Await(result.GetTask());
+    Settle();
+    return authInfo;
+}
+
+void GameRun::Settle() {
+    // A start-up that waits takes the guard in the frame after it came free, so one free frame proves nothing.
+    for (int freeFrames = 0, frames = 0; freeFrames < 2; ++frames) {
+        if (frames == 1000) throw Exception("The saves never came to rest.");
+        engine->Step();
+        freeFrames = SyncGuard::TryTake() ? freeFrames + 1 : 0;
+    }
+}
+
+bool GameRun::Earn(int coins) {
+    return GameModelHandler::SendEvent(ChangeResourceEvent(SampleRules::COINS, coins, EventPriority::Passive));
+}
+
+bool GameRun::EarnUrgently(int coins) {
+    return GameModelHandler::SendEvent(ChangeResourceEvent(SampleRules::COINS, coins, EventPriority::Immediately));
+}
+
+int GameRun::Earned() {
+    return Earned(GameModelHandler::RequireGameModel());
+}
+
+int GameRun::Earned(const GameModel& model) {
+    constexpr int STARTING_COINS = 100;
+    return model.InventoryGameModel.ReadResource(SampleRules::COINS).Count - STARTING_COINS;
+}
+
+std::optional<std::string> GameRun::Read(const Path& name) {
+    // Not through `File`, whose steps a test may be counting or failing.
+    const std::ifstream stream(Engine::Application::DataFolder() / "cache" / name);
+    if (!stream) return std::nullopt;
+    return (std::ostringstream() << stream.rdbuf()).str();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/meta/local/LocalGameHandler.h"
+#include "game/meta/remote/AuthInfo.h"
+#include "support/backend/TestBackend.h"
+#include "support/core/LogCapture.h"
+#include "support/device/FakeDevice.h"
+#include "support/engine/EngineHarness.h"
+#include "support/saves/SampleSettings.h"
+
+/// One run of the program's meta progress, on a phone with every service. When it goes the process is as new, so the
+/// next one on the same folder is a restart.
+class GameRun {
+    struct StaticsReset {
+        ~StaticsReset();
+    } _reset;
+
+public:
+    static constexpr const char* DEVICE_ID_KEY = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
+
+    /// Boots nothing yet. With a backend the game knows its address and trusts it.
+    explicit GameRun(const Path& dataFolder, const TestBackend* backend = nullptr);
+
+    /// Makes the handler, and runs frames until it has loaded the saves or failed to.
+    GameRun& Start();
+    /// Runs the anonymous flow and the start-up that follows it.
+    GameMeta::AuthInfo SignIn();
+    /// Runs frames until no start-up, flush or sign-in is under way.
+    void Settle();
+
+    /// Sends a change of the coins. An urgent one is flushed at once, together with its batch.
+    static bool Earn(int coins);
+    static bool EarnUrgently(int coins);
+    /// The coins beyond those of a new player: in the holder's model, or in another.
+    [[nodiscard]] static int Earned();
+    [[nodiscard]] static int Earned(const Ostrevan::GameModel& model);
+
+    /// A file of the cache folder; none when it is absent.
+    [[nodiscard]] static std::optional<std::string> Read(const Path& name);
+
+    LogCapture log;
+    FakeDevice device;
+    SampleSettings settings;
+    std::optional<GameMeta::LocalGameHandler> handler;
+    std::optional<EngineHarness> engine;
+};
