@@ -1,13 +1,15 @@
 #include "support/meta_settings/SampleMetaSettings.h"
 
 #include "corvantis/world/DestroyStatePartExt.h"
+#include "game/config/meta/BuiltInRules.h"
 #include "game/config/meta/RegisterTypes.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "interop/rules/GameModelConfig.h"
 #include "runtime/reflection/TypeOf.h"
 
 using namespace Corvantis;
 using namespace GameLogic;
 
-namespace Testing {
 namespace {
 
 constexpr std::string_view SETTINGS = R"({"$assets": {
@@ -104,4 +106,15 @@ SampleMetaSettings::SampleMetaSettings(EngineHarness& engine) {
     engine.WriteContent("sample/Meta.json", SETTINGS);
 }
 
-}  // namespace Testing
+void SampleMetaSettings::StartGame() const {
+    Root().Initialize();
+    const auto rules = GameMeta::BuiltInRules::Build(Root());
+    rules->Initialize();
+    GameMeta::GameModelHandler::SetupModel(std::make_shared<Ostrevan::GameModel>(rules->Create()));
+}
+
+void SampleMetaSettings::ChangeModel(const std::function<void(Ostrevan::GameModel&)>& change) {
+    const auto model = std::make_shared<Ostrevan::GameModel>(GameMeta::GameModelHandler::RequireGameModel());
+    change(*model);
+    GameMeta::GameModelHandler::SetupModel(model);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,8 @@
 #include "game/battle/stats/StatGroupData.h"
 #include "game/config/common/SpellAsset.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
+#include "interop/model/GameModel.h"
 #include "support/engine/EngineHarness.h"
-
-namespace Testing {
 
 /// A spell that is nothing but its stats and those of its owner, with whom it dies.
 struct SampleSpell final : GameLogic::SpellAsset {
@@ -29,7 +29,7 @@ struct SampleSpell final : GameLogic::SpellAsset {
 };
 
 /// Small meta settings that do not change with the game's balance: see the text in the `.cpp` file. They are loaded,
-/// but neither registered nor indexed.
+/// but not in force until `StartGame`.
 class SampleMetaSettings {
 public:
     explicit SampleMetaSettings(EngineHarness& engine);
@@ -42,6 +42,9 @@ public:
     [[nodiscard]] const GameMeta::GameMetaSettingsConfig& Root() const {
         return Get<GameMeta::GameMetaSettingsConfig>("Root");
     }
-};
 
-}  // namespace Testing
+    /// Registers the settings and the rules that they make, and installs a new player's model.
+    void StartGame() const;
+    /// Installs a changed copy of the model, as a sync with the backend would.
+    static void ChangeModel(const std::function<void(Ostrevan::GameModel&)>& change);
+};

@@ -40,7 +40,7 @@ float HealthOf(const GameLogic::StatGroupDataCopy<PlayerCharacterStatType>& stat
 class MetaSettings : public testing::Test {
 protected:
     EngineHarness engine;
-    Testing::SampleMetaSettings sample{engine};
+    SampleMetaSettings sample{engine};
     const GameMetaSettingsConfig& root = sample.Root();
     std::shared_ptr<Ostrevan::GameModelConfig> rules = BuiltInRules::Build(root);
 };
