@@ -15,6 +15,8 @@ public:
 
     [[nodiscard]] T& Value() const { return _array[_index]; }
 
+    bool operator==(const ArrayReference&) const = default;
+
 private:
     SharedArray<T> _array;
     int _index = 0;

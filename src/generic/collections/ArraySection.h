@@ -26,6 +26,8 @@ public:
     [[nodiscard]] auto begin() const { return Indexes().begin(); }
     [[nodiscard]] auto end() const { return Indexes().end(); }
 
+    bool operator==(const ArraySection&) const = default;
+
 private:
     [[nodiscard]] auto Indexes() const { return std::views::iota(_start, std::max(_start, _end)); }
 

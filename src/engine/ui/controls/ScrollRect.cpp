@@ -91,7 +91,8 @@ void ScrollRect::OnContentLoaded() {
     if (!_content) return;
 
     const bool sizesItself = _content->GetComponent<LayoutGroup>() || _content->GetComponent<Label>();
-    if (sizesItself && !_content->GetComponent<ContentSizeFitter>()) {
+    const bool hasLength = _content->GetLayoutSize(_vertical ? Axis::Vertical : Axis::Horizontal).min.has_value();
+    if (sizesItself && !hasLength && !_content->GetComponent<ContentSizeFitter>()) {
         auto& fitter = _content->GetSceneObject().AddComponent<ContentSizeFitter>();
         fitter.SetFitsWidth(_horizontal);
         fitter.SetFitsHeight(_vertical);
