@@ -20,7 +20,7 @@ namespace Infrastructure {
 void RegisterUIRootsTypes() {
     RegisterContentTypes();
     RegisterUILayoutsTypes();
-    TypeModule("Infrastructure").Add<UILayerEntryAsset>("UI.Layers");
+    TypeModule("Infrastructure").Add<UILayerAsset>("UI.Layers");
 }
 
 }  // namespace Infrastructure

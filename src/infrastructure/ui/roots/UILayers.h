@@ -23,8 +23,8 @@ private:
     REFLECT(UILayerEntry, (), sortOrder, _template)
 };
 
-struct UILayerEntryAsset final : ContentEntryAsset<UILayerEntry> {
-    REFLECT(UILayerEntryAsset, (ContentEntryAsset<UILayerEntry>))
+struct UILayerAsset final : ContentEntryAsset<UILayerEntry> {
+    REFLECT(UILayerAsset, (ContentEntryAsset<UILayerEntry>))
 };
 
 /// The canvases of the layers. Each is made when it is first asked for, and lives as long as the interface's scene.

@@ -5,6 +5,7 @@
 
 #include "infrastructure/ui/layouts/UIBaseLayout.h"
 #include "infrastructure/ui/widgets/IWidgetAnimator.h"
+#include "infrastructure/ui/widgets/UIWidget.h"
 #include "runtime/core/TypeName.h"
 
 namespace Infrastructure {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Infrastructure {
+
+void RegisterUIScreensTypes();
+
+}  // namespace Infrastructure
