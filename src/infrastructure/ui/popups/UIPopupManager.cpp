@@ -35,7 +35,7 @@ std::shared_ptr<IPopup> UIPopupManager::Get(const RootType& type) {
 void UIPopupManager::Show(const std::shared_ptr<IPopup>& popup, std::any args, bool force) {
     if (_current && !force) return _queue.Enqueue(popup, std::move(args));
     // A loop, since the closing hooks of one may force another in.
-    while (_current && _current->Widget().Active()) PushCurrentAside();
+    while (_current && _current->Widget().Active() && !_queue.Contains(_current)) PushCurrentAside();
     Open(popup, std::move(args));
 }
 
