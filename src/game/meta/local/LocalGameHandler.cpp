@@ -107,10 +107,7 @@ Task<> LocalGameHandler::InitializeOfflineModel() {
     SetupConfig(SavedProgress::ReadRules());
     co_await SavedProgress::Recover();
 
-    std::optional<GameModel> saved = co_await SavedProgress::ReadOfflineModel();
-    const bool hasOfflineModel = saved.has_value();
-    if (!hasOfflineModel) saved = co_await SavedProgress::ReadOnlineModel();
-
+    auto [saved, hasOfflineModel] = co_await SavedProgress::ReadStartingModel();
     const auto rules = GameModelConfig::Current();
     GameModel model = saved ? std::move(*saved) : rules->Create();
     rules->TryUpdate(model);

@@ -54,8 +54,13 @@ Task<> Recover() {
     co_await ModelCommit::FinishAsync();
 }
 
-Task<std::optional<GameModel>> ReadOfflineModel() {
-    return ReadModel(ModelFile<OfflineCache>());
+Task<StartingModel> ReadStartingModel() {
+    const CacheFile offline = ModelFile<OfflineCache>();
+    if (auto model = co_await ReadModel(offline)) co_return {.model = std::move(model), .isOffline = true};
+    if (auto model = co_await ReadOnlineModel()) co_return {.model = std::move(model)};
+    // Only a sync empties the offline model, and it leaves an online one.
+    if (offline.Exists()) co_await SetAside(offline, "It holds no model.");
+    co_return {};
 }
 
 Task<std::optional<GameModel>> ReadOnlineModel() {

@@ -23,7 +23,14 @@ inline constexpr const char* DAMAGED_SUFFIX = ".bad";
 /// Completes what the last run was writing. It comes before any other read.
 Task<> Recover();
 
-Task<std::optional<Ostrevan::GameModel>> ReadOfflineModel();
+struct StartingModel {
+    /// None for a new player.
+    std::optional<Ostrevan::GameModel> model;
+    bool isOffline = false;
+};
+
+/// The offline model, or else that of the last sync.
+Task<StartingModel> ReadStartingModel();
 Task<std::optional<Ostrevan::GameModel>> ReadOnlineModel();
 /// The rules that the backend sent last; null when there are none that this game can use.
 [[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules();

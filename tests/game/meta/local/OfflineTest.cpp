@@ -177,6 +177,7 @@ TEST(Offline, EmptyFilesAndUnreadableLinesCostOnlyThemselves) {
     EXPECT_EQ(SavedCoins(), 5);
     EXPECT_EQ(GameRun::Read("OfflineCache.list"), "");
     EXPECT_THAT(run.log.Errors(), Contains(HasSubstr("is skipped")).Times(4));
+    EXPECT_THAT(run.log.Errors(), Contains(HasSubstr("OfflineCache.model.bad")));
 }
 
 TEST(Offline, CachedRulesWinUnlessTheGameCannotUseThem) {
