@@ -89,9 +89,9 @@ struct OnlineTest : Test {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->GetPath())) {
             if (entry.is_regular_file()) everything += File::ReadAllText(entry.path());
         }
-        for (const std::string& secret : {std::string("guest-token"), std::string(TestBackend::BEARER_TOKEN),
-                                          std::string(GameRun::DEVICE_ID_KEY), backend.EventsKey().Key.substr(0, 20),
-                                          backend.EventsKey().Iv}) {
+        for (const std::string& secret :
+             {std::string("guest-token"), std::string(TestBackend::BEARER_TOKEN), std::string(GameRun::DEVICE_ID_KEY),
+              backend.EventsKey().Key.substr(0, 20), backend.EventsKey().Iv}) {
             EXPECT_THAT(everything, Not(HasSubstr(secret)));
         }
     }
@@ -207,7 +207,8 @@ TEST_F(OnlineTest, WhatARunPlayedOfflineIsUploadedOnceByItsNextSignIn) {
 
     EXPECT_EQ(BackendEarned(), 1085);
     EXPECT_EQ(backend.GetAccount().model, GameModelHandler::RequireGameModel());
-    EXPECT_EQ(backend.GetAccount().model->LocationLevelsGameModel.ActiveLevel->Status, ActiveLevelStatus::PlayerVictory);
+    EXPECT_EQ(backend.GetAccount().model->LocationLevelsGameModel.ActiveLevel->Status,
+              ActiveLevelStatus::PlayerVictory);
 }
 
 TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
@@ -223,6 +224,17 @@ TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
     EXPECT_EQ(BackendEarned(), 2060);
     Restart();
     EXPECT_EQ(GameRun::Earned(), 2060);
+}
+
+TEST_F(OnlineTest, AnEventThatWaitedForASignInIsListedOnce) {
+    GiveOnAnotherDevice(1000);
+    AuthManager::InitializeAuthenticationAndAnonSignIn();
+    GameRun::Earn(1);
+    run->Settle();
+    ASSERT_TRUE(run->handler->IsOnline());
+
+    Restart();
+    EXPECT_EQ(GameRun::Earned(), 1001);
 }
 
 TEST_F(OnlineTest, NeitherAFrameNorQuittingWaitsForTheNetwork) {
