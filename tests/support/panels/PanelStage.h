@@ -2,22 +2,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "support/core/LogCapture.h"
-#include "support/ui/UIDriver.h"
+#include "support/widgets/WidgetStage.h"
 
-/// What screens, windows, popups and tabs need in order to run: the engine, the asset and content services, and the
-/// game's own layers. The rest of the game's content is left out.
-class PanelStage {
+/// A stage with the game's own layers, and with entries for screens, windows, popups and tabs.
+class PanelStage : public WidgetStage {
 public:
-    PanelStage();
-    ~PanelStage();
-
     /// Adds an entry and the template "Test_<id>": a root with `component`, and a "Container" with a button "Close".
     /// `layoutFields` are further members of the entry's `layout`.
     void AddEntry(std::string_view assetType, const std::string& id, std::string_view component,
                   std::string_view layoutFields = {});
-    /// Loads the entries, and installs the services.
+    /// Installs the entries.
     void Start();
 
     /// Runs until every load and animation has ended.
@@ -25,10 +21,6 @@ public:
     /// Whether anybody holds the template of that entry.
     [[nodiscard]] bool HoldsTemplate(const std::string& id) const;
 
-    LogCapture log;
-    EngineHarness engine;
-    UIDriver ui{engine};
-
 private:
-    TempDirectory _root;
+    std::vector<std::string> _entries;
 };

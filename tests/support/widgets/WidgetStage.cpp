@@ -21,9 +21,16 @@ constexpr const char* ENTRIES_KEY = "StageEntries";
 
 class StageConfigurer final : public ClientContentConfigurer {
 public:
+    explicit StageConfigurer(std::vector<std::string> keys) : _keys(std::move(keys)) {}
+
     Task<ContentEntries> ConfigureAsync(CancellationToken) override {
-        co_return Configurer(std::array{&Content::Load<ContentDatabaseAsset>(ENTRIES_KEY)});
+        std::vector<const ContentDatabaseAsset*> databases;
+        for (const std::string& key : _keys) databases.push_back(&Content::Load<ContentDatabaseAsset>(key));
+        co_return Configurer(databases);
     }
+
+private:
+    std::vector<std::string> _keys;
 };
 
 }  // namespace
@@ -48,10 +55,11 @@ SceneObject& WidgetStage::Build(std::string_view json) {
     return Instantiate(Content::Load<Template>(key).Root(), &_canvas->GetTransform());
 }
 
-void WidgetStage::InstallEntries(std::string_view assetsJson) {
+void WidgetStage::InstallEntries(std::string_view assetsJson, std::vector<std::string> databaseKeys) {
     engine.WriteContent(fmt::format("{}.json", ENTRIES_KEY),
                         fmt::format(R"({{"$type": "GenericDatabaseAsset", "assets": {}}})", assetsJson));
-    const auto content = std::make_shared<ContentManagementSystem>(std::make_shared<StageConfigurer>());
+    databaseKeys.emplace_back(ENTRIES_KEY);
+    const auto content = std::make_shared<ContentManagementSystem>(std::make_shared<StageConfigurer>(databaseKeys));
     engine.Await(content->InitializeAsync());
     ContentManager::Initialize(content);
     UILayers::Initialize(std::make_shared<UILayersManagement>());

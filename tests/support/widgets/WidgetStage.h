@@ -34,8 +34,9 @@ public:
         return widget;
     }
 
-    /// Installs a content manager that holds just these entry assets, a JSON list, and the layers.
-    void InstallEntries(std::string_view assetsJson);
+    /// Installs a content manager that holds just these entry assets, a JSON list, and the layers. The game's own
+    /// databases count only when their keys are given.
+    void InstallEntries(std::string_view assetsJson, std::vector<std::string> databaseKeys = {});
 
     LogCapture log;
     EngineHarness engine;
