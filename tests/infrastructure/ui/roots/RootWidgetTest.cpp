@@ -45,7 +45,7 @@ protected:
         engine.WriteContent("Shop_Panel.template.json", R"({"RectTransform": {},
             "UIBackgroundLayout": {"closingSequence": {"$type": "ScaleAnimationTween"}},
             "children": {"Child": {"UIBackgroundLayout": {}}}})");
-        InstallEntries(R"([{"$type": "UILayerEntryAsset",
+        InstallEntries(R"([{"$type": "UILayerAsset",
                             "entry": {"id": "Windows", "value": {"sortOrder": 20, "template": "Layer"}}}])");
     }
 
