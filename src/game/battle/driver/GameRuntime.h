@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+namespace Corvantis {
+class World;
+}
+
+namespace GameLogic {
+
+/// Advances the battle in whole ticks, and holds the count of those who have paused it. `GameInitializer` makes it.
+/// A slow frame costs one long update, not several short ones. The count outlives worlds.
+class GameRuntime final : public Engine::Component {
+public:
+    /// Makes it a service.
+    void Initialize();
+    /// Null stops the updates.
+    void SetWorld(std::shared_ptr<Corvantis::World> world);
+
+    [[nodiscard]] bool CanUpdate() const;
+    [[nodiscard]] int PauseCount() const { return _pauseCount; }
+
+    /// Each pause must be released exactly once: a release too many stops the battle as well.
+    void PauseSimulation();
+    /// Releases one after the initializer's `resumeDelay`.
+    void StartSimulationResuming();
+    void ResumeSimulation();
+    /// Its effect lasts only until the next frame, so that the delay of a resume can run out during a pause.
+    void UpdateTimeScale() const;
+
+    /// Runs the action now, or if a world is in the midst of an update, as soon as that is over.
+    void RunOutsideUpdate(Action action);
+
+private:
+    static constexpr int MAX_QUIET_TICKS = 5;
+
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    void AdvanceWorld(float tickTime);
+    /// Runs a phase of the world, whose listeners may end the battle.
+    void Drive(const std::function<void(Corvantis::World&)>& phase);
+
+    std::shared_ptr<Corvantis::World> _world;
+    float _worldTimeDebt = 0;
+    int _pauseCount = 0;
+    bool _isDriving = false;
+    Action _afterUpdate;
+
+    REFLECT(GameRuntime, (Engine::Component))
+};
+
+}  // namespace GameLogic
