@@ -13,6 +13,18 @@ uniform vec3 _LightColor;
 uniform vec3 _SkyColor;  // the ambient light from above
 uniform vec3 _GroundColor;  // and from below
 
+// The atmosphere of a place, from its RenderController or else from the pipeline's globals.
+uniform float _GIIntensity;  // multiplies the ambient light
+uniform float _Saturation;
+uniform vec4 _FogColor;
+uniform float _FogAmount;     // how much of a colour the thickest fog covers
+uniform vec4 _OffsetFog;      // x: the distance from the camera at which it starts
+uniform vec4 _SmoothnessFog;  // x: the distance over which it thickens
+uniform vec4 _RimPosition;    // xyz: towards a back light that picks out edges
+uniform vec4 _RimColor;       // its alpha is that light's strength
+uniform vec4 _GlowPosition;   // the pool of light on the ground: xy centre and z reach in the picture, w the dusk around it
+uniform sampler2D _NoiseMap;
+
 uniform sampler2D _BaseMap;  // the main texture; TEXTURED is defined when there is one
 uniform vec4 _BaseMapTiling;
 
@@ -22,6 +34,19 @@ vec4 Premultiply(vec4 color) {
 
 float Luminance(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+vec3 Saturated(vec3 color) {
+    return mix(vec3(Luminance(color)), color, _Saturation);
+}
+
+// Where a point lies in the fog: 0 at its start, 1 where it is thickest, and beyond both.
+float FogDepth(float distanceFromCamera) {
+    return (distanceFromCamera - _OffsetFog.x) / max(_SmoothnessFog.x, 0.001);
+}
+
+vec3 Fogged(vec3 color, float fogDepth) {
+    return mix(color, _FogColor.rgb, clamp(fogDepth, 0.0, 1.0) * min(_FogAmount, 1.0));
 }
 
 #ifdef VERTEX

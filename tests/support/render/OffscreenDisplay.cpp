@@ -74,7 +74,11 @@ Bitmap OffscreenDisplay::ReadPixels() const {
 }
 
 void OffscreenDisplay::SaveScreenshot(std::string_view name) const {
-    ReadPixels().SavePng(Path(SCREENSHOT_FOLDER) / fmt::format("{}.png", name));
+    ReadPixels().SavePng(ScreenshotPath(name));
+}
+
+Path OffscreenDisplay::ScreenshotPath(std::string_view name) {
+    return Path(SCREENSHOT_FOLDER) / fmt::format("{}.png", name);
 }
 
 bool IsNear(Color32 pixel, const Color& color) {

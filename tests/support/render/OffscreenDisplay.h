@@ -23,6 +23,7 @@ public:
     [[nodiscard]] Engine::Bitmap ReadPixels() const;
     /// Writes that to build/screenshots/NAME.png.
     void SaveScreenshot(std::string_view name) const;
+    [[nodiscard]] static Path ScreenshotPath(std::string_view name);
 
 private:
     class Surface;

@@ -13,6 +13,12 @@ namespace {
 struct Choice {
     const RenderPipeline* current = nullptr;
     RenderPipeline plain;
+
+    Choice() {
+        // At zero, where a uniform starts, these would leave all that is lit dark and grey.
+        plain.globals.SetFloat("_GIIntensity", 1);
+        plain.globals.SetFloat("_Saturation", 1);
+    }
 };
 
 }  // namespace
@@ -20,10 +26,10 @@ struct Choice {
 const RenderPipeline& RenderPipeline::Current() {
     Choice& choice = Static<Choice>();
     if (!choice.current) {
-        choice.current = &choice.plain;
         Log::Catching([] {
             if (const auto* authored = Content::TryLoad<RenderPipeline>(DEFAULT_KEY)) SetCurrent(*authored);
         });
+        if (!choice.current) SetCurrent(choice.plain);
     }
     return *choice.current;
 }

@@ -35,6 +35,8 @@ public:
     /// What a canvas in the world is seen through; the main camera unless set. One on the screen needs none.
     [[nodiscard]] const Handle<Camera>& WorldCamera() const { return _worldCamera; }
     void SetWorldCamera(const Handle<Camera>& camera) { _worldCamera = camera; }
+    /// Whether a canvas in the world stands square to that camera, however its object is turned.
+    [[nodiscard]] bool FacesCamera() const { return _facesCamera; }
 
     [[nodiscard]] bool IsRootCanvas() const { return &RootCanvas() == this; }
     [[nodiscard]] const Canvas& RootCanvas() const;
@@ -51,9 +53,10 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     Handle<Camera> _worldCamera;
+    bool _facesCamera = false;
     Subscription _resizes;
 
-    REFLECT(Canvas, (UIBehaviour), _mode, _sortingOrder, _overrideSorting, _worldCamera)
+    REFLECT(Canvas, (UIBehaviour), _mode, _sortingOrder, _overrideSorting, _worldCamera, _facesCamera)
 };
 
 /// Lets the canvas on its object take pointers. A root canvas takes them without one; disable one to stop that.

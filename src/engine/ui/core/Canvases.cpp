@@ -35,10 +35,14 @@ std::optional<Mat4> ViewThroughCamera(const Canvas& canvas) {
     if (projected.z <= camera->nearClipPlane) return std::nullopt;
 
     const float step = projected.z / 100;
+    const Quat turn = canvas.FacesCamera()
+                          ? camera->GetTransform().Rotation() * glm::conjugate(canvas.GetTransform().Rotation())
+                          : Quat();
     Mat4 view(0);
     for (int axis = 0; axis < 3; ++axis) {
-        Vec3 beside = origin;
-        beside[axis] += step;
+        Vec3 along(0);
+        along[axis] = step;
+        const Vec3 beside = origin + turn * along;
         view[axis] = Vec4(Vec2(camera->WorldToScreenPoint(beside) - projected) / step, 0, 0);
     }
     view[3] = Vec4(Vec2(projected), 0, 1) - view * Vec4(origin, 0);

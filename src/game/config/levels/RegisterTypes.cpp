@@ -1,5 +1,6 @@
 #include "game/config/levels/RegisterTypes.h"
 
+#include "engine/render/scene/RegisterTypes.h"
 #include "game/battle/characters/RegisterTypes.h"
 #include "game/battle/objects/RegisterTypes.h"
 #include "game/config/levels/LevelAssets.h"
@@ -9,6 +10,7 @@
 namespace GameLogic {
 
 void RegisterLevelTypes() {
+    Engine::RegisterRenderSceneTypes();  // tiles are made even in a battle that is not shown
     Generic::RegisterConditionsTypes();
     RegisterCharacterTypes();
     RegisterInteractionObjectTypes();

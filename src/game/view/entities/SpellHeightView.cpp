@@ -1,0 +1,17 @@
+#include "game/view/entities/SpellHeightView.h"
+
+#include "corvantis/world/ArchetypesState.h"
+#include "game/battle/spells/state/SpellComponents.h"
+
+namespace GameLogic {
+
+void SpellHeightView::OnUpdate() {
+    const auto& life = Corvantis::ArchetypesStateExt::Read<SpellDurationComponent>(GetEntity());
+    if (!heightTarget || !(life.duration > 0)) return;
+
+    Vec3 position = heightTarget->Position();
+    position.y = heightCurve.Evaluate(heightCurve.EndTime() * life.currentDuration / life.duration);
+    heightTarget->SetPosition(position);
+}
+
+}  // namespace GameLogic
