@@ -5,6 +5,7 @@
 #include "infrastructure/ui/animation/AnimationTweenCallback.h"
 #include "infrastructure/ui/controls/UIBackground.h"
 #include "infrastructure/ui/widgets/UIGroup.h"
+#include "infrastructure/ui/widgets/UIPool.h"
 #include "support/widgets/WidgetStage.h"
 
 using namespace Engine;
@@ -266,4 +267,32 @@ TEST_F(WidgetTest, AGroupWithTheWrongTemplateShowsNothing) {
     group->Show(SharedArray<int>(2));
     EXPECT_EQ(group->Count(), 0);
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Invalid template!")));
+}
+
+TEST_F(WidgetTest, APoolDisposesWhatExceedsItsLimit) {
+    const auto root = Make<Probe>(PLAIN);
+    UIPool<Probe> pool({.root = *root, .template_ = Build(PLAIN).GetComponent<UIBaseLayout>(), .maxSize = 1});
+    const auto kept = pool.Get();
+    const auto surplus = pool.Get();
+    kept->Update(4);
+    pool.Release(kept);
+    pool.Release(surplus);
+    EXPECT_TRUE(surplus->IsDisposed() && !kept->Active());
+    EXPECT_EQ(pool.Get(), kept);
+    EXPECT_EQ(kept->GetArgs(), 4);
+}
+
+TEST_F(WidgetTest, StepsWithoutATargetAreSkippedAndTheRestPlay) {
+    const auto widget =
+        Make<Probe>(R"({"children": {"A": {"Image": {}}, "B": {"Image": {}, "RectTransform": {"pivot": 0}}},
+        "UIBackgroundLayout": {"openingSequence": [null, [],
+            {"$type": "MoveToTargetAnimationTween"},
+            {"$type": "PivotToTargetAnimationTween", "target": "#B"},
+            {"$type": "GraphicsAlphaAnimationTween", "graphic": ["#A", null, "#B"], "alpha": 0.25},
+            {"$type": "SetSpriteTweenCallback", "target": "#A", "sprite": "ui/controls/Check"}]}})");
+    widget->Show(1, /*immediate=*/true);
+    const std::vector<Image*> images = widget->Root()->GetComponentsInChildren<Image>();
+    EXPECT_EQ(widget->Root()->Pivot(), Vec2(0));
+    EXPECT_EQ(images[0]->GetColor().a + images[1]->GetColor().a, 0.5f);
+    EXPECT_NE(images[0]->GetSprite(), nullptr);
 }
