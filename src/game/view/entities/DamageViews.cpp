@@ -10,8 +10,18 @@
 using namespace Corvantis;
 using namespace Engine;
 using ArchetypesStateExt::Has;
+using ArchetypesStateExt::Read;
 
 namespace GameLogic {
+
+namespace {
+
+/// Healing arrives as negative damage, and must not look like a blow.
+bool WasHurt(Entity entity) {
+    return Has<DamageReceived>(entity) && Read<DamageReceived>(entity).totalDamage >= 0;
+}
+
+}  // namespace
 
 void ModelView::OnCreated() {
     if (!modelContainer) return;
@@ -30,7 +40,7 @@ void DamageColorView::SetColor() const {
 void HitHighlightView::OnUpdate() {
     if (_highlighted) {
         if (_highlightEndTime <= Time::Now()) SetHighlighted(false);
-    } else if (Has<DamageReceived>(GetEntity())) {
+    } else if (WasHurt(GetEntity())) {
         _highlightEndTime = Time::Now() + ServiceLocator<const ViewConfig>::Require().hitHighlightDuration;
         SetHighlighted(true);
     }
@@ -43,8 +53,8 @@ void HitHighlightView::SetHighlighted(bool highlighted) {
 }
 
 void DamageParticleView::OnUpdate() {
-    if (!Has<DamageReceived>(GetEntity())) return;
-    const int damage = Saturate(std::ceil(ArchetypesStateExt::Read<DamageReceived>(GetEntity()).totalDamage));
+    if (!WasHurt(GetEntity())) return;
+    const int damage = Saturate(std::ceil(Read<DamageReceived>(GetEntity()).totalDamage));
     _textParticleInstance->SpawnParticle(std::to_string(damage), spawnPoint->Position(), color,
                                          spawnPoint->LocalScale().x);
 }
@@ -66,7 +76,7 @@ bool DealtHitEffectView::HasHit() const {
 }
 
 bool ReceivedHitEffectView::HasHit() const {
-    return Has<DamageReceived>(GetEntity());
+    return WasHurt(GetEntity());
 }
 
 }  // namespace GameLogic

@@ -81,9 +81,9 @@ TEST_F(Gallery, ShowsEveryHeroMobAndObject) {
     }
     index = 0;
     for (const ViewTemplate& object : TemplatesIn("objects")) {
-        if (!object.key.ends_with("/Item")) Show(object, {index++ * 1.5f - 6.75f, -4});
+        if (!object.key.ends_with("/Item")) Show(object, {index++ * 1.6f - 7.6f, -3});
     }
-    _stage.Run(10);
+    _stage.Run(14);
     Shoot("cast");
 }
 

@@ -159,6 +159,13 @@ TEST_F(Views, ShowAHitByFlashTintAndNumber) {
     EXPECT_THAT(flashes, ElementsAre(true, true, true, false, true));
     EXPECT_THAT(shown, ElementsAre(12, 13, 30, 10, 10));
     EXPECT_GT(body.material.GetColor(Material::DAMAGE_COLOR).a, 0.2);
+
+    _stage.Run(3);
+    _stage.Hurt(mob, -100);
+    _stage.Run();
+    EXPECT_EQ(body.material.GetColor(Material::DAMAGE_COLOR).a, 0);
+    EXPECT_EQ(body.GetSceneObject().Layer(), LayerExt::DefaultLayer()) << "healing does not flash";
+    EXPECT_EQ(numbers.ParticleCount(), 5);
 }
 
 TEST_F(Views, AnimateACharacterByItsSpeedAndCasts) {
