@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Generic {
+
+void RegisterLayoutHelperTypes();
+
+}  // namespace Generic
