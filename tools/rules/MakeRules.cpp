@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Content.h"
+#include "engine/render/effects/RegisterTypes.h"
 #include "game/battle/world/RegisterTypes.h"
 #include "game/config/meta/BuiltInRules.h"
 #include "runtime/core/Text.h"
@@ -14,6 +15,7 @@ namespace {
 
 void MakeRules() {
     GameLogic::RegisterBattleTypes();
+    RegisterEffectsTypes();  // for the tiles of the levels
     const auto rules = BuiltInRules::Build(Content::Load<GameMetaSettingsConfig>("meta/Settings"));
 
     if (const auto old = GameMetaSettingsConfig::ReadGameModelConfig()) {
