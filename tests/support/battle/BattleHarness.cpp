@@ -98,7 +98,7 @@ void BattleHarness::Tick(int count) {
     }
 }
 
-void BattleHarness::Run(float seconds) {
+void BattleHarness::RunFor(float seconds) {
     Tick(Saturate(std::ceil(seconds / TICK)));
 }
 

@@ -39,7 +39,7 @@ public:
 
     void Tick(int count = 1);
     /// As many ticks as cover that time.
-    void Run(float seconds);
+    void RunFor(float seconds);
 
     /// A part of the running world, or any other service.
     template <class T>
