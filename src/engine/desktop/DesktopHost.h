@@ -24,6 +24,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     ~DesktopHost();
 
+    void SetIcon(const Bitmap& icon) { _window.SetIcon(icon); }
+
     /// Runs frames until the window is closed, a signal arrives or the game quits. Then, also when loading the first
     /// scene throws, it raises `Application::Quitting`, destroys the scenes and saves the preferences.
     void Run(const Action& loadFirstScene);

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/gpu/Bitmap.h"
+#include "engine/render/gpu/Premultiply.h"
 #include "runtime/core/Exception.h"
 #include "runtime/io/File.h"
 
@@ -69,6 +71,19 @@ Window::Window(const std::string& title, std::optional<IVec2> size)
     if (!_context) Fail("OpenGL ES 3.0 is not available");
     // Where this fails, the host's own pacing still holds the rate.
     SDL_GL_SetSwapInterval(1);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    // SDL wants the top row first, and colours without alpha multiplied in.
+    const IVec2 size = icon.Size();
+    std::vector<Color32> pixels;
+    for (int y = size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < size.x; ++x) pixels.push_back(Unpremultiply(icon.Pixel({x, y})));
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 IVec2 Window::PixelSize() const {

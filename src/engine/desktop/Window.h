@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace Engine {
 
+class Bitmap;
+
 /// The game's one resizable window, with an OpenGL ES 3.0 context that is current while it lives.
 class Window {
 public:
@@ -25,6 +27,9 @@ public:
     [[nodiscard]] IVec2 SystemSize() const;
     /// Of the display that it is on; 60 when that is not known.
     [[nodiscard]] int RefreshRate() const;
+
+    /// Does nothing where the system shows no icons.
+    void SetIcon(const Bitmap& icon);
 
     /// Shows what was drawn.
     void Present();

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/gpu/Premultiply.h"
 #include "runtime/core/Convert.h"
 
 namespace Engine {
@@ -15,17 +16,6 @@ Source Open(std::string_view bytes) {
     Source source(SDL_RWFromConstMem(bytes.data(), Narrow<int>(bytes.size())), SDL_RWclose);
     if (!source) throw FormatException("The image is empty.");
     return source;
-}
-
-Color32 Premultiply(Color32 color) {
-    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * color.a + 127) / 255); };
-    return {scale(color.r), scale(color.g), scale(color.b), color.a};
-}
-
-Color32 Unpremultiply(Color32 color) {
-    if (color.a == 0 || color.a == 255) return color;
-    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>(std::min(channel * 255 / color.a, 255)); };
-    return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }
 
 /// Files start at the top row, bitmaps at the bottom one.
