@@ -2,6 +2,7 @@
 
 #include "corvantis/world/ArchetypesState.h"
 #include "corvantis/world/EntitiesState.h"
+#include "runtime/core/PooledShared.h"
 
 namespace Corvantis {
 namespace {
@@ -16,7 +17,7 @@ bool Exists(Entity entity) {
 
 template <class T>
 SimpleList<T>& EnsureList(std::shared_ptr<SimpleList<T>>& list) {
-    if (!list) list = std::make_shared<SimpleList<T>>(SimpleListBase::DEFAULT_CAPACITY);
+    if (!list) list = MakePooledShared<SimpleList<T>>(SimpleListBase::DEFAULT_CAPACITY);
     return *list;
 }
 

@@ -4,6 +4,7 @@
 
 #include "corvantis/world/Archetype.h"
 #include "corvantis/world/DestroyStatePartExt.h"
+#include "runtime/core/PooledShared.h"
 
 namespace Generic {
 
@@ -20,7 +21,7 @@ bool HoldsTagOrOneBelow(const TagSet& held, const Tag& tag) {
 }  // namespace
 
 void Tagged::Init(Entity parentEntity) {
-    tags = std::make_shared<TagSet>();
+    tags = MakePooledShared<TagSet>();
     parent = parentEntity;
 }
 

@@ -3,9 +3,12 @@
 
 #include "SpellTest.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/RegisterTypes.h"
 #include "game/battle/characters/CharactersStatePart.h"
 #include "game/battle/spells/patterns/SpellConfig.h"
 #include "game/battle/spells/state/SpellComponents.h"
+#include "game/battle/stat_info/RegisterTypes.h"
+#include "game/battle/stat_info/StatShowInfoConfig.h"
 #include "generic/tags/Tagged.h"
 
 namespace GameLogic {
@@ -33,20 +36,22 @@ protected:
     static void ForbidCriticals(Entity spell) { Upgrade(spell, StatType::SpellAction_CountProbability, -20); }
 };
 
-TEST_F(ShippedSpell, BoltStopsInTheNearestEnemyUntilItIsUpgraded) {
+TEST_F(ShippedSpell, BoltStopsInItsSecondEnemyUntilItIsUpgraded) {
     const Entity first = arena.AddPost({4, 0});
-    const Entity second = arena.AddPost({6, 0});
+    const Entity second = arena.AddPost({5.2f, 0});
+    const Entity third = arena.AddPost({6.4f, 0});
     const Entity bolt = arena.Cast("Bolt", hero);
     ForbidCriticals(bolt);
     arena.RunUntil(1.5f);
     EXPECT_THAT(arena.HitsOn(first), ElementsAre(IsHit(0.4, 14), IsHit(1.2, 14)));
-    EXPECT_THAT(arena.HitsOn(second), IsEmpty());
+    EXPECT_EQ(arena.DamageTo(second), 28);
+    EXPECT_THAT(arena.HitsOn(third), IsEmpty());
 
     Upgrade(bolt, StatType::Spell_PenetrationCount, 1);
     Upgrade(bolt, StatType::SpellAction_CountProbability, 200);
     Upgrade(hero, StatType::SpellDamage_Clear, 0, 0.5f);
     arena.RunUntil(2.5f);
-    EXPECT_THAT(arena.HitsOn(second), ElementsAre(IsHit(2.1, 14 * 1.5 * 2)));
+    EXPECT_THAT(arena.HitsOn(third), ElementsAre(IsHit(2.12, 14 * 1.5 * 2)));
 }
 
 TEST_F(ShippedSpell, BoltHomesAndBurstsByItsTags) {
@@ -54,7 +59,9 @@ TEST_F(ShippedSpell, BoltHomesAndBurstsByItsTags) {
     arena.AddWorldTag("Spell.Bolt.Burst");
     const Entity dodger = arena.AddPost({6, 0});
     const Entity bystander = arena.AddPost({6.4f, 3.1f});
-    ForbidCriticals(arena.Cast("Bolt", hero));
+    const Entity bolt = arena.Cast("Bolt", hero);
+    ForbidCriticals(bolt);
+    Upgrade(bolt, StatType::Spell_PenetrationCount, -1);
     arena.RunUntil(0.25f);
     PhysicsStatePartExt::SetPosition(dodger, {6, 2});
     arena.RunUntil(0.9f);
@@ -163,13 +170,13 @@ TEST_F(ShippedSpell, MeteorLandsWhereItWarnedAndLeavesFire) {
 }
 
 TEST_F(ShippedSpell, OrbitCutsOnceInEachPassFollowsItsCasterAndGrows) {
-    const Entity onRing = arena.AddPost({2.6f, 0});
+    const Entity onRing = arena.AddPost({2.3f, 0});
     const Entity outside = arena.AddPost({-4.3f, 0});
     const Entity orbit = arena.Cast("Orbit", hero);
     arena.RunUntil(5);
     // Two blades at 3.6 rad/s pass a point every 0.87 s, for 4 s.
     EXPECT_THAT(arena.HitsOn(onRing),
-                ElementsAre(IsHit(0.36, 9), IsHit(1.23, 9), IsHit(2.1, 9), IsHit(2.98, 9), IsHit(3.85, 9)));
+                ElementsAre(IsHit(0.33, 9), IsHit(1.2, 9), IsHit(2.07, 9), IsHit(2.95, 9), IsHit(3.82, 9)));
     EXPECT_THAT(arena.HitsOn(outside), IsEmpty());
     EXPECT_FALSE(IsExist(arena.ShownAs("OrbitBlade").at(0).context.source));
 
@@ -182,7 +189,7 @@ TEST_F(ShippedSpell, OrbitCutsOnceInEachPassFollowsItsCasterAndGrows) {
 
     PhysicsStatePartExt::SetPosition(hero, {20, 20});
     arena.Step();
-    EXPECT_NEAR(glm::distance(ReadPosition(arena.ShownAs("OrbitBlade")[0].context.source), Vec2(20, 20)), 2.6, 0.01);
+    EXPECT_NEAR(glm::distance(ReadPosition(arena.ShownAs("OrbitBlade")[0].context.source), Vec2(20, 20)), 2.3, 0.01);
 }
 
 TEST_F(ShippedSpell, SeekersHuntStingAndBurst) {
@@ -225,9 +232,9 @@ TEST_F(ShippedSpell, BeamGoesThroughAllUpToTheFarthestEnemy) {
     const Entity aside = arena.AddPost({2, 1});
     const Entity behind = arena.AddPost({0, -2});
     arena.Cast("Beam", hero);
-    arena.RunUntil(2);
-    EXPECT_THAT(arena.HitsOn(farthest), ElementsAre(IsHit(0.2, 18)));
-    EXPECT_THAT(arena.HitsOn(between), ElementsAre(IsHit(0.2, 18)));
+    arena.RunUntil(1.5f);
+    EXPECT_THAT(arena.HitsOn(farthest), ElementsAre(IsHit(0.2, 20)));
+    EXPECT_THAT(arena.HitsOn(between), ElementsAre(IsHit(0.2, 20)));
     EXPECT_EQ(arena.DamageTo(aside) + arena.DamageTo(behind), 0);
 }
 
@@ -241,7 +248,7 @@ TEST_F(ShippedSpell, BeamWakeTrailsBehindAMovingCaster) {
         PhysicsStatePartExt::GetPosition(hero).y += 0.05f;
         arena.Step();
     }
-    EXPECT_THAT(arena.HitsOn(pursuer), AllOf(SizeIs(Ge(3)), Each(Field(&SpellArena::Hit::damage, 4.5f))));
+    EXPECT_THAT(arena.HitsOn(pursuer), AllOf(SizeIs(Ge(3)), Each(Field(&SpellArena::Hit::damage, 5))));
     EXPECT_THAT(arena.HitsOn(ahead), IsEmpty());
 }
 
@@ -251,8 +258,8 @@ TEST_F(ShippedSpell, ClusterShedsEmbersAndBurstsAtItsDistance) {
     Upgrade(arena.Cast("Cluster", hero), StatType::SpellCast_CountProbability, 250);
     arena.RunUntil(2);
     EXPECT_THAT(arena.ShownAs("ClusterEmber"), SizeIs(4));
-    EXPECT_THAT(arena.HitsOn(onPath), Contains(IsHit(0.5, 7)));
-    EXPECT_THAT(arena.HitsOn(atBurst), Contains(IsHit(0.76, 14)));
+    EXPECT_THAT(arena.HitsOn(onPath), AllOf(Contains(IsHit(0.35, 14 + 7)), Contains(IsHit(0.5, 7))));
+    EXPECT_THAT(arena.HitsOn(atBurst), Contains(IsHit(0.76, 14)).Times(2));
     EXPECT_THAT(arena.ShownAs("ClusterHit"), SizeIs(1));
     EXPECT_THAT(arena.ShownAs("ClusterFragment"), SizeIs(AnyOf(5 + 3, 5 + 4)));
 
@@ -425,7 +432,7 @@ TEST_F(ShippedSpell, AllVariantsRunTogetherAndLeaveNothingBehindTheirCaster) {
         const bool isPlayerSpell = std::ranges::count(file.key, '/') == 1 && file.key.find("Stat") == std::string::npos;
         if (!isPlayerSpell) continue;
         const auto& spell = Engine::Content::Load<SpellConfig>(file.key);
-        EXPECT_TRUE(spell.Icon()) << file.key;
+        EXPECT_TRUE(spell.Icon() && spell.GetLocalizationId().HasTranslation()) << file.key;
         spell.Spawn(hero);
     }
     arena.RunUntil(3.3f);
@@ -433,6 +440,21 @@ TEST_F(ShippedSpell, AllVariantsRunTogetherAndLeaveNothingBehindTheirCaster) {
     arena.RunUntil(10);
     EXPECT_EQ(arena.EntityCount(), entitiesBefore - 1);
     EXPECT_EQ(ArchetypesStateExt::GetArchetype<Spell>()->Count(), 0);
+}
+
+TEST(ShippedStats, AllHaveAnIconAndANameAndBothWindowsShowSome) {
+    Engine::RegisterAssetsTypes();
+    RegisterStatInfoTypes();
+    const auto& info = Engine::Content::Load<StatInfoConfig>("spells/StatInfo");
+    const std::vector<StatInfoData> all = info.CollectStats(StatGroupDataCopy<StatType>());
+    for (const StatInfoData& row : all) {
+        EXPECT_TRUE(row.info->HasInfo() && Engine::Content::Contains(row.info->statIcon)) << EnumName(row.statType);
+    }
+    for (const char* window : {"spells/CharacterStats", "spells/SpellStats"}) {
+        std::vector<StatInfoData> rows = all;
+        Engine::Content::Load<StatShowInfoConfig>(window).Filter(rows);
+        EXPECT_THAT(rows, Not(IsEmpty())) << window;
+    }
 }
 
 }  // namespace
