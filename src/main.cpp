@@ -1,7 +1,8 @@
+#include "engine/audio/AudioDevice.h"
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/DesktopHost.h"
 #include "engine/render/draw2d/Sprite.h"
-#include "engine/render/effects/RegisterTypes.h"
+#include "game/app/launch/Launch.h"
 #include "game/meta/options/BackendOptions.h"
 
 int main(int argc, char** argv) {
@@ -10,8 +11,10 @@ int main(int argc, char** argv) {
     backend.AddTo(commandLine);
     return Engine::RunOnDesktop("Ostrevan", commandLine, argc, argv, [&](Engine::DesktopHost& host) {
         backend.Apply();
-        Engine::RegisterEffectsTypes();
-        host.SetIcon(Engine::Sprite::Find("icons/App").Rasterize(128));
-        host.Run({});
+        Engine::AudioDevice::Open();
+        host.Run([&host] {
+            Game::Launch();
+            host.SetIcon(Engine::Sprite::Find("icons/App").Rasterize(128));
+        });
     });
 }

@@ -30,3 +30,5 @@ void RegisterMetaConfigTypes() {
 }
 
 }  // namespace GameMeta
+
+template const TypeInfo& Runtime::TypeOf<GameMeta::GameMetaSettingsConfig>();

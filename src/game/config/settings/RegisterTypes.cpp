@@ -31,3 +31,5 @@ void RegisterGameSettingsTypes() {
 }
 
 }  // namespace GameLogic
+
+template const TypeInfo& Runtime::TypeOf<GameLogic::GameSettingsConfig>();

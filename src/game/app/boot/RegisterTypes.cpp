@@ -1,0 +1,16 @@
+#include "game/app/boot/RegisterTypes.h"
+
+#include "game/app/boot/Bootstrap.h"
+#include "game/battle/driver/RegisterTypes.h"
+#include "game/ui/screens/RegisterTypes.h"
+#include "runtime/reflection/TypeOf.h"
+
+namespace Game {
+
+void RegisterBootTypes() {
+    GameLogic::RegisterBattleDriverTypes();
+    Generic::RegisterScreenObjectTypes();
+    TypeModule("Game").Add<Bootstrap>("Game");
+}
+
+}  // namespace Game

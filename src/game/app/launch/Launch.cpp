@@ -1,0 +1,22 @@
+#include "game/app/launch/Launch.h"
+
+#include "corvantis/services/QLogContext.h"
+#include "corvantis/services/ServiceLocator.h"
+#include "engine/assets/SceneLoader.h"
+#include "game/app/launch/RegisterTypes.h"
+#include "game/meta/auth/FacebookAuth.h"
+#include "game/view/core/ViewStatePart.h"
+#include "generic/events/EngineEventHandler.h"
+
+namespace Game {
+
+void Launch() {
+    Corvantis::QLogContextHolder::CleanUp();
+    RegisterGameTypes();
+    Corvantis::ServiceLocator<GameLogic::IViewInstaller>::Create<GameLogic::ViewInstaller>();
+    GameMeta::FacebookAuth::Initialize();
+    Engine::SceneLoader::Load("MainScene");
+    Generic::EngineEventHandler::Initialize();
+}
+
+}  // namespace Game

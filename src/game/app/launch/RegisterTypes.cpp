@@ -1,0 +1,27 @@
+#include "game/app/launch/RegisterTypes.h"
+
+#include "engine/audio/RegisterTypes.h"
+#include "engine/render/effects/RegisterTypes.h"
+#include "game/app/tasks/RegisterTypes.h"
+#include "game/screens/presenters/RegisterTypes.h"
+#include "game/view/entities/RegisterTypes.h"
+#include "infrastructure/ui/inspector/RegisterTypes.h"
+#include "infrastructure/ui/lists/RegisterTypes.h"
+#include "infrastructure/ui/popups/RegisterTypes.h"
+#include "interop/events/RegisterTypes.h"
+
+namespace Game {
+
+void RegisterGameTypes() {
+    Ostrevan::RegisterInteropTypes();
+    Engine::RegisterAudioTypes();
+    Engine::RegisterEffectsTypes();
+    Infrastructure::RegisterUIInspectorTypes();
+    Infrastructure::RegisterUIListsTypes();
+    Infrastructure::RegisterUIPopupsTypes();
+    GameLogic::RegisterViewTypes();
+    RegisterPresenterTypes();
+    RegisterBootTaskTypes();
+}
+
+}  // namespace Game

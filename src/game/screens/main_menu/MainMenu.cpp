@@ -1,0 +1,94 @@
+#include "game/screens/main_menu/MainMenu.h"
+
+#include <algorithm>
+
+#include "corvantis/services/QLog.h"
+#include "runtime/tasks/Scheduler.h"
+
+using namespace Corvantis;
+using namespace Infrastructure;
+
+namespace GameUI {
+
+void MainMenu::OnLayoutInstalled() {
+    _prevTabIndex = Layout().startTab;
+
+    CreateWidget(_navigation, Layout().tabGroup);
+    KeepWithLayout(_navigation->Toggled.Subscribe(this, &MainMenu::OnToggled));
+    _navigation->Show(CollectNavigationArgs());
+
+    CreateWidget(_spinner, Layout().spinner);
+}
+
+void MainMenu::OnLayoutCleared() {
+    _tabSwitches.Clear();
+    _indexToTab.clear();
+    _spinner.reset();
+}
+
+void MainMenu::OnShow() {
+    _navigation->Select(Layout().startTab, /*immediate=*/true);
+}
+
+void MainMenu::AddTab(const Tab& tab) {
+    const std::vector<TabInfo>& tabs = Layout().tabs;
+    const auto info = std::ranges::find(tabs, ContentReference<UITabEntry>(tab->GetEntryId()), &TabInfo::tabEntryRef);
+    if (info == tabs.end()) {
+        QLog::LogErrorFormat(this, "Not found entry for tab [ {0} ]", tab->WidgetTypeName());
+        return tab->Dispose();
+    }
+    tab->Initialize(info->tabEntryRef.Get(), *this);
+    _indexToTab[static_cast<int>(info - tabs.begin())] = tab;
+    KeepWithLayout(tab->SelectionStateChanged.Subscribe([this](bool) { UpdateNavigation(); }));
+}
+
+MainMenuTabToggleGroup::Args MainMenu::CollectNavigationArgs() const {
+    std::vector<MainMenuTabToggleArgs> toggles;
+    for (const TabInfo& tab : Layout().tabs) {
+        toggles.push_back(
+            {.notInteractable = tab.tabEntryRef.IsEmpty(), .icon = tab.icon, .labelLocArgs = tab.labelLocKey});
+    }
+    return {.toggles = SharedArray<MainMenuTabToggleArgs>::From(toggles),
+            .prioritySelectionItemIndexes = {Layout().startTab}};
+}
+
+void MainMenu::UpdateNavigation() {
+    _navigation->SetActive(
+        std::ranges::none_of(_indexToTab, [](const auto& entry) { return entry.second->SelectionState(); }));
+}
+
+int MainMenu::IndexOf(const ITab& tab) const {
+    for (const auto& [index, candidate] : _indexToTab) {
+        if (candidate.get() == &tab) return index;
+    }
+    throw KeyNotFoundException();
+}
+
+void MainMenu::OnToggled(MainMenuTabToggle&, int index, bool selected, bool immediate) {
+    const auto found = _indexToTab.find(index);
+    if (found == _indexToTab.end()) return;
+    const Tab& tab = found->second;
+
+    if (selected) {
+        _nextTabIndex = index;
+        _tabSwitches.Run(ShowTab(tab, index, immediate));
+    } else {
+        if (tab->Active()) _prevTabIndex = index;
+        _tabSwitches.Run(HideTab(tab, index, immediate));
+    }
+}
+
+Task<> MainMenu::ShowTab(Tab tab, int index, bool immediate) {
+    tab->Show(immediate);
+    if (_spinner) _spinner->Show(tab.get());
+    co_await WaitUntil([&] { return tab->Visible() || index != _nextTabIndex; });
+    if (_spinner) _spinner->Hide(tab.get());
+}
+
+Task<> MainMenu::HideTab(Tab tab, int index, bool immediate) {
+    co_await WaitWhile([this] { return _spinner && _spinner->Active(); });
+    // The player may have come back to it meanwhile.
+    if (index != _nextTabIndex) tab->Hide(immediate);
+}
+
+}  // namespace GameUI

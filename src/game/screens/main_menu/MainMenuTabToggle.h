@@ -1,0 +1,31 @@
+#pragma once
+
+#include "infrastructure/ui/components/SortingOverrider.h"
+#include "infrastructure/ui/controls/UIToggleGroup.h"
+
+namespace GameUI {
+
+struct MainMenuTabToggleLayout final : Infrastructure::UIToggleButton {
+    Engine::Handle<Infrastructure::SortingOverrider> sortingOverrider;
+
+    REFLECT(MainMenuTabToggleLayout, (Infrastructure::UIToggleButton), sortingOverrider)
+};
+
+struct MainMenuTabToggleArgs {
+    bool isOn = false;
+    bool notInteractable = false;
+    const Engine::Sprite* icon = nullptr;
+    Infrastructure::SharedLocArgs labelLocArgs;
+
+    bool operator==(const MainMenuTabToggleArgs&) const = default;
+};
+
+/// One button of the menu's navigation, with a marker for what wants attention behind it.
+class MainMenuTabToggle final
+    : public Infrastructure::UIToggleWidgetOf<MainMenuTabToggleLayout, MainMenuTabToggleArgs> {
+    void OnLayoutInstalled() override;
+};
+
+using MainMenuTabToggleGroup = Infrastructure::UIToggleGroupOf<MainMenuTabToggle>;
+
+}  // namespace GameUI

@@ -1,0 +1,67 @@
+#include "corvantis/services/ServiceLocator.h"
+#include "e2e/GameTest.h"
+#include "engine/assets/Content.h"
+#include "engine/platform/Application.h"
+#include "game/app/boot/Bootstrap.h"
+#include "game/app/launch/RegisterTypes.h"
+#include "game/client/GameService.h"
+#include "game/screens/common/EntryIds.h"
+
+using namespace Corvantis;
+using namespace Game;
+using namespace GameUI;
+
+namespace {
+
+using Boot = GameTest;
+
+TEST(ShippedContent, LoadsWithoutAFault) {
+    const EngineHarness engine;
+    const LogCapture log;
+    RegisterGameTypes();
+    EXPECT_THAT(Engine::Content::Validate(), testing::IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Boot, ANewPlayerGoesIntoBattleUntilOneIsFinished) {
+    Launch();
+    WaitForScreen(ScreenType::LOADING);
+    Run(0.5f);
+    Screenshot("loading");
+    WaitForScreen(ScreenType::HUD);
+    Screenshot("first_battle");
+
+    LaunchIntoBattle();
+    ServiceLocator<GameService>::Require().Stop();
+    WaitForScreen(ScreenType::LOADING);
+    WaitForScreen(ScreenType::MAIN_MENU);
+    Screenshot("main_menu");
+
+    Launch();
+    WaitForScreen(ScreenType::MAIN_MENU);
+}
+
+TEST_F(Boot, QuittingAtAnyMomentStopsTheApplicationAndTheNextLaunchWorks) {
+    for (const int frames : {1, 2, 3, 4, 5, 6, 7, 8, 10, 14, 30, 90}) {
+        Launch();
+        Frames().StepFrames(frames, FRAME);
+        Engine::Application::ReportQuitting();
+        EXPECT_EQ(Bootstrap::Instance()->State(), AppStates::Deinitialized) << "after frame " << frames;
+    }
+    LaunchIntoBattle();
+}
+
+TEST_F(Boot, QuickChangesOfModeEndOnTheScreenOfTheLastOne) {
+    LaunchIntoMenu();
+    GameService& service = ServiceLocator<GameService>::Require();
+    service.Play(service[0]);
+    Run(0.5f);
+    service.Stop();
+    Run(0.7f);
+    EXPECT_NE(UI().TryFindText("Loading…"), nullptr);
+    WaitForScreen(ScreenType::MAIN_MENU);
+    Run(2);
+    WaitForScreen(ScreenType::MAIN_MENU);
+}
+
+}  // namespace
