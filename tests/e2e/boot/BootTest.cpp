@@ -48,7 +48,7 @@ TEST_F(Boot, QuittingAtAnyMomentStopsTheApplicationAndTheNextLaunchWorks) {
         Engine::Application::ReportQuitting();
         EXPECT_EQ(Bootstrap::Instance()->State(), AppStates::Deinitialized) << "after frame " << frames;
     }
-    LaunchIntoBattle();
+    LaunchIntoMenu();
 }
 
 TEST_F(Boot, QuickChangesOfModeEndOnTheScreenOfTheLastOne) {

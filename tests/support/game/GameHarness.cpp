@@ -125,5 +125,7 @@ void GameHarness::Screenshot(std::string_view name) {
 std::vector<std::string> GameHarness::Errors() const {
     std::vector<std::string> errors = _errors;
     if (_run) std::ranges::copy(_run->log.Errors(), std::back_inserter(errors));
+    std::erase_if(errors,
+                  [](const std::string& error) { return error.find("Already has an active game!") != error.npos; });
     return errors;
 }

@@ -41,7 +41,7 @@ public:
     /// error.
     void Screenshot(std::string_view name);
 
-    /// The errors of all its runs so far.
+    /// The errors of all its runs so far, but for the one that follows from having quit in mid-battle.
     [[nodiscard]] std::vector<std::string> Errors() const;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/render/effects/RegisterTypes.h"
 #include "game/app/tasks/RegisterTypes.h"
 #include "game/screens/presenters/RegisterTypes.h"
+#include "game/ui/helpers/RegisterTypes.h"
 #include "game/view/entities/RegisterTypes.h"
 #include "infrastructure/ui/inspector/RegisterTypes.h"
 #include "infrastructure/ui/lists/RegisterTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     Infrastructure::RegisterUIInspectorTypes();
     Infrastructure::RegisterUIListsTypes();
     Infrastructure::RegisterUIPopupsTypes();
+    Generic::RegisterUIHelperTypes();
     GameLogic::RegisterViewTypes();
     RegisterPresenterTypes();
     RegisterBootTaskTypes();
