@@ -2,9 +2,13 @@
 
 #include "Stage.h"
 #include "engine/assets/Content.h"
+#include "engine/render/draw2d/Sprite.h"
 #include "engine/render/scene/Camera.h"
+#include "engine/render/scene/Light.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/display/LayerExt.h"
 #include "game/battle/objects/InteractionObjectData.h"
 #include "game/view/avatars/TextureCamera.h"
 #include "game/view/one_shot/DelayedOneShotViewHandler.h"
@@ -54,6 +58,7 @@ protected:
     /// With all that any object's view may read.
     Entity Show(const ViewTemplate& view, Vec2 position, float rotation = 0) {
         const Entity entity = _stage.Spawn(position, rotation);
+        _interaction.icon = &Sprite::Find("icons/ui/Chest");
         ArchetypesStateExt::Get<InteractionObjectHandler>(entity).interaction = &_interaction;
         ArchetypesStateExt::Get<InteractionCapturable>(entity) = {.data = &_zone, .captureTimeLeft = 0.4f};
         ViewExt::SetupView(entity, view);
@@ -81,10 +86,38 @@ TEST_F(Gallery, ShowsEveryHeroMobAndObject) {
     }
     index = 0;
     for (const ViewTemplate& object : TemplatesIn("objects")) {
-        if (!object.key.ends_with("/Item")) Show(object, {index++ * 1.6f - 7.6f, -3});
+        if (object.key.ends_with("/Item")) continue;
+        Show(object, {index * 1.3f - 6.5f, -1.5f - index % 2 * 2.6f});
+        ++index;
     }
     _stage.Run(14);
     Shoot("cast");
+}
+
+TEST_F(Gallery, CastsShadowsOnTheGroundAndFlashesWhatIsHit) {
+    OffscreenDisplay display({201, 201});
+    Place({"views/locations/Meadow"});
+    LookFrom(12);
+    _stage.Run();
+    const auto greenAt = [&](Vec3 point) {
+        display.Draw();
+        const IVec2 pixel(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+        return display.ReadPixels().Pixels()[pixel.y * 201 + pixel.x].g;
+    };
+    const Vec3 centre(0, 3, 0);
+    const Vec3 sunlight = Scenes::FindComponent<Light>()->GetTransform().Forward();
+    const Vec3 shadow = centre - sunlight * (centre.y / sunlight.y);
+    const int bare = greenAt(shadow);
+
+    auto& box = SceneObject::Create().AddComponent<MeshRenderer>();
+    box.color = Color::Black();
+    box.GetTransform().SetPosition(centre);
+    EXPECT_LT(greenAt(shadow), bare - 20);
+    EXPECT_LT(greenAt(centre), 40);
+
+    box.GetSceneObject().SetLayer(LayerExt::HitDamageLayer());
+    EXPECT_LT(greenAt(shadow), bare - 20);
+    EXPECT_GT(greenAt(centre), 180);
 }
 
 TEST_F(Gallery, ShowsEveryPlace) {
