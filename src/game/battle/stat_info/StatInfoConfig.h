@@ -28,6 +28,8 @@ struct StatInfoData {
     float value = 0;
     /// What the upgrade on offer would add to the value.
     float delta = 0;
+
+    bool operator==(const StatInfoData&) const = default;
 };
 
 /// The icon and the name of every stat.
