@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corvantis/services/QLog.h"
+#include "game/screens/squad/SquadTab.h"
 #include "runtime/tasks/Scheduler.h"
 
 using namespace Corvantis;
@@ -12,12 +13,16 @@ namespace GameUI {
 
 void MainMenu::OnLayoutInstalled() {
     _prevTabIndex = Layout().startTab;
+    AddTab(CreateRawWidget<SquadTab>());
 
     CreateWidget(_navigation, Layout().tabGroup);
     KeepWithLayout(_navigation->Toggled.Subscribe(this, &MainMenu::OnToggled));
     _navigation->Show(CollectNavigationArgs());
 
     CreateWidget(_spinner, Layout().spinner);
+
+    CreateWidget(_playerResourceGroup, Layout().playerResourceGroup);
+    _playerResourceGroup->Show(GameMeta::ResourceType::Currency);
 }
 
 void MainMenu::OnLayoutCleared() {
@@ -45,8 +50,10 @@ void MainMenu::AddTab(const Tab& tab) {
 MainMenuTabToggleGroup::Args MainMenu::CollectNavigationArgs() const {
     std::vector<MainMenuTabToggleArgs> toggles;
     for (const TabInfo& tab : Layout().tabs) {
-        toggles.push_back(
-            {.notInteractable = tab.tabEntryRef.IsEmpty(), .icon = tab.icon, .labelLocArgs = tab.labelLocKey});
+        toggles.push_back({.notInteractable = tab.tabEntryRef.IsEmpty(),
+                           .icon = tab.icon,
+                           .labelLocArgs = tab.labelLocKey,
+                           .indicators = tab.indicators});
     }
     return {.toggles = SharedArray<MainMenuTabToggleArgs>::From(toggles),
             .prioritySelectionItemIndexes = {Layout().startTab}};

@@ -8,6 +8,7 @@
 #include "game/screens/common/EntryIds.h"
 #include "game/screens/common/MainMenuTab.h"
 #include "game/screens/main_menu/MainMenuTabToggle.h"
+#include "game/screens/widgets/PlayerResourceGroupWidget.h"
 #include "infrastructure/content/ContentReference.h"
 #include "infrastructure/ui/controls/UISpinner.h"
 #include "infrastructure/ui/screens/UIScreen.h"
@@ -21,8 +22,10 @@ struct TabInfo {
     Infrastructure::ContentReference<Infrastructure::UITabEntry> tabEntryRef;
     std::string labelLocKey;
     const Engine::Sprite* icon = nullptr;
+    /// What lights its marker.
+    Corvantis::EnumMask<GameIndicatorType> indicators;
 
-    REFLECT(TabInfo, (), tabEntryRef, labelLocKey, icon)
+    REFLECT(TabInfo, (), tabEntryRef, labelLocKey, icon, indicators)
 };
 
 struct MainMenuLayout final : Infrastructure::UIBaseScreenLayout {
@@ -33,9 +36,10 @@ struct MainMenuLayout final : Infrastructure::UIBaseScreenLayout {
     Engine::Handle<Infrastructure::UIToggleGroupLayout> tabGroup;
     Engine::Handle<Infrastructure::UISpinnerLayout> spinner;
     Engine::Handle<Engine::Button> settingsButton;
+    Engine::Handle<PlayerResourceGroupWidgetLayout> playerResourceGroup;
 
     REFLECT(MainMenuLayout, (Infrastructure::UIBaseScreenLayout), startTab, tabs, tabParent, tabGroup, spinner,
-            settingsButton)
+            settingsButton, playerResourceGroup)
 };
 
 /// The menu between battles: three tabs above a row of buttons. When tabs change, the old one stays up, under a
@@ -72,6 +76,7 @@ private:
     std::map<int, Tab> _indexToTab;
     std::shared_ptr<MainMenuTabToggleGroup> _navigation;
     std::shared_ptr<Infrastructure::UISpinner> _spinner;
+    std::shared_ptr<PlayerResourceGroupWidget> _playerResourceGroup;
     int _prevTabIndex = 0;
     int _nextTabIndex = 0;
     TaskScope _tabSwitches;

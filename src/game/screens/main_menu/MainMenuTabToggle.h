@@ -1,14 +1,16 @@
 #pragma once
 
+#include "game/screens/widgets/GameIndicatorWidget.h"
 #include "infrastructure/ui/components/SortingOverrider.h"
 #include "infrastructure/ui/controls/UIToggleGroup.h"
 
 namespace GameUI {
 
 struct MainMenuTabToggleLayout final : Infrastructure::UIToggleButton {
+    Engine::Handle<IndicatorWidgetLayout> indicator;
     Engine::Handle<Infrastructure::SortingOverrider> sortingOverrider;
 
-    REFLECT(MainMenuTabToggleLayout, (Infrastructure::UIToggleButton), sortingOverrider)
+    REFLECT(MainMenuTabToggleLayout, (Infrastructure::UIToggleButton), indicator, sortingOverrider)
 };
 
 struct MainMenuTabToggleArgs {
@@ -16,6 +18,7 @@ struct MainMenuTabToggleArgs {
     bool notInteractable = false;
     const Engine::Sprite* icon = nullptr;
     Infrastructure::SharedLocArgs labelLocArgs;
+    Corvantis::EnumMask<GameIndicatorType> indicators;
 
     bool operator==(const MainMenuTabToggleArgs&) const = default;
 };
@@ -24,6 +27,9 @@ struct MainMenuTabToggleArgs {
 class MainMenuTabToggle final
     : public Infrastructure::UIToggleWidgetOf<MainMenuTabToggleLayout, MainMenuTabToggleArgs> {
     void OnLayoutInstalled() override;
+    void OnShow(Args& args) override;
+
+    std::shared_ptr<GameIndicatorWidget> _indicator;
 };
 
 using MainMenuTabToggleGroup = Infrastructure::UIToggleGroupOf<MainMenuTabToggle>;

@@ -3,6 +3,7 @@
 #include "engine/render/draw2d/Sprite.h"
 #include "game/screens/common/RegisterTypes.h"
 #include "game/screens/main_menu/MainMenu.h"
+#include "game/screens/squad/RegisterTypes.h"
 #include "infrastructure/ui/components/RegisterTypes.h"
 #include "infrastructure/ui/controls/RegisterTypes.h"
 #include "infrastructure/ui/screens/RegisterTypes.h"
@@ -13,6 +14,7 @@ namespace GameUI {
 
 void RegisterMainMenuTypes() {
     RegisterScreenCommonTypes();
+    RegisterSquadMenuTypes();
     Infrastructure::RegisterUIComponentsTypes();
     Infrastructure::RegisterUIScreensTypes();
     Infrastructure::RegisterUIWidgetControlsTypes();

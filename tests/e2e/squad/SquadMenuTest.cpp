@@ -1,0 +1,238 @@
+#include "corvantis/services/ServiceLocator.h"
+#include "e2e/GameTest.h"
+#include "game/battle/setup/SettingsStatePart.h"
+#include "game/battle/squad/PlayerStatePart.h"
+#include "game/battle/stats/StatsContext.h"
+#include "game/battle/world/GameCompletionStatePart.h"
+#include "game/client/GameService.h"
+#include "game/client/SquadService.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "game/screens/squad/SquadSelectionWindow.h"
+#include "infrastructure/localization/Localization.h"
+#include "infrastructure/ui/windows/UIWindowDispatcher.h"
+#include "interop/events/CharacterEvents.h"
+#include "interop/events/InventoryEvents.h"
+#include "interop/model/GameModel.h"
+
+using namespace Corvantis;
+using namespace Engine;
+using namespace Game;
+using namespace GameLogic;
+using namespace GameMeta;
+using namespace GameUI;
+using namespace Ostrevan;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The player has won the first level: Ilvane and Brannoc are the squad, Sorrel waits, and the others are locked.
+struct SquadMenu : GameTest {
+    enum Hero { NOBODY = NO_INDEX, ILVANE, BRANNOC, SORREL };
+
+    void SetUp() override { LaunchIntoMenu(); }
+
+    static const GameModel& Model() { return GameModelHandler::RequireGameModel(); }
+    static const std::vector<int>& Squad() { return Model().CharactersGameModel.Selection->SelectedIndexes; }
+    static const CharacterClientModel& Ilvane() { return ServiceLocator<CharacterService>::Get()[ILVANE]; }
+    static int UpgradeCost() { return Ilvane().UpgradeRequirements().resourcesToNextLevel.resources.at(0).count; }
+    static int Coins() { return Model().InventoryGameModel.ReadResource(0).Count; }
+    static bool IsWindowShown() {
+        return ServiceLocator<Infrastructure::UIWindowDispatcher>::Require().IsShow<SquadSelectionWindow>();
+    }
+
+    static void SetCoins(int count) {
+        GameModelHandler::SendEvent(ChangeResourceEvent({0, NO_INDEX}, count - Coins(), EventPriority::Passive));
+    }
+
+    void StartBattle() {
+        GameService& service = ServiceLocator<GameService>::Require();
+        service.Play(service[0]);
+        WaitForScreen(ScreenType::HUD);
+    }
+
+    /// Enough for Ilvane's next level. Returns her health in that battle.
+    float EarnExperience() {
+        StartBattle();
+        const float health = MaxHealthOf(0);
+        EXPECT_TRUE(GameModelHandler::SendEvent(AddCharacterRewardExperienceEvent(0, 2000)));
+        ServiceLocator<GameCompletionStatePart>::Require().WinGame();
+        ServiceLocator<GameService>::Require().Stop();
+        Run(2);
+        LaunchIntoMenu();
+        return health;
+    }
+
+    static float MaxHealthOf(int squadIndex) {
+        const Entity member = ServiceLocator<PlayerStatePart>::Require().squadData.characters[squadIndex];
+        return StatsContext().Read(member, StatType::Health).limitedStat.maxValue.Value();
+    }
+
+    void Tap(std::string_view text) {
+        UI().ClickText(text);
+        Run(0.8f);
+    }
+
+    /// In the window if that is open, or else in the tab.
+    SceneObject& Slot(int index) const {
+        return UI().Find("Slots").GetComponentsInChildren<SquadToggleLayout>().at(index)->GetSceneObject();
+    }
+
+    void TapSlot(int index) {
+        UI().Click(Slot(index));
+        Run(0.8f);
+    }
+
+    void TapOutside() {
+        Frames().Click({5, 300});
+        Run(0.8f);
+    }
+
+    /// The captions of the open menu; those that cannot be pressed in brackets.
+    std::vector<std::string> Menu() const {
+        std::vector<std::string> captions;
+        const SceneObject* menu = UI().TryFind("Menu");
+        if (!menu) return captions;
+        for (const auto* command : menu->GetComponentsInChildren<Infrastructure::UILabeledButton>()) {
+            const std::string& caption = command->label->GetText();
+            captions.push_back(command->button->Interactable() ? caption : "[" + caption + "]");
+        }
+        return captions;
+    }
+
+    void ScreenshotInBothLanguages(const std::string& name) {
+        for (const auto& [language, suffix] : {std::pair{"Russian", "_ru"}, {"English", "_en"}}) {
+            Infrastructure::Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
+            Run(0.1f);
+            Screenshot(name + suffix);
+        }
+    }
+};
+
+TEST_F(SquadMenu, ASquadIsChosenKeptAndTakenIntoBattle) {
+    SetCoins(0);
+    Tap("Squad");
+    EXPECT_NE(UI().TryFind("Slots/Slot/Marker"), nullptr) << "Sorrel could join";
+    ScreenshotInBothLanguages("squad_tab");
+
+    TapSlot(2);
+    EXPECT_EQ(UI().TryFindText("Map"), nullptr) << "the navigation makes way";
+    ScreenshotInBothLanguages("squad_window_free_slot");
+    Tap("Maelis");
+    EXPECT_THAT(Menu(), ElementsAre("Info", "[Add]"));
+    ScreenshotInBothLanguages("squad_window_locked");
+    Tap("Add");
+    EXPECT_THAT(Squad(), ElementsAre(ILVANE, BRANNOC, NOBODY, NOBODY));
+
+    TapSlot(2);
+    Tap("Sorrel");
+    EXPECT_THAT(Menu(), ElementsAre("Info", "Add"));
+    Tap("Add");
+    EXPECT_THAT(Menu(), IsEmpty());
+    EXPECT_THAT(Squad(), ElementsAre(ILVANE, BRANNOC, SORREL, NOBODY));
+
+    Tap("Ilvane");
+    EXPECT_THAT(Menu(), ElementsAre("Info", "Swap", "Replace"));
+    ScreenshotInBothLanguages("squad_window_menu");
+    Tap("Swap");
+    EXPECT_THAT(Squad(), ElementsAre(SORREL, BRANNOC, ILVANE, NOBODY));
+
+    TapSlot(1);
+    Tap("Brannoc");
+    EXPECT_THAT(Menu(), ElementsAre("Info", "Remove"));
+    Tap("Remove");
+    TapSlot(2);
+    Tap("Brannoc");
+    EXPECT_THAT(Menu(), ElementsAre("Info", "Replace"));
+    Tap("Replace");
+    EXPECT_THAT(Squad(), ElementsAre(SORREL, NOBODY, BRANNOC, NOBODY));
+
+    UI().Click("Close");
+    Run(1);
+    EXPECT_THAT(UI().Texts(), testing::IsSupersetOf({"Sorrel", "Brannoc", "Map"}));
+    EXPECT_EQ(UI().TryFindText("Ilvane"), nullptr);
+
+    LaunchIntoMenu();
+    EXPECT_THAT(Squad(), ElementsAre(SORREL, NOBODY, BRANNOC, NOBODY));
+    StartBattle();
+    const auto& fighters = ServiceLocator<SettingsStatePart>::Require().playerSquad;
+    ASSERT_EQ(fighters.Count(), 2);
+    EXPECT_EQ(fighters[0].characterIndex, SORREL);
+    EXPECT_EQ(fighters[1].characterIndex, BRANNOC);
+}
+
+TEST_F(SquadMenu, AnUpgradeIsPaidOnceKeptAndFeltInBattle) {
+    const float healthBefore = EarnExperience();
+    const int cost = UpgradeCost();
+    SetCoins(cost - 1);
+    Tap("Squad");
+    TapSlot(0);
+    Tap("Ilvane");
+    Tap("Info");
+    ScreenshotInBothLanguages("squad_details_too_dear");
+    const GameModel before = Model();
+    Tap("Upgrade");
+    EXPECT_EQ(Model(), before);
+
+    TapOutside();
+    ASSERT_TRUE(IsWindowShown()) << "the details go first";
+    TapOutside();
+    ASSERT_FALSE(IsWindowShown());
+
+    SetCoins(5000);
+    Run(0.1f);
+    EXPECT_NE(UI().TryFind("Navigation/Tab/Marker"), nullptr);
+    ScreenshotInBothLanguages("squad_tab_upgrade");
+    TapSlot(0);
+    Tap("Ilvane");
+    EXPECT_THAT(Menu(), ElementsAre("Upgrade", "Remove"));
+    Tap("Upgrade");
+    EXPECT_EQ(Ilvane().Level(), 1) << "the menu only opens the details";
+    ScreenshotInBothLanguages("squad_details");
+
+    const Vec2 buy = UI().PointOn(UI().Find("Buy")).value();
+    Frames().Click(buy);
+    Frames().Click(buy);
+    Run(0.5f);
+    EXPECT_EQ(Ilvane().Level(), 2);
+    EXPECT_NE(UI().TryFindText(std::to_string(5000 - cost)), nullptr);
+
+    LaunchIntoMenu();
+    EXPECT_EQ(Ilvane().Level(), 2);
+    EXPECT_EQ(Coins(), 5000 - cost);
+    StartBattle();
+    EXPECT_GT(MaxHealthOf(0), healthBefore);
+}
+
+TEST_F(SquadMenu, TheLastMemberStaysAndNoMenuOutlivesItsMoment) {
+    SetCoins(0);
+    Tap("Squad");
+    const Vec2 slot = UI().PointOn(Slot(1)).value();
+    Frames().Click(slot);
+    Frames().Click(slot);
+    Run(1);
+    ASSERT_TRUE(IsWindowShown());
+    Tap("Brannoc");
+    Tap("Remove");
+    TapSlot(0);
+    Tap("Ilvane");
+    EXPECT_THAT(Menu(), ElementsAre("Info", "[Remove]"));
+    Tap("Remove");
+    EXPECT_THAT(Squad(), ElementsAre(ILVANE, NOBODY, NOBODY, NOBODY));
+
+    UI().Click("Header");
+    EXPECT_THAT(Menu(), IsEmpty()) << "a touch elsewhere";
+
+    // The grid is still on its way to the second row when the window closes.
+    UI().ClickText("Odrun");
+    TapOutside();
+    TapSlot(0);
+    EXPECT_THAT(Menu(), IsEmpty());
+
+    Tap("Ilvane");
+    StartBattle();
+    Run(1);
+    EXPECT_FALSE(IsWindowShown()) << "it leaves with the main menu";
+}
+
+}  // namespace
