@@ -102,8 +102,7 @@ void CharactersStatePart::UpdateSpeedOverride() {
 }
 
 bool CharactersStatePartExt::HasCharacterCurrentCast(Entity character) {
-    const Entity cast = ReadCharacterCurrentCast(character);
-    return !cast.IsEmpty() && EntitiesStateExt::IsExist(cast);
+    return EntitiesStateExt::IsExist(ReadCharacterCurrentCast(character));
 }
 
 Entity& CharactersStatePartExt::GetCharacterCurrentCast(Entity character) {

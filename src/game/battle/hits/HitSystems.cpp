@@ -15,10 +15,6 @@ namespace GameLogic {
 
 namespace {
 
-bool Exists(Entity entity) {
-    return !entity.IsEmpty() && EntitiesStateExt::IsExist(entity);
-}
-
 void DealDamage(const StatsContext& stats, const HitData& hit, float damage) {
     if (damage == 0) return;
     stats.Sub(hit.to, StatType::Health, LimitedStat::CreateValueDiff(damage));
@@ -26,7 +22,7 @@ void DealDamage(const StatsContext& stats, const HitData& hit, float damage) {
     DamageReceived& received = Get<DamageReceived>(hit.to);
     received.lastHit = hit.from;
     received.totalDamage += damage;
-    if (Exists(hit.from)) ++Get<DamageDealt>(hit.from).count;
+    if (EntitiesStateExt::IsExist(hit.from)) ++Get<DamageDealt>(hit.from).count;
 }
 
 void Push(const HitData& hit) {
@@ -71,12 +67,12 @@ void HitSystem::Update(float deltaTime) {
     Require(GetArchetype<DamageDealt>()).ClearFast();
 
     for (const HitData& hit : queue._collisionHits) {
-        if (!Exists(hit.to)) continue;
+        if (!EntitiesStateExt::IsExist(hit.to)) continue;
         DealDamage(stats, hit,
                    stats.Read(hit.from, StatType::CollisionDamage).Stat().ChangeBaseValue(hit.damage).Value());
     }
     for (const HitData& hit : queue._hits) {
-        if (!Exists(hit.to)) continue;
+        if (!EntitiesStateExt::IsExist(hit.to)) continue;
         Push(hit);
         DealDamage(stats, hit, hit.damage);
     }

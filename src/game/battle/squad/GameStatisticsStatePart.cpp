@@ -14,7 +14,7 @@ namespace {
 
 template <class TComponent>
 bool ExistsWith(Entity entity) {
-    return !entity.IsEmpty() && EntitiesStateExt::IsExist(entity) && Has<TComponent>(entity);
+    return EntitiesStateExt::IsExist(entity) && Has<TComponent>(entity);
 }
 
 }  // namespace

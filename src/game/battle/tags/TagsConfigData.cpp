@@ -15,7 +15,7 @@ TagsConfigData TagsConfigData::Create(std::vector<Tag> addTags, std::vector<Tag>
 }
 
 void TagsConfigData::Apply(Entity entity) const {
-    if (!entity.IsEmpty() && EntitiesStateExt::IsExist(entity)) Apply(Tagged::Of(entity));
+    if (EntitiesStateExt::IsExist(entity)) Apply(Tagged::Of(entity));
 }
 
 void TagsConfigData::Apply(const Tagged& tagged) const {

@@ -1,5 +1,6 @@
 #include "game/view/one_shot/DelayedOneShotViewHandler.h"
 
+#include "corvantis/world/EntitiesState.h"
 #include "corvantis/world/World.h"
 #include "engine/render/effects/ShapeRenderer.h"
 #include "game/battle/physics/PhysicsStatePartExt.h"
@@ -48,11 +49,11 @@ void DelayedOneShotViewHandler::FitDangerZone(Vec3 size) const {
 }
 
 Vec2 DelayedOneShotViewHandler::FindProjectileOrigin() const {
-    switch (projectileBeginType) {
-        case ProjectileBeginType::FromCharacter: return PhysicsStatePartExt::ReadPosition(Context().character);
-        case ProjectileBeginType::FromSource: return PhysicsStatePartExt::ReadPosition(Context().hitContext.source);
-        default: return Context().hitContext.position;
-    }
+    const HitContext& hit = Context().hitContext;
+    Entity thrower;
+    if (projectileBeginType == ProjectileBeginType::FromCharacter) thrower = Context().character;
+    if (projectileBeginType == ProjectileBeginType::FromSource) thrower = hit.source;
+    return EntitiesStateExt::IsExist(thrower) ? PhysicsStatePartExt::ReadPosition(thrower) : hit.position;
 }
 
 void DelayedOneShotViewHandler::SetProjectilePosition(float progress) const {

@@ -58,6 +58,8 @@ void OneShotViewHandler::LateUpdate() {
 }
 
 Entity OneShotViewHandler::FindAnchor() const {
+    // A delayed hit outlives its spell, whose id may by now be that of somebody else's.
+    if (!EntitiesStateExt::IsExist(Context().source)) return Entity::EMPTY;
     switch (attachType) {
         case AttachType::ToCharacter: return ArchetypesStateExt::Read<CharacterOwner>(Context().source).character;
         case AttachType::ToSource: return Context().source;
@@ -98,6 +100,7 @@ void OneShotViewHandler::LayDiscreteField() {
 }
 
 void OneShotViewHandler::TryPlayHitSound() const {
+    if (!EntitiesStateExt::IsExist(Context().source)) return;
     const int count = ArchetypesStateExt::Read<DamageDealt>(Context().source).count;
     for (int i = 0; i < count; ++i) ViewSound::PlayAt(audioOnHitDealt, &GetTransform());
 }

@@ -11,7 +11,7 @@ using namespace Corvantis;
 namespace GameLogic {
 
 void ActiveSpellBarPanel::GameUpdate() {
-    if (_target.IsEmpty() || !EntitiesStateExt::IsExist(_target)) return;
+    if (!EntitiesStateExt::IsExist(_target)) return;
 
     const PlayerCharacterData& data =
         ServiceLocator<PlayerStatePart>::Require().squadData.GetPlayerCharacterData(_target);

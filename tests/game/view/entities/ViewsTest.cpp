@@ -286,6 +286,28 @@ TEST_F(Views, KeepAHitOnItsCharacterAndSoundEachTarget) {
     EXPECT_FALSE(hit.IsActiveAndEnabled()) << "it ends even while the world stands still";
 }
 
+TEST_F(Views, DoNotTakeTheNewOwnerOfAnIdForTheSourceOfAHit) {
+    const Entity gone = _stage.Spawn();
+    EntitiesStateExt::Destroy(gone);
+    const Entity stranger = _stage.Spawn({1, 1});
+    ASSERT_EQ(stranger.id, gone.id);
+    ArchetypesStateExt::Get<CharacterOwner>(stranger).character = stranger;
+    ArchetypesStateExt::Get<DamageDealt>(stranger).count = 1;
+    const HitContext hit{.position = {9, 9}, .length = 3, .source = gone};
+
+    ViewExt::InstantiateView(Write(R"({"OneShotViewHandler": {"attachType": "ToCharacter", "duration": 1,
+        "onHitDealt": [null], "audioOnHitDealt": {"id": "thud"}}})"),
+                             hit);
+    _stage.engine.WriteContent("Lob.template.json",
+                               R"({"DelayedOneShotViewHandler": {"projectile": "#Rock"}, "children": {"Rock": {}}})");
+    ViewExt::InstantiateView(ViewTemplate{"Lob"}, DelayedParticleContext{gone, 0, 1, hit});
+    _stage.Run();
+
+    EXPECT_EQ(Shown<OneShotViewHandler>().GetTransform().Position(), Vec3(9, 0, 9));
+    EXPECT_LT(glm::distance(Shown<DelayedOneShotViewHandler>().projectile->Position(), Vec3(9, 0, 9)), 1e-4);
+    EXPECT_THAT(_audio.calls, IsEmpty());
+}
+
 TEST_F(Views, FlyADelayedHitByTheWorldsTime) {
     const ViewTemplate view =
         Write(R"({"DelayedOneShotViewHandler": {"projectile": "#Rock", "dangerZoneRectangle": "#Zone",
