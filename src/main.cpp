@@ -7,13 +7,15 @@
 
 int main(int argc, char** argv) {
     Engine::CommandLine commandLine("Ostrevan: steer a squad through waves of mobs.");
+    Game::LaunchOptions options;
+    commandLine.AddFlag("--console", "Add the developer console, which the back-quote key opens", options.console);
     GameMeta::BackendOptions backend;
     backend.AddTo(commandLine);
     return Engine::RunOnDesktop("Ostrevan", commandLine, argc, argv, [&](Engine::DesktopHost& host) {
         backend.Apply();
         Engine::AudioDevice::Open();
-        host.Run([&host] {
-            Game::Launch();
+        host.Run([&] {
+            Game::Launch(options);
             host.SetIcon(Engine::Sprite::Find("icons/App").Rasterize(128));
         });
     });

@@ -10,7 +10,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/FrameLoop.h"
-#include "game/app/launch/Launch.h"
 #include "game/battle/world/GameCompletionStatePart.h"
 #include "game/client/GameService.h"
 #include "game/screens/common/EntryIds.h"
@@ -54,7 +53,7 @@ void GameHarness::Launch() {
     Engine::Application::SetDataFolder(DataFolder());
     Random::Shared().Seed(1);
     _run = std::make_unique<GameRun>();
-    Engine::FrameLoop::Begin(&Game::Launch);
+    Engine::FrameLoop::Begin([this] { Game::Launch(launchOptions); });
 }
 
 void GameHarness::Quit() {
@@ -127,5 +126,12 @@ std::vector<std::string> GameHarness::Errors() const {
     if (_run) std::ranges::copy(_run->log.Errors(), std::back_inserter(errors));
     std::erase_if(errors,
                   [](const std::string& error) { return error.find("Already has an active game!") != error.npos; });
+    return errors;
+}
+
+std::vector<std::string> GameHarness::TakeErrors() {
+    std::vector<std::string> errors = Errors();
+    _errors.clear();
+    if (_run) _run->log.Clear();
     return errors;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/launch/Launch.h"
 #include "support/core/LogCapture.h"
 #include "support/ui/UIDriver.h"
 
@@ -13,6 +14,8 @@
 class GameHarness {
 public:
     static constexpr float FRAME = 1.f / 45;
+
+    Game::LaunchOptions launchOptions;
 
     GameHarness();
     ~GameHarness();
@@ -43,6 +46,8 @@ public:
 
     /// The errors of all its runs so far, but for the one that follows from having quit in mid-battle.
     [[nodiscard]] std::vector<std::string> Errors() const;
+    /// The same, for errors that the test expects: they are forgotten.
+    std::vector<std::string> TakeErrors();
 
 private:
     struct GameRun;

@@ -2,7 +2,10 @@
 
 #include "corvantis/services/QLogContext.h"
 #include "corvantis/services/ServiceLocator.h"
+#include "engine/assets/Content.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
+#include "engine/scene/Instantiate.h"
 #include "game/app/launch/RegisterTypes.h"
 #include "game/meta/auth/FacebookAuth.h"
 #include "game/view/core/ViewStatePart.h"
@@ -10,12 +13,13 @@
 
 namespace Game {
 
-void Launch() {
+void Launch(const LaunchOptions& options) {
     Corvantis::QLogContextHolder::CleanUp();
     RegisterGameTypes();
     Corvantis::ServiceLocator<GameLogic::IViewInstaller>::Create<GameLogic::ViewInstaller>();
     GameMeta::FacebookAuth::Initialize();
     Engine::SceneLoader::Load("MainScene");
+    if (options.console) Engine::Instantiate(Engine::Content::Load<Engine::Template>("ui/console/Console").Root());
     Generic::EngineEventHandler::Initialize();
 }
 

@@ -2,8 +2,13 @@
 
 namespace Game {
 
+struct LaunchOptions {
+    /// Puts the developer console into the scene.
+    bool console = false;
+};
+
 /// Sets the game up and loads its first scene, whose `Bootstrap` does the rest from the next frame on.
-/// The host, or a test, passes this to `FrameLoop::Begin`.
-void Launch();
+/// The host, or a test, calls this from `FrameLoop::Begin`.
+void Launch(const LaunchOptions& options);
 
 }  // namespace Game

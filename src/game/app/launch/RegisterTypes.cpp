@@ -2,6 +2,7 @@
 
 #include "engine/audio/RegisterTypes.h"
 #include "engine/render/effects/RegisterTypes.h"
+#include "game/app/cheats/RegisterTypes.h"
 #include "game/app/tasks/RegisterTypes.h"
 #include "game/screens/presenters/RegisterTypes.h"
 #include "game/ui/helpers/RegisterTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     GameLogic::RegisterViewTypes();
     RegisterPresenterTypes();
     RegisterBootTaskTypes();
+    RegisterCheatTypes();
 }
 
 }  // namespace Game

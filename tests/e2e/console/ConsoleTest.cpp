@@ -1,0 +1,202 @@
+#include "corvantis/services/QLogContext.h"
+#include "corvantis/world/EntitiesState.h"
+#include "e2e/GameTest.h"
+#include "engine/console/DebugConsole.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/battle/characters/Character.h"
+#include "game/battle/hits/HitStatePart.h"
+#include "game/battle/squad/PlayerExperienceStatePart.h"
+#include "game/battle/squad/PlayerStatePart.h"
+#include "game/battle/tags/TagsStatePart.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "infrastructure/input/IInputReader.h"
+#include "interop/model/GameModel.h"
+#include "support/device/FakeDevice.h"
+
+using namespace Corvantis;
+using namespace Engine;
+using namespace GameLogic;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Console : GameTest {
+    using Inputs = std::vector<std::pair<std::string, std::string>>;
+
+    Console() { launchOptions.console = true; }
+
+    static bool IsOpen() { return Require(Scenes::FindComponent<DebugConsole>()).IsVisible(); }
+
+    void Enter(const std::string& name, const std::string& text) const {
+        UI().Click(name);
+        if (auto* field = UI().Find(name).GetComponent<InputField>()) {
+            field->SetText("");
+            Frames().Type(text);
+        } else {
+            Frames().Step();
+            UI().ClickText(text);
+        }
+        Frames().StepFrames(2);
+    }
+
+    void Pick(std::string_view command) const {
+        if (IsOpen()) Frames().TapKey(Key::BackQuote);
+        Frames().TapKey(Key::BackQuote);
+        Frames().StepFrames(2);
+        UI().ClickText(command);
+        Frames().StepFrames(2);
+    }
+
+    void Command(std::string_view command, const Inputs& inputs = {}) const {
+        Pick(command);
+        for (const auto& [name, text] : inputs) Enter(name, text);
+        if (UI().TryFindText("Execute")) UI().ClickText("Execute");
+        Frames().StepFrames(4);
+    }
+
+    void LaunchIntoRunningBattle() {
+        LaunchIntoBattle();
+        Run(2);
+    }
+
+    static PlayerStatePart& Player() { return ServiceLocator<PlayerStatePart>::Require(); }
+    static const Ostrevan::GameModel& Model() { return GameMeta::GameModelHandler::RequireGameModel(); }
+};
+
+TEST_F(Console, OpensByKeyOrByALongSwipeOfTwoFingers) {
+    LaunchIntoMenu();
+    const auto swipe = [](float length, int fingers) {
+        ServiceLocator<Infrastructure::IInputReader>::Require().Swiped.Invoke(
+            {.delta = {0, -length}, .touchCount = fingers});
+    };
+    swipe(387, 2);
+    swipe(500, 1);
+    EXPECT_FALSE(IsOpen());
+    swipe(388, 2);
+    swipe(388, 2);
+    WaitForText("Settings");
+    Run(0.1f);
+    Screenshot("console_log");
+
+    Frames().TapKey(Key::BackQuote);
+    EXPECT_FALSE(IsOpen());
+    Frames().TapKey(Key::BackQuote);
+    WaitForText("Win Game");
+    Screenshot("console_commands");
+}
+
+TEST_F(Console, BattleCommandsDoTheirWork) {
+    LaunchIntoRunningBattle();
+    ASSERT_TRUE(Frames().RunUntil([] { return ArchetypesStateExt::GetArchetype<MobCharacter>()->Count() > 2; }));
+    const Entity mob = ArchetypesStateExt::GetArchetype<MobCharacter>()->Elements()[0].entity;
+    Command("Destroy All");
+    EXPECT_FALSE(EntitiesStateExt::IsExist(mob));
+
+    Command("Kill Random player character");
+    EXPECT_EQ(Player().AliveCharacters().size(), 1);
+    Command("Revive ALL");
+    const Entity first = Player().AliveCharacters()[0];
+    Command("Kill player character...", {{"characterId", "1"}});
+    EXPECT_THAT(Player().AliveCharacters(), ElementsAre(first));
+
+    Command("Invulnerability...");
+    Command("Invulnerability...");
+    EXPECT_NEAR(ArchetypesStateExt::Read<Invulnerability>(first).duration, 172800, 10);
+    float& charge = Player().squadData.GetPlayerCharacterData(first).activeSpellCharge;
+    charge = 0;
+    Command("Add Active Spell Charge...", {{"chargeToAdd", "15"}});
+    EXPECT_GE(charge, 15);
+
+    Command("Add...", {{"tag", "Test"}});
+    EXPECT_TRUE(TagsStatePart::GetWorldTags().tags->Contains("Test"));
+    Command("Remove...", {{"tag", "Test"}});
+    EXPECT_FALSE(TagsStatePart::GetWorldTags().tags->Contains("Test"));
+
+    Command("Game speed...", {{"speed", "2"}});
+    EXPECT_EQ(Time::TimeScale(), 2);
+    Command("Add Resources...", {{"resourceId", "2"}, {"amountToAdd", "77"}});
+    EXPECT_EQ(Model().LocationLevelsGameModel.ActiveLevel->CollectedResources.Get({1, 2}), 77);
+
+    const auto& experience = ServiceLocator<PlayerExperienceStatePart>::Require();
+    const float before = experience.CurrentExperience();
+    Command("Add Exp...", {{"experienceToAdd", "1"}});
+    EXPECT_NE(experience.CurrentExperience(), before);
+    const int level = experience.CurrentLevel();
+    Command("Level Up", {{"levelsToUp", "2"}});
+    EXPECT_EQ(experience.CurrentLevel(), level + 2);
+}
+
+TEST_F(Console, EitherWinCommandWinsALevelOfOneStep) {
+    for (const char* command : {"Win Stage", "Win Game"}) {
+        GameHarness::Quit();
+        File::DeleteDirectory(DataFolder() / "cache");
+        LaunchIntoRunningBattle();
+        Command(command);
+        EXPECT_EQ(Model().LocationLevelsGameModel.ActiveLevel->Status, Ostrevan::ActiveLevelStatus::PlayerVictory)
+            << command;
+        EXPECT_FALSE(IsOpen());
+    }
+}
+
+TEST_F(Console, MenuCommandsDoTheirWork) {
+    LaunchIntoMenu();
+    const FakeDevice device;
+    const int gems = Model().InventoryGameModel.ReadResource(1).Count;
+    Command("Add Resource...", {{"resourceName", "Gems [2]"}});
+    EXPECT_EQ(Model().InventoryGameModel.ReadResource(1).Count, gems + 1000);
+
+    Command("Log Messaging Token");
+    EXPECT_NE(Application::ClipboardText(), "");
+
+    Pick("Log...");
+    Enter("logName", "GameFsm");
+    UI().Click("debug");
+    UI().ClickText("Execute");
+    Screenshot("console_form");
+    EXPECT_EQ(static_cast<int>(QLogContextHolder::GetOrCreate("GameFsm")->LogType()), 31 - 2);
+
+    UI().ClickText("Settings");
+    Frames().StepFrames(2);
+    Enter("targetFrameRate", "60");
+    Frames().TapKey(Key::Return);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+
+    Command("Request");
+    WaitForText("Enjoying Ostrevan?");
+}
+
+TEST_F(Console, OutsideABattleOrWithBadInputACommandOnlyLogsAnError) {
+    LaunchIntoMenu();
+    const Ostrevan::GameModel before = Model();
+    const std::pair<const char*, Inputs> cases[] = {
+        {"Win Game", {}},
+        {"Win Stage", {}},
+        {"Destroy All", {}},
+        {"Revive ALL", {}},
+        {"Kill Random player character", {}},
+        {"Kill player character...", {}},
+        {"Add Active Spell Charge...", {}},
+        {"Add Exp...", {}},
+        {"Level Up", {}},
+        {"Invulnerability...", {}},
+        {"Add...", {{"tag", "Test"}}},
+        {"Remove...", {}},
+        {"Game speed...", {}},
+        {"Add Resources...", {{"resourceId", "999"}}},
+        {"Add Resource...", {{"change", "lots"}}},
+        {"Add Resource...", {{"change", "-99999999"}}},
+    };
+    for (const auto& [command, inputs] : cases) {
+        Command(command, inputs);
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(command)));
+    }
+    EXPECT_EQ(Model().InventoryGameModel, before.InventoryGameModel);
+    EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+}  // namespace
