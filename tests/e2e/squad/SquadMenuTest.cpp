@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "corvantis/services/ServiceLocator.h"
 #include "e2e/GameTest.h"
 #include "game/battle/setup/SettingsStatePart.h"
@@ -8,6 +10,7 @@
 #include "game/client/SquadService.h"
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/screens/squad/SquadSelectionWindow.h"
+#include "game/screens/widgets/CharacterHealthWidget.h"
 #include "infrastructure/localization/Localization.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
 #include "interop/events/CharacterEvents.h"
@@ -113,6 +116,8 @@ TEST_F(SquadMenu, ASquadIsChosenKeptAndTakenIntoBattle) {
     SetCoins(0);
     Tap("Squad");
     EXPECT_NE(UI().TryFind("Slots/Slot/Marker"), nullptr) << "Sorrel could join";
+    EXPECT_NE(UI().FindText("Squad").GetComponentInParent<Button>()->GetComponentInChildren<IndicatorWidgetLayout>(),
+              nullptr);
     ScreenshotInBothLanguages("squad_tab");
 
     TapSlot(2);
@@ -181,7 +186,7 @@ TEST_F(SquadMenu, AnUpgradeIsPaidOnceKeptAndFeltInBattle) {
 
     SetCoins(5000);
     Run(0.1f);
-    EXPECT_NE(UI().TryFind("Navigation/Tab/Marker"), nullptr);
+    EXPECT_NE(UI().TryFind("Character/Upgrade"), nullptr);
     ScreenshotInBothLanguages("squad_tab_upgrade");
     TapSlot(0);
     Tap("Ilvane");
@@ -223,16 +228,47 @@ TEST_F(SquadMenu, TheLastMemberStaysAndNoMenuOutlivesItsMoment) {
     UI().Click("Header");
     EXPECT_THAT(Menu(), IsEmpty()) << "a touch elsewhere";
 
-    // The grid is still on its way to the second row when the window closes.
+    // All the heroes fit, so the grid scrolls only once it is made lower.
+    auto& roster = UI().Find<RectTransform>("Roster");
+    roster.SetOffsetMin(roster.OffsetMin() + Vec2(0, 60));
+    Run(0.1f);
     UI().ClickText("Odrun");
+    ASSERT_THAT(Menu(), IsEmpty()) << "the grid is on its way there";
     TapOutside();
     TapSlot(0);
     EXPECT_THAT(Menu(), IsEmpty());
+
+    Tap("Odrun");
+    auto& grid = UI().Find<Infrastructure::UIScrollLayout>("Roster");
+    for (const bool staysOpen : {true, false}) {
+        grid.SetScrollPosition(grid.ScrollPosition() - 4);
+        Run(0.1f);
+        EXPECT_EQ(!Menu().empty(), staysOpen);
+    }
 
     Tap("Ilvane");
     StartBattle();
     Run(1);
     EXPECT_FALSE(IsWindowShown()) << "it leaves with the main menu";
+}
+
+TEST_F(SquadMenu, TheHealthBarOfAFallenMemberIsEmpty) {
+    StartBattle();
+    const SceneObject& root = UI().Load(
+        R"({"Rect": {}, "Canvas": {}, "children": {"Health": {"include": "ui/menu/shared/CharacterHealth"}}})");
+    const auto bar = Infrastructure::UIFactory::CreateWidget<CharacterHealthWidget>();
+    bar->SetupLayout(root.GetComponentInChildren<CharacterHealthWidgetLayout>());
+    SquadData& squad = ServiceLocator<PlayerStatePart>::Require().squadData;
+    squad.KillCharacter(squad.characters[1]);
+    Run(0.2f);
+
+    bar->Show({.squadIndex = 0});
+    EXPECT_EQ(bar->Layout().fillImage->FillAmount(), 1);
+    EXPECT_EQ(bar->Layout().healthText->GetText(), fmt::format("<sprite=0>{0}/{0}", MaxHealthOf(0)));
+    bar->Show({.squadIndex = 1});
+    EXPECT_EQ(bar->Layout().fillImage->FillAmount(), 0);
+    EXPECT_EQ(bar->Layout().healthText->GetText(), "<sprite=0>0/0");
+    bar->Dispose();
 }
 
 }  // namespace

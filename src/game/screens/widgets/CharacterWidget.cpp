@@ -3,6 +3,7 @@
 #include "corvantis/services/ServiceLocator.h"
 #include "game/client/SquadService.h"
 #include "game/config/meta/PlayerCharacterConfig.h"
+#include "game/meta/holder/GameModelHandler.h"
 #include "game/screens/widgets/LocalizationKeys.h"
 #include "infrastructure/ui/inspector/UIObjectInspector.h"
 
@@ -40,7 +41,11 @@ void CharacterWidget::OnShow(Args& args) {
     if (!args.model) return OnReset();
 
     UpdateLevel();
-    _changes += _service->Updated.Subscribe([this](const CharacterClientModel&) { UpdateLevel(); });
+    const auto updateLevel = [this](auto&&...) { UpdateLevel(); };
+    _changes += _service->Updated.Subscribe(updateLevel);
+    // A reward can put the next level within reach.
+    if (Layout().upgradeMarker)
+        _changes += GameMeta::GameModelHandler::SubscribeResourceListUpdatedCallback(updateLevel);
     ShowLooks(*args.model);
 
     if (!Layout().squadMarker) return;
@@ -59,8 +64,7 @@ void CharacterWidget::ShowLooks(const CharacterClientModel& model) {
     using namespace CharacterLocalizationExt;
     const CharacterWidgetLayout& layout = Layout();
 
-    if (_inspector)
-        _inspector->Show({.template_ = &model.GetViewTemplate().Load(), .entry = UIObjectInspectorEntry::Default()});
+    if (_inspector) _inspector->Show({.template_ = &model.GetViewTemplate().Load(), .entry = layout.inspectorEntry});
     if (layout.titleLabel) _localizationAssigner.SetText(layout.titleLabel, GetLocKey(model));
     if (layout.descriptionLabel) _localizationAssigner.SetText(layout.descriptionLabel, GetDescriptionLocKey(model));
     if (layout.icon) layout.icon->SetSprite(model.MetaConfig().tinyIcon);

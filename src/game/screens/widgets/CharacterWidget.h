@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "infrastructure/ui/assigners/UITextLocalizationAssigner.h"
 #include "infrastructure/ui/controls/UIProgressBar.h"
+#include "infrastructure/ui/inspector/UIObjectInspectorEntry.h"
 #include "infrastructure/ui/inspector/UIObjectInspectorLayout.h"
 
 namespace Infrastructure {
@@ -30,6 +31,8 @@ struct CharacterWidgetLayout final : Infrastructure::UIBaseLayout {
     Engine::Handle<Engine::Label> titleLabel;
     Engine::Handle<Engine::Label> descriptionLabel;
     Engine::Handle<Infrastructure::UIObjectInspectorLayout> inspector;
+    /// How the figure stands in it.
+    Infrastructure::UIObjectInspectorEntry inspectorEntry = Infrastructure::UIObjectInspectorEntry::Default();
     /// The experience towards the next level.
     Engine::Handle<Infrastructure::UIProgressBarLayout> levelProgressBar;
     Engine::Handle<Engine::Label> levelLabel;
@@ -41,8 +44,8 @@ struct CharacterWidgetLayout final : Infrastructure::UIBaseLayout {
     [[nodiscard]] bool UseDisabledPortrait() const { return _useDisabledPortrait && portrait; }
 
     REFLECT(CharacterWidgetLayout, (Infrastructure::UIBaseLayout), icon, portrait, _useDisabledPortrait,
-            disablePortraitByStates, titleLabel, descriptionLabel, inspector, levelProgressBar, levelLabel, squadMarker,
-            upgradeMarker, lockMarker)
+            disablePortraitByStates, titleLabel, descriptionLabel, inspector, inspectorEntry, levelProgressBar,
+            levelLabel, squadMarker, upgradeMarker, lockMarker)
 };
 
 struct CharacterWidgetArgs {

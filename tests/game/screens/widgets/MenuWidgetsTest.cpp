@@ -141,6 +141,15 @@ TEST_F(MenuWidgets, ALabeledIconFallsBackOnWhatWasAuthored) {
     EXPECT_EQ(reward->Layout().label->GetText(), "");
 }
 
+TEST_F(MenuWidgets, ADoubleClickCountsOnce) {
+    DoubleClickGuard guard;
+    EXPECT_TRUE(guard.TryPass());
+    engine.Run(0.2f);
+    EXPECT_FALSE(guard.TryPass());
+    engine.Run(0.2f);
+    EXPECT_TRUE(guard.TryPass());
+}
+
 TEST_F(MenuWidgets, DetailsOfferOnlyTheLevelsThatCanBeBought) {
     engine.WriteContent("Rows.json", R"({"$type": "StatShowInfoConfig", "statsToShow": {"elements": {"Health": {}}}})");
     const auto details = Make<CharacterDetailsWidget>(R"({
