@@ -14,6 +14,7 @@ class Sprite;
 namespace GameMeta {
 
 enum class ResourceType { Currency, Material };
+REFLECT_ENUM(ResourceType, Currency, Material)
 
 /// Something that the player collects and spends.
 struct ResourceConfig : Engine::Asset, GameLogic::IIdentifiableConfig {

@@ -1,20 +1,25 @@
 #include "game/screens/presenters/RegisterTypes.h"
 
 #include "game/config/levels/LevelAssets.h"
+#include "game/legacy_ui/battle/RegisterTypes.h"
 #include "game/screens/dialog/RegisterTypes.h"
 #include "game/screens/main_menu/RegisterTypes.h"
 #include "game/screens/modes/RegisterTypes.h"
 #include "game/screens/presenters/DefaultScreenPresenter.h"
 #include "game/screens/presenters/InAppReviewPresenter.h"
+#include "game/screens/presenters/LegacyUIPresenter.h"
 #include "runtime/reflection/TypeOf.h"
 
 namespace Game {
 
 void RegisterPresenterTypes() {
+    GameUI::RegisterBattleScreenTypes();
     GameUI::RegisterDialogTypes();
     GameUI::RegisterMainMenuTypes();
     GameUI::RegisterModeScreenTypes();
-    TypeModule("Game").Add<DefaultScreenPresenter, InAppReviewPresenter, InAppReviewPresenterSettingsAsset>("Game");
+    TypeModule("Game")
+        .Add<DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter, InAppReviewPresenterSettingsAsset>(
+            "Game");
 }
 
 }  // namespace Game

@@ -5,7 +5,7 @@
 namespace Generic {
 
 /// Shows seconds, more finely as they run out: "12", "9.5", ".25", and nothing below zero.
-class CountdownHelper final : public Engine::Component {
+class CountdownHelper : public Engine::Component {
 public:
     Engine::Handle<Engine::Label> timeText;
 

@@ -1,0 +1,59 @@
+#include "game/legacy_ui/battle/PausePanels.h"
+
+#include "corvantis/extensions/FloatMathExt.h"
+#include "corvantis/services/ServiceLocator.h"
+#include "corvantis/world/DestroyStatePartExt.h"
+#include "game/battle/setup/SettingsStatePart.h"
+#include "game/battle/squad/PlayerStatePart.h"
+#include "game/battle/stats/StatsContext.h"
+#include "game/battle/upgrades/PlayerUpgradeStatePart.h"
+#include "game/legacy_ui/resources/ProgressQueries.h"
+
+using namespace Corvantis;
+using namespace GameLogic;
+
+namespace GameUI {
+namespace {
+
+LimitedStat HealthOf(int squadIndex) {
+    // The id of a fallen member may be a mob's by now.
+    const Entity character = ServiceLocator<PlayerStatePart>::Require().squadData.characters[squadIndex];
+    return DestroyStatePartExt::IsDead(character) ? LimitedStat()
+                                                  : StatsContext().Read(character, StatType::Health).limitedStat;
+}
+
+int WholePoints(float health) {
+    return FloatMathExt::CeilToInt_Positive(std::max(health, 0.f));
+}
+
+}  // namespace
+
+void GameCharacterCardInfo::Show(int squadIndex) const {
+    const int slotIndex = ServiceLocator<SettingsStatePart>::Require().playerSquad[squadIndex].slotIndex;
+    const auto context = CharacterCardInfoContext::FromSlotIndex(slotIndex);
+    const LimitedStat health = HealthOf(squadIndex);
+
+    characterCard->Show(context, WholePoints(health.value) < 1);
+    characterCircle->Initialize(squadIndex);
+    if (healthProgress) healthProgress->SetProgress(WholePoints(health.value), WholePoints(health.maxValue.Value()));
+    if (earnedExperienceProgress) {
+        const int needed = context.RequiredExperience() - context.CurrentExperience();
+        earnedExperienceProgress->SetProgress(ProgressQueries::EarnedExperience(slotIndex), needed, true);
+    }
+    GetSceneObject().SetActive(true);
+}
+
+void SquadInfoPanel::OnEnable() {
+    const auto* player = ServiceLocator<PlayerStatePart>::Instance();
+    characterInfoAllocator.SetupLenght(player ? player->squadData.characters.Count() : 0);
+    for (int i = 0; i < characterInfoAllocator.Length(); ++i) characterInfoAllocator[i].Show(i);
+}
+
+void GameSpellsInfoPanel::OnEnable() {
+    cardInfoAllocator.SetupLenght(0);
+    if (const auto* upgrades = ServiceLocator<PlayerUpgradeStatePart>::Instance()) {
+        for (const auto& spell : upgrades->GetLearnedSpells()) cardInfoAllocator.Allocate().Show(spell);
+    }
+}
+
+}  // namespace GameUI

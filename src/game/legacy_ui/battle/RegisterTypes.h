@@ -1,0 +1,8 @@
+#pragma once
+
+namespace GameUI {
+
+/// All that "ui/battle/Screens" is made of.
+void RegisterBattleScreenTypes();
+
+}  // namespace GameUI

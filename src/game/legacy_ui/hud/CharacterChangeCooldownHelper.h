@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/ui/helpers/CountdownHelper.h"
+
+namespace GameUI {
+
+/// A countdown that starts run out.
+class CharacterChangeCooldownHelper final : public Generic::CountdownHelper {
+    void Awake() override { SetTime(0); }
+
+    REFLECT(CharacterChangeCooldownHelper, (Generic::CountdownHelper))
+};
+
+}  // namespace GameUI

@@ -1,0 +1,15 @@
+#include "game/legacy_ui/input/RegisterTypes.h"
+
+#include "game/legacy_ui/input/MovableElement.h"
+#include "game/legacy_ui/input/SquadControls.h"
+#include "game/ui/buttons/RegisterTypes.h"
+#include "runtime/reflection/TypeOf.h"
+
+namespace GameUI {
+
+void RegisterTouchInputTypes() {
+    Generic::RegisterButtonTypes();
+    TypeModule("Game").Add<MovementJoyStick, Game_TapInput, ActiveSpellInput, MovableElement>("GameUI");
+}
+
+}  // namespace GameUI

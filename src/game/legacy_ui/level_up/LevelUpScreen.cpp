@@ -1,0 +1,89 @@
+#include "game/legacy_ui/level_up/LevelUpScreen.h"
+
+#include "corvantis/messaging/Messenger.h"
+#include "corvantis/services/QLog.h"
+#include "corvantis/world/World.h"
+#include "game/battle/squad/PlayerExperienceStatePart.h"
+#include "game/battle/upgrades/PlayerUpgradeStatePart.h"
+#include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
+#include "game/legacy_ui/resources/ProgressQueries.h"
+#include "game/messages/Messages.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "interop/events/LocationLevelEvents.h"
+#include "interop/model/LocationLevelsGameModel.h"
+#include "interop/rules/LocationLevelsModelConfig.h"
+
+using namespace Corvantis;
+using namespace GameLogic;
+using namespace Ostrevan;
+
+namespace GameUI {
+
+void LevelUpScreen::OnInitialize() {
+    // The first battle may be ahead of the screens.
+    OnLevelUp();
+    _subscriptions += PlayerExperienceStatePart::PlayerLevelUpEvent().Subscribe(this, &LevelUpScreen::OnLevelUp);
+    _subscriptions += refreshButton->OnClickEvent.Subscribe(this, &LevelUpScreen::OnRefreshClicked);
+}
+
+void LevelUpScreen::OnLateInitialize() {
+    auto& properties = ServiceLocator<SpellPropertyLevelUpScreen>::Require();
+    _subscriptions += properties.UpgradeSelected.Subscribe(this, &LevelUpScreen::OnPropertyPicked);
+    _subscriptions += World::OnGameEndEvent().Subscribe(this, &LevelUpScreen::OnBattleEnded);
+}
+
+void LevelUpScreen::OnLevelUp() {
+    if (!GetSceneObject().ActiveSelf() && TrySetupCards()) Show();
+}
+
+void LevelUpScreen::OnUpgradePicked(GameSpellCardInfo::Status status) {
+    std::vector<UpgradePropertySelector> properties;
+    if (!ServiceLocator<PlayerUpgradeStatePart>::Require().TrySetupUpgradeProperty(status, properties))
+        return OfferNextOrHide();
+
+    Hide();
+    ServiceLocator<SpellPropertyLevelUpScreen>::Require().Show(properties);
+}
+
+void LevelUpScreen::OnPropertyPicked(UpgradePropertySelector selector) {
+    selector.Select();
+    OfferNextOrHide();
+}
+
+void LevelUpScreen::OnRefreshClicked() {
+    if (!GameMeta::GameModelHandler::SendEvent(RefreshSpellCardsEvent(EventPriority::Passive))) return;
+    if (!TrySetupCards()) return QLog::LogError(this, "Failed to refresh spells");
+    Messenger::Send(LevelUpSpellsRefreshedMessage{});
+}
+
+void LevelUpScreen::OnBattleEnded() {
+    // An offer left open would hold the next battle still, with cards that belong to this one.
+    Hide();
+    if (auto* properties = ServiceLocator<SpellPropertyLevelUpScreen>::Instance()) properties->Hide();
+}
+
+void LevelUpScreen::OfferNextOrHide() {
+    TrySetupCards() ? Show() : Hide();
+}
+
+bool LevelUpScreen::TrySetupCards() {
+    const int pending = PlayerExperienceStatePart::LevelUpAmount();
+    auto* upgrades = ServiceLocator<PlayerUpgradeStatePart>::Instance();
+    if (pending <= 0 || !upgrades) return false;
+
+    const std::vector<UpgradeSelector> offers = upgrades->GetLevelUpUpgrades();
+    if (offers.empty()) return false;
+
+    upgradeCardAllocator.SetupLenght(
+        CountOf(offers), [this](GameUpgradeInfo& card) { card.Initialize({this, &LevelUpScreen::OnUpgradePicked}); });
+    for (int i = 0; i < CountOf(offers); ++i) upgradeCardAllocator[i].Show(offers[i]);
+
+    levelText->SetText(
+        std::to_string(ServiceLocator<PlayerExperienceStatePart>::Require().CurrentLevel() - pending + 1));
+    const ActiveLevel* run = ProgressQueries::ActiveLevel();
+    refreshButton->ShowNextOf(LocationLevelsModelConfig::Current().refreshSpellsCosts,
+                              run ? run->SpellCardsRefreshCount : NO_INDEX);
+    return true;
+}
+
+}  // namespace GameUI

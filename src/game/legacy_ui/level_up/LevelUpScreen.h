@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/legacy_ui/level_up/PausingScreen.h"
+#include "game/legacy_ui/level_up/UpgradeCards.h"
+#include "game/legacy_ui/resources/ResourceCost.h"
+
+namespace GameUI {
+
+/// Opens by itself on a level-up, and stays until an upgrade has been picked for each level gained. A pick that earns
+/// a spell property goes by way of the `SpellPropertyLevelUpScreen`.
+class LevelUpScreen final : public ChoiceScreen<LevelUpScreen> {
+public:
+    /// The earliest level whose upgrade is still to be picked.
+    Engine::Handle<Engine::Label> levelText;
+    Generic::ContentAllocator<Engine::RectTransform, GameUpgradeInfo> upgradeCardAllocator;
+    Engine::Handle<ResourceCostButtonHelper> refreshButton;
+
+    [[nodiscard]] std::string_view ScreenId() const override { return "LevelUpScreen"; }
+
+private:
+    void OnInitialize() override;
+    void OnLateInitialize() override;
+    void OnDeInitialize() override { _subscriptions.Clear(); }
+
+    void OnLevelUp();
+    void OnUpgradePicked(GameSpellCardInfo::Status status);
+    void OnPropertyPicked(GameLogic::UpgradePropertySelector selector);
+    void OnRefreshClicked();
+    void OnBattleEnded();
+
+    void OfferNextOrHide();
+    /// False, leaving the old cards, when no level-up is pending or nothing is left to offer.
+    bool TrySetupCards();
+
+    Subscriptions _subscriptions;
+
+    REFLECT(LevelUpScreen, (Generic::BaseScreen), levelText, upgradeCardAllocator, refreshButton)
+};
+
+}  // namespace GameUI

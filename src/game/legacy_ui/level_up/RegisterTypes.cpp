@@ -1,0 +1,17 @@
+#include "game/legacy_ui/level_up/RegisterTypes.h"
+
+#include "game/legacy_ui/level_up/LevelUpScreen.h"
+#include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
+#include "game/legacy_ui/resources/RegisterTypes.h"
+#include "runtime/reflection/TypeOf.h"
+
+namespace GameUI {
+
+void RegisterLevelUpTypes() {
+    RegisterResourcePanelTypes();
+    TypeModule("Game")
+        .Add<GameSpellCardInfo, GameUpgradeInfo, GameSpellPropertyCardInfo, LevelUpScreen, SpellPropertyLevelUpScreen,
+             ShopSpellPropertySelectScreen>("GameUI");
+}
+
+}  // namespace GameUI
