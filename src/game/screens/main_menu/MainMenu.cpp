@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corvantis/services/QLog.h"
+#include "game/screens/spells/SpellsTab.h"
 #include "game/screens/squad/SquadTab.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -14,6 +15,7 @@ namespace GameUI {
 void MainMenu::OnLayoutInstalled() {
     _prevTabIndex = Layout().startTab;
     AddTab(CreateRawWidget<SquadTab>());
+    AddTab(CreateRawWidget<SpellsTab>());
 
     CreateWidget(_navigation, Layout().tabGroup);
     KeepWithLayout(_navigation->Toggled.Subscribe(this, &MainMenu::OnToggled));

@@ -3,6 +3,7 @@
 #include "engine/render/draw2d/Sprite.h"
 #include "game/screens/common/RegisterTypes.h"
 #include "game/screens/main_menu/MainMenu.h"
+#include "game/screens/spells/RegisterTypes.h"
 #include "game/screens/squad/RegisterTypes.h"
 #include "infrastructure/ui/components/RegisterTypes.h"
 #include "infrastructure/ui/controls/RegisterTypes.h"
@@ -15,6 +16,7 @@ namespace GameUI {
 void RegisterMainMenuTypes() {
     RegisterScreenCommonTypes();
     RegisterSquadMenuTypes();
+    RegisterSpellScreenTypes();
     Infrastructure::RegisterUIComponentsTypes();
     Infrastructure::RegisterUIScreensTypes();
     Infrastructure::RegisterUIWidgetControlsTypes();

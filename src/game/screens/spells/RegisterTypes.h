@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameUI {
+
+void RegisterSpellScreenTypes();
+
+}  // namespace GameUI
