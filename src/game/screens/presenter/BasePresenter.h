@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corvantis/messaging/Messenger.h"
+#include "corvantis/messaging/Subscriber.h"
 #include "infrastructure/content/ContentManager.h"
 #include "runtime/core/Disposable.h"
 #include "runtime/reflection/Reflect.h"
@@ -15,29 +15,18 @@ public:
 };
 
 /// The base of presenters. Once it is disposed, the delegates bound to it are silent.
-class BasePresenter : public IPresenter, public Guarded {
+class BasePresenter : public IPresenter, public Corvantis::Subscriber {
 public:
     void Initialize() override { OnInitialize(); }
 
     void Dispose() override {
         OnDispose();
-        _subscriptions.Clear();
-        DropCallbacks();
+        StopListening();
     }
 
 protected:
     virtual void OnInitialize() = 0;
     virtual void OnDispose() {}
-
-    /// These last until it is disposed.
-    void Keep(Subscription subscription) { _subscriptions += std::move(subscription); }
-    template <class TMessage>
-    void Subscribe(Corvantis::Receiver<TMessage> receiver) {
-        Keep(Corvantis::Messenger::SubscribeScoped<TMessage>(std::move(receiver)));
-    }
-
-private:
-    Subscriptions _subscriptions;
 
     REFLECT(BasePresenter, (IPresenter))
 };

@@ -1,0 +1,14 @@
+#include "infrastructure/analytics/RegisterTypes.h"
+
+#include "infrastructure/analytics/AnalyticsSettings.h"
+#include "infrastructure/content/RegisterTypes.h"
+#include "runtime/reflection/TypeOf.h"
+
+namespace Infrastructure {
+
+void RegisterAnalyticsTypes() {
+    RegisterContentTypes();
+    TypeModule("Infrastructure").Add<AnalyticsDatabaseAsset>("Infrastructure.Analytics");
+}
+
+}  // namespace Infrastructure
