@@ -148,8 +148,8 @@ void UIDriver::ScrollIntoView(SceneObject& object) {
     if (!list || !list->GetContent()) return;
 
     const Rect view = list->Viewport().ScreenRect();
-    const Vec2 distance = list->Viewport().ScreenToLocal(RectTransform::Of(object).ScreenRect().Center()) -
-                          list->Viewport().GetRect().Center();
+    const Vec2 distance = (RectTransform::Of(object).ScreenRect().Center() - view.Center()) /
+                          glm::abs(Vec2(list->Viewport().WorldScale()));
     _engine.Scroll(view.Center(), (list->Vertical() ? distance : Vec2(distance.x, 0)) / list->ScrollSensitivity());
     _engine.Run(0.5f);
 }

@@ -81,7 +81,9 @@ void ScrollRect::OnEndDrag(const PointerEventData& event) {
 void ScrollRect::OnScroll(const PointerEventData& event) {
     // An ordinary wheel also serves a list that only runs sideways.
     const Vec2 notches = _vertical ? event.scrollDelta : Vec2(event.scrollDelta.x - event.scrollDelta.y, 0);
-    _wheelDistance -= notches * _scrollSensitivity;
+    // A mirrored list still moves the way that the wheel turns.
+    const Vec2 mirroring = glm::sign(Vec2(Viewport().WorldScale()));
+    _wheelDistance -= notches * mirroring * _scrollSensitivity;
 }
 
 void ScrollRect::OnContentLoaded() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corvantis/services/QLog.h"
+#include "game/screens/level_map/LevelMapTab.h"
 #include "game/screens/spells/SpellsTab.h"
 #include "game/screens/squad/SquadTab.h"
 #include "runtime/tasks/Scheduler.h"
@@ -15,6 +16,7 @@ namespace GameUI {
 void MainMenu::OnLayoutInstalled() {
     _prevTabIndex = Layout().startTab;
     AddTab(CreateRawWidget<SquadTab>());
+    AddTab(CreateRawWidget<LevelMapTab>());
     AddTab(CreateRawWidget<SpellsTab>());
 
     CreateWidget(_navigation, Layout().tabGroup);

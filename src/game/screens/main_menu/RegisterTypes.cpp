@@ -2,6 +2,7 @@
 
 #include "engine/render/draw2d/Sprite.h"
 #include "game/screens/common/RegisterTypes.h"
+#include "game/screens/level_map/RegisterTypes.h"
 #include "game/screens/main_menu/MainMenu.h"
 #include "game/screens/spells/RegisterTypes.h"
 #include "game/screens/squad/RegisterTypes.h"
@@ -16,6 +17,7 @@ namespace GameUI {
 void RegisterMainMenuTypes() {
     RegisterScreenCommonTypes();
     RegisterSquadMenuTypes();
+    RegisterLevelMapTypes();
     RegisterSpellScreenTypes();
     Infrastructure::RegisterUIComponentsTypes();
     Infrastructure::RegisterUIScreensTypes();

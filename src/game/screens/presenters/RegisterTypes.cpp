@@ -2,9 +2,11 @@
 
 #include "game/config/levels/LevelAssets.h"
 #include "game/legacy_ui/battle/RegisterTypes.h"
+#include "game/screens/daily_reward/RegisterTypes.h"
 #include "game/screens/dialog/RegisterTypes.h"
 #include "game/screens/main_menu/RegisterTypes.h"
 #include "game/screens/modes/RegisterTypes.h"
+#include "game/screens/presenters/DailyRewardPresenter.h"
 #include "game/screens/presenters/DefaultScreenPresenter.h"
 #include "game/screens/presenters/InAppReviewPresenter.h"
 #include "game/screens/presenters/LegacyUIPresenter.h"
@@ -14,11 +16,12 @@ namespace Game {
 
 void RegisterPresenterTypes() {
     GameUI::RegisterBattleScreenTypes();
+    GameUI::RegisterDailyRewardTypes();
     GameUI::RegisterDialogTypes();
     GameUI::RegisterMainMenuTypes();
     GameUI::RegisterModeScreenTypes();
     TypeModule("Game")
-        .Add<DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter, InAppReviewPresenterSettingsAsset>(
+        .Add<DailyRewardPresenter, DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter, InAppReviewPresenterSettingsAsset>(
             "Game");
 }
 

@@ -1,0 +1,139 @@
+#include "e2e/map/MenuTest.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/battle/world/GameCompletionStatePart.h"
+#include "game/config/levels/LevelConfig.h"
+#include "game/screens/common/EntryIds.h"
+#include "game/screens/level_map/LevelMapScrollItem.h"
+#include "runtime/core/Random.h"
+
+using namespace Corvantis;
+using namespace Engine;
+using namespace GameLogic;
+using namespace GameUI;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+/// The player has won the first level.
+struct LevelMap : MenuTest {
+    void SetUp() override { LaunchIntoMenu(); }
+
+    [[nodiscard]] const LevelMapScrollItemLayout& Node(int number) const {
+        const auto* list = &UI().Find<Infrastructure::UIScrollLayout>("Levels");
+        return dynamic_cast<LevelMapScrollItemLayout&>(Require(list->GetCellAtDataIndex(number - 1), "node"));
+    }
+    [[nodiscard]] Vec2 PlaceOf(int number) const { return Node(number).lineGroup->ScreenRect().Center(); }
+    [[nodiscard]] bool IsFrontier(int number) const { return Node(number).lastGroup.front()->ActiveSelf(); }
+    [[nodiscard]] bool IsLineLit(int number) const { return Node(number).linePassedGroup.front()->ActiveSelf(); }
+    [[nodiscard]] bool HasNavigation() const { return UI().TryFindText("Squad") != nullptr; }
+
+    void ClickNode(int number) const {
+        UI().Click(Node(number).toggle->GetSceneObject());
+        Run(1);
+    }
+
+    [[nodiscard]] static std::string RunningLevel() { return ServiceLocator<const LevelConfig>::Require().Name(); }
+
+    /// Counts the battles that start from now on.
+    [[nodiscard]] Subscription CountBattles() {
+        return ServiceLocator<Game::IGameFlow>::Require().SubscribeStateChanged(
+            [this](Game::GameStates, Game::GameStates state) { battles += state == Game::GameStates::Core; });
+    }
+
+    int battles = 0;
+};
+
+TEST_F(LevelMap, ThePathClimbsFromNodeToNodeAndIsLitUpToTheFrontier) {
+    ScreenshotInBothLanguages("map");
+    for (const int number : {1, 2, 3}) {
+        SCOPED_TRACE(number);
+        const RectTransform& line = *Node(number).line;
+        const Vec2 start = line.LocalToScreen({0, 0});
+        const Vec2 end = line.LocalToScreen({0, line.Size().y});
+        const Vec2 way = PlaceOf(number + 1) - PlaceOf(number);
+        EXPECT_GT(way.y, 0);
+        EXPECT_NEAR(glm::distance((start + end) / 2.f, PlaceOf(number) + way / 2.f), 0, 0.5f);
+        EXPECT_NEAR(glm::dot(glm::normalize(end - start), glm::normalize(way)), 1, 1e-4f);
+        EXPECT_EQ(IsLineLit(number), number == 1);
+        EXPECT_EQ(IsFrontier(number), number == 2);
+    }
+
+    // The list is mirrored, but the wheel must not be.
+    Frames().Scroll(PlaceOf(2), {0, 30});
+    Run(1);
+    EXPECT_FALSE(Node(5).line->GetSceneObject().ActiveSelf());
+    Screenshot("map_top");
+}
+
+TEST_F(LevelMap, ANodeOpensItsLevelUnlessThatIsLockedAndAPressOutsideClosesIt) {
+    ClickNode(3);
+    EXPECT_FALSE(Windows().IsShow(WindowType::LOCATION));
+    EXPECT_TRUE(HasNavigation());
+
+    ClickNode(2);
+    EXPECT_FALSE(HasNavigation());
+    std::vector<std::string> expected{"2", "Whistling Dunes"};
+    for (const auto& reward : Levels()[1].CollectRewards()) expected.push_back(std::to_string(reward.count));
+    EXPECT_THAT(UI().Texts(), IsSupersetOf(expected));
+    ScreenshotInBothLanguages("level");
+
+    UI().Click("View");
+    Run(1);
+    EXPECT_TRUE(Windows().IsShow(WindowType::LOCATION));
+    Frames().Click({4, 400});
+    Run(1);
+    EXPECT_FALSE(Windows().IsShow(WindowType::LOCATION));
+    EXPECT_TRUE(HasNavigation());
+
+    ClickNode(1);
+    EXPECT_THAT(UI().Texts(), Contains("Clover Meadow"));
+    EXPECT_FALSE(Model().LocationLevelsGameModel.ActiveLevel);
+}
+
+TEST_F(LevelMap, ALevelThatIsPickedAndWonOpensTheNextForGood) {
+    ClickNode(2);
+    {
+        const Subscription counting = CountBattles();
+        DoubleClick(UI().Find("Play"));
+        WaitForScreen(ScreenType::HUD);
+    }
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(RunningLevel(), "Level2");
+
+    ServiceLocator<GameCompletionStatePart>::Require().WinGame();
+    Levels().Stop();
+    WaitForScreen(ScreenType::MAIN_MENU);
+    Run(1);
+    EXPECT_TRUE(IsFrontier(3));
+    EXPECT_TRUE(HasNavigation());
+
+    LaunchIntoMenu();
+    EXPECT_TRUE(IsFrontier(3));
+    EXPECT_TRUE(IsLineLit(2));
+    ClickNode(3);
+    ScreenshotInBothLanguages("level_3");
+}
+
+TEST_F(LevelMap, QuickPlayStartsTheFrontierOnce) {
+    const Subscription counting = CountBattles();
+    DoubleClick(UI().Find("QuickPlay"));
+    WaitForScreen(ScreenType::HUD);
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(RunningLevel(), "Level2");
+}
+
+TEST_F(LevelMap, AVisitFindsTheSamePathAndLeavesTheGamesChanceAlone) {
+    const float offset = PlaceOf(2).x - PlaceOf(1).x;
+    Random::Shared().Seed(77);
+    GameCompletionStatePart::WinGameEvent().Invoke();
+    EXPECT_EQ(Random::Shared().NextBits(), Random(77).NextBits());
+
+    UI().ClickText("Squad");
+    Run(1);
+    UI().ClickText("Map");
+    Run(1);
+    EXPECT_NEAR(PlaceOf(2).x - PlaceOf(1).x, offset, 0.01f);
+}
+
+}  // namespace

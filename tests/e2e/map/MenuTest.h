@@ -1,0 +1,35 @@
+#pragma once
+
+#include "corvantis/services/ServiceLocator.h"
+#include "e2e/GameTest.h"
+#include "game/client/GameService.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "infrastructure/localization/Localization.h"
+#include "infrastructure/ui/scroll/UIScrollLayout.h"
+#include "infrastructure/ui/windows/UIWindowDispatcher.h"
+#include "interop/model/GameModel.h"
+
+/// What the tests of the map, the daily rewards and the shop share.
+class MenuTest : public GameTest {
+protected:
+    static const Ostrevan::GameModel& Model() { return GameMeta::GameModelHandler::RequireGameModel(); }
+    static Game::GameService& Levels() { return Corvantis::ServiceLocator<Game::GameService>::Require(); }
+    static Infrastructure::UIWindowDispatcher& Windows() {
+        return Corvantis::ServiceLocator<Infrastructure::UIWindowDispatcher>::Require();
+    }
+
+    /// Two clicks on one point, whatever has come to lie there after the first.
+    void DoubleClick(Engine::SceneObject& object) const {
+        const Vec2 point = UI().PointOn(object).value();
+        Frames().Click(point);
+        Frames().Click(point);
+    }
+
+    void ScreenshotInBothLanguages(const std::string& name) {
+        for (const auto& [language, code] : {std::pair{"Russian", "_ru"}, {"English", "_en"}}) {
+            Infrastructure::Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
+            Run(0.1f);
+            Screenshot(name + code);
+        }
+    }
+};
