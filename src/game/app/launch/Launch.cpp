@@ -10,6 +10,7 @@
 #include "game/meta/auth/FacebookAuth.h"
 #include "game/view/core/ViewStatePart.h"
 #include "generic/events/EngineEventHandler.h"
+#include "infrastructure/analytics/InstallInfoExt.h"
 
 namespace Game {
 
@@ -21,6 +22,7 @@ void Launch(const LaunchOptions& options) {
     Engine::SceneLoader::Load("MainScene");
     if (options.console) Engine::Instantiate(Engine::Content::Load<Engine::Template>("ui/console/Console").Root());
     Generic::EngineEventHandler::Initialize();
+    Infrastructure::InstallInfoExt::Initialize();
 }
 
 }  // namespace Game

@@ -2,8 +2,11 @@
 
 #include "engine/audio/RegisterTypes.h"
 #include "engine/render/effects/RegisterTypes.h"
+#include "game/analytics/aggregators/RegisterTypes.h"
+#include "game/analytics/integrations/RegisterTypes.h"
 #include "game/app/cheats/RegisterTypes.h"
 #include "game/app/tasks/RegisterTypes.h"
+#include "game/notifications/RegisterTypes.h"
 #include "game/screens/presenters/RegisterTypes.h"
 #include "game/ui/helpers/RegisterTypes.h"
 #include "game/view/entities/RegisterTypes.h"
@@ -23,6 +26,9 @@ void RegisterGameTypes() {
     Infrastructure::RegisterUIPopupsTypes();
     Generic::RegisterUIHelperTypes();
     GameLogic::RegisterViewTypes();
+    RegisterAnalyticsIntegrationTypes();
+    RegisterAnalyticsAggregatorTypes();
+    RegisterNotificationSchedulerTypes();
     RegisterPresenterTypes();
     RegisterBootTaskTypes();
     RegisterCheatTypes();

@@ -1,7 +1,9 @@
 #include "game/app/tasks/RegisterTypes.h"
 
 #include "game/app/boot/RegisterTypes.h"
+#include "game/app/tasks/AnalyticsBootTask.h"
 #include "game/app/tasks/CoreBootTask.h"
+#include "game/app/tasks/NotificationBootTask.h"
 #include "game/app/tasks/PresentersInstaller.h"
 #include "game/app/tasks/ServiceBootTasks.h"
 #include "game/app/tasks/UIBootTask.h"
@@ -24,6 +26,7 @@ void RegisterBootTaskTypes() {
     TypeModule("Game")
         .Add<MessagingBootTask, AssetManagementBootTask, ContentManagementBootTask, LocalizationBootTask>("Game")
         .Add<InputManagementBootTask, AppManagementBootTask, InAppReviewBootTask, UIBootTask, CoreBootTask>("Game")
+        .Add<AnalyticsBootTask, AnalyticsInstaller, NotificationBootTask, NotificationsInstaller>("Game")
         .Add<PresentersInstaller>("Game");
 }
 

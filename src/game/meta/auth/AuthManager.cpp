@@ -20,7 +20,7 @@ namespace {
 struct Manager : Guarded {
     void EngineUpdate() {
         initializationFailed.InvokeDelayedInterlocked();
-        for (SignInEvent* event : {&silent, &authorized, &anon, &offline}) event->InvokeDelayedInterlocked();
+        for (SignInEvent* event : SignInEvents()) event->InvokeDelayedInterlocked();
     }
 
     /// Breaks the requests off, which the program would otherwise wait for before it ends.
@@ -109,6 +109,10 @@ SignInEvent& ANON_SIGN_IN_EVENT() {
 
 SignInEvent& OFFLINE_SIGN_IN_EVENT() {
     return State().offline;
+}
+
+std::array<SignInEvent*, 4> SignInEvents() {
+    return {&State().silent, &State().authorized, &State().anon, &State().offline};
 }
 
 void Initialize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "corvantis/events/DelayableAction.h"
 #include "game/meta/remote/AuthInfo.h"
 
@@ -18,6 +20,8 @@ using SignInEvent = Corvantis::DelayableAction<AuthInfo>;
 [[nodiscard]] SignInEvent& AUTHORIZED_SIGN_IN_EVENT();
 [[nodiscard]] SignInEvent& ANON_SIGN_IN_EVENT();
 [[nodiscard]] SignInEvent& OFFLINE_SIGN_IN_EVENT();
+/// Those four.
+[[nodiscard]] std::array<SignInEvent*, 4> SignInEvents();
 
 /// Starts raising the events. Call it once, after the local game handler has been made.
 void Initialize();
