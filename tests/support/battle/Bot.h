@@ -25,12 +25,12 @@ public:
     /// For a battle that something else advances: what it does before each tick.
     void Act();
     void ChooseUpgrades();
+    /// Where it would steer now.
+    [[nodiscard]] static Vec2 ChooseDirection();
 
 private:
     /// Nobody changes their mind thirty times a second.
     static constexpr int REACTION_TICKS = 6;
-
-    [[nodiscard]] static Vec2 ChooseDirection();
 
     Random _random;
     int _ticks = 0;

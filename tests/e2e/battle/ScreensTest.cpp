@@ -1,0 +1,247 @@
+#include "e2e/battle/BattleTest.h"
+#include "engine/assets/Template.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Instantiate.h"
+#include "game/battle/squad/PlayerExperienceStatePart.h"
+#include "game/battle/time/TimeStatePart.h"
+#include "game/battle/upgrades/PlayerUpgradeStatePart.h"
+#include "game/battle/upgrades/SpellUpgradeStatus.h"
+#include "game/client/GameService.h"
+#include "game/legacy_ui/battle/AuthScreen.h"
+#include "game/legacy_ui/input/SquadControls.h"
+#include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
+#include "game/messages/Messages.h"
+#include "game/meta/auth/AuthManager.h"
+#include "game/screens/common/EntryIds.h"
+#include "support/battle/Bot.h"
+
+using namespace Corvantis;
+using namespace Engine;
+using namespace GameLogic;
+using namespace GameUI;
+using Generic::ButtonHelper;
+
+namespace {
+
+using Screens = BattleTest;
+
+int AppliedProperties() {
+    int count = 0;
+    for (const auto& spell : ServiceLocator<PlayerUpgradeStatePart>::Require().GetLearnedSpells()) {
+        count += dynamic_cast<const SpellUpgradeStatus&>(*spell).AppliedPropertiesCount();
+    }
+    return count;
+}
+
+TEST_F(Screens, ANewPlayerWinsTheFirstLevelWithOnePointerAndOneKey) {
+    LaunchIntoBattle();
+    EXPECT_FALSE(Shows("AuthScreen"));
+    EXPECT_EQ(TextOf("Emblem/Number"), "1");
+    Pictures("first_choice");
+
+    const Vec2 thumb(270, 330);
+    bool isSteering = false;
+    bool hasSeenBoss = false;
+    while (!Shows("VictoryScreen")) {
+        ASSERT_LT(Part<TimeStatePart>().Time(), 400);
+        if (Shows("Cards/Card") || Shows("DefeatScreen")) {
+            if (std::exchange(isSteering, false)) Frames().PointerUp(thumb);
+            if (Shows("Cards/Card")) {
+                PickCards();
+                continue;
+            }
+            ASSERT_TRUE(UI().Find<ButtonHelper>("Revive").Interactable()) << "The first level is too hard.";
+            UI().Click("Revive");
+        }
+        if (!std::exchange(isSteering, true)) Frames().PointerDown(thumb);
+        Frames().PointerMove(thumb + Bot::ChooseDirection() * 60.f);
+        if (Shows("ActiveSpell/Ready")) Frames().TapKey(Key::Space);
+        Frames().StepFrames(5, 1.f / 30);
+        if (Shows("BossBar") && !Shows("Cards/Card") && !std::exchange(hasSeenBoss, true)) Pictures("boss");
+    }
+    Frames().PointerUp(thumb);
+    PickCards();
+    Pictures("victory");
+    EXPECT_TRUE(hasSeenBoss);
+    EXPECT_TRUE(Reads("Enemies defeated: " + TextOf("Kills/Amount")));
+    EXPECT_TRUE(Reads("110")) << "the coins of a first win";
+
+    UI().ClickText("To the menu");
+    WaitForScreen(ScreenType::MAIN_MENU);
+    EXPECT_EQ(Model().LocationLevelsGameModel.PassedLevelsCount, 1);
+    EXPECT_FALSE(Shows("GameScreen"));
+    EXPECT_EQ(PauseCount(), 0);
+}
+
+TEST_F(Screens, ADefeatOffersEachReviveOnceAndThenOnlySurrender) {
+    StartFighting();
+    const int& surrenders = Count<PlayerSurrenderMessage>();
+    SetOwned("Gems", 25);
+    Collect("Coins", 40);
+
+    KillSquad();
+    Pictures("defeat");
+    EXPECT_EQ(TextOf("Kept/Items/Item/Tile/Count"), "30");
+    UI().ClickText("25/10");
+    EXPECT_EQ(Owned("Gems"), 15);
+    EXPECT_EQ(Squad().aliveCharacters.Count(), 2);
+    WaitForResume();
+
+    KillSquad();
+    Pictures("defeat_too_dear");
+    UI().ClickText("15/20");
+    EXPECT_FALSE(Squad().HasAliveCharacters());
+    SetOwned("Gems", 100);
+    UI().Find<ButtonHelper>("Revive").SetInteractable(true);
+    UI().Click("Revive");
+    WaitForResume();
+
+    KillSquad();
+    EXPECT_FALSE(Shows("Revive"));
+    const int coins = Owned("Coins");
+    UI().ClickText("Surrender");
+    WaitForScreen(ScreenType::MAIN_MENU);
+    EXPECT_EQ(surrenders, 1);
+    EXPECT_EQ(Owned("Coins"), coins + 30);
+    EXPECT_EQ(PauseCount(), 0);
+}
+
+TEST_F(Screens, APauseStopsTheBattleUntilTheAnswer) {
+    StartFighting();
+    const int& surrenders = Count<PlayerSurrenderMessage>();
+    Collect("Coins", 40);
+    Squad().KillCharacter(Squad().aliveCharacters[1]);
+    Run(1);
+
+    UI().Click("Pause");
+    const float time = Part<TimeStatePart>().Time();
+    Run(2);
+    Pictures("pause");
+    EXPECT_EQ(Part<TimeStatePart>().Time(), time);
+    EXPECT_TRUE(Reads("100/100"));
+    EXPECT_TRUE(Shows("FallenPortrait"));
+
+    UI().ClickText("Surrender");
+    Pictures("surrender");
+    EXPECT_EQ(TextOf("Lost/Items/Item/Tile/Count"), "10");
+    UI().ClickText("Fight on");
+    // Again before the battle has resumed.
+    UI().Click("Pause");
+    EXPECT_FALSE(Shows("Confirmation"));
+    UI().ClickText("Continue");
+    WaitForResume();
+    Run(0.5f);
+    EXPECT_GT(Part<TimeStatePart>().Time(), time);
+
+    UI().Click("Pause");
+    UI().Click("Surrender");
+    UI().Click("ConfirmSurrender");
+    WaitForScreen(ScreenType::MAIN_MENU);
+    EXPECT_EQ(surrenders, 0);
+}
+
+TEST_F(Screens, EachLevelGainedIsOneChoiceAndAPropertyComesBetween) {
+    StartFighting();
+    Part<PlayerExperienceStatePart>().LevelUp(20);
+    for (int level = 2; level <= 21; ++level) {
+        ASSERT_TRUE(Shows("LevelUpScreen"));
+        EXPECT_EQ(TextOf("Emblem/Number"), std::to_string(level));
+        if (level == 4) Pictures("level_up");
+        UI().Click("Cards/Card");
+        if (!Shows("SpellPropertyLevelUpScreen")) continue;
+
+        const int applied = AppliedProperties();
+        if (applied == 0) Pictures("property");
+        Run(1);
+        EXPECT_EQ(PauseCount(), 1);
+        UI().Click("Cards/Card");
+        EXPECT_EQ(AppliedProperties(), applied + 1);
+    }
+    EXPECT_GT(AppliedProperties(), 0);
+    EXPECT_FALSE(Shows("Cards"));
+    WaitForResume();
+}
+
+TEST_F(Screens, TheShopsPropertyScreenAppliesThePickItselfAndOnce) {
+    StartFighting();
+    auto& screen = Instantiate(Require(Content::Load<Template>("ui/battle/ShopPropertyScreen")
+                                           .Root()
+                                           .GetComponent<ShopSpellPropertySelectScreen>()),
+                               &UI().Find("Frame").GetTransform());
+    const auto spell =
+        std::dynamic_pointer_cast<SpellUpgradeStatus>(*Part<PlayerUpgradeStatePart>().GetLearnedSpells().begin());
+    const UpgradePropertySelector offers[] = {{spell, &spell->SpellProperties().front()}};
+
+    screen.Show(offers);
+    UI().Click("Cards/Card");
+    EXPECT_EQ(AppliedProperties(), 1);
+    WaitForResume();
+
+    // A window that closes over the choice must not leave the battle paused.
+    screen.Show(offers);
+    UI().Find("Frame").SetActive(false);
+    WaitForResume();
+}
+
+TEST_F(Screens, RerollsGetDearerAndRunOut) {
+    LaunchIntoBattle();
+    const int& rerolls = Count<LevelUpSpellsRefreshedMessage>();
+    SetOwned("Gems", 25);
+    UI().Click("Reroll");
+    for (const char* price : {"24/2", "22/4", "18/6"}) UI().ClickText(price);
+    EXPECT_EQ(rerolls, 4);
+    EXPECT_EQ(Owned("Gems"), 12);
+    EXPECT_FALSE(Shows("Reroll"));
+    EXPECT_EQ(PlayerExperienceStatePart::LevelUpAmount(), 1);
+}
+
+TEST_F(Screens, AModelWithoutARunLeavesNothingToBuyOrToCount) {
+    StartFighting();
+    ReplaceModel([](Ostrevan::GameModel& model) { model.LocationLevelsGameModel.ActiveLevel.reset(); });
+
+    Part<PlayerExperienceStatePart>().LevelUp(1);
+    EXPECT_FALSE(Shows("Reroll"));
+    PickCards();
+    UI().Click("Pause");
+    EXPECT_TRUE(Reads("+0"));
+    UI().Click("Continue");
+    KillSquad();
+    EXPECT_FALSE(Shows("Revive"));
+    EXPECT_FALSE(Shows("Kept/Items/Item"));
+}
+
+TEST_F(Screens, AChoiceThatIsStillOpenEndsWithItsBattleOrTheGame) {
+    LaunchIntoBattle();
+    Part<Game::GameService>().Stop();
+    WaitForScreen(ScreenType::MAIN_MENU);
+    EXPECT_FALSE(Shows("LevelUpScreen"));
+    EXPECT_EQ(PauseCount(), 0);
+
+    Part<Game::GameService>().Play(Part<Game::GameService>()[0]);
+    WaitForScreen(ScreenType::HUD);
+    ASSERT_TRUE(Shows("LevelUpScreen"));
+    Application::ReportQuitting();
+}
+
+TEST_F(Screens, SignInWaitsForAButtonWhenNothingIsTriedByItself) {
+    StartFighting();
+    AuthScreen& shipped = Part<AuthScreen>();
+    AuthScreen& screen = Instantiate(shipped, shipped.GetTransform().Parent());
+    screen.loadingPanel->GetSceneObject().SetActive(false);
+    screen.forceAnonSignIn = false;
+    Destroy(shipped.GetSceneObject());
+    screen.Initialize();
+    WaitFor("the buttons", [&] { return !Shows("AuthScreen/Loading"); });
+    Run(0.5f);
+    Screenshot("battle_sign_in");
+
+    screen.ShowLoading();
+    EXPECT_TRUE(Shows("AuthScreen/Loading")) << "it was hidden once, not twice";
+    GameMeta::AuthManager::AUTHORIZED_SIGN_IN_EVENT().DelayInvokeInterlocked({.connectionSuccess = true});
+    WaitFor("the buttons again, after a refusal", [&] { return !Shows("AuthScreen/Loading"); });
+
+    UI().ClickText("Play as guest");
+    WaitFor("the game", [&] { return !Shows("AuthScreen"); });
+}
+
+}  // namespace
