@@ -4,6 +4,7 @@
 
 #include "corvantis/services/QLog.h"
 #include "corvantis/services/ServiceLocator.h"
+#include "corvantis/world/World.h"
 #include "engine/scene/Time.h"
 #include "game/app/flow/GameFsm.h"
 #include "game/battle/driver/GameInitializer.h"
@@ -17,6 +18,8 @@ namespace Game {
 namespace {
 
 bool IsBattleGone() {
+    // The state says "unloaded" from the moment that the end is asked for; the world lasts a frame longer.
+    if (World::Instance()) return false;
     const auto* battles = ServiceLocator<GameLogic::GameInitializer>::Instance();
     return !battles || battles->CurrentState() == GameLogic::GameSceneState::Unloaded;
 }
