@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
             Game::Launch(options);
             host.SetIcon(Engine::Sprite::Find("icons/App").Rasterize(128));
         });
+        Engine::AudioDevice::Close();
     });
 }

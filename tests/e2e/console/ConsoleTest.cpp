@@ -61,6 +61,7 @@ struct Console : GameTest {
 
     void LaunchIntoRunningBattle() {
         LaunchIntoBattle();
+        UI().Click("Cards/Card");
         Run(2);
     }
 
@@ -116,6 +117,11 @@ TEST_F(Console, BattleCommandsDoTheirWork) {
     EXPECT_TRUE(TagsStatePart::GetWorldTags().tags->Contains("Test"));
     Command("Remove...", {{"tag", "Test"}});
     EXPECT_FALSE(TagsStatePart::GetWorldTags().tags->Contains("Test"));
+
+    Command("Show or Hide");
+    EXPECT_EQ(UI().TryFind("Hud/Status"), nullptr);
+    Command("Show or Hide");
+    EXPECT_NE(UI().TryFind("Hud/Status"), nullptr);
 
     Command("Game speed...", {{"speed", "2"}});
     EXPECT_EQ(Time::TimeScale(), 2);
@@ -176,6 +182,7 @@ TEST_F(Console, OutsideABattleOrWithBadInputACommandOnlyLogsAnError) {
     const std::pair<const char*, Inputs> cases[] = {
         {"Win Game", {}},
         {"Win Stage", {}},
+        {"Show or Hide", {}},
         {"Destroy All", {}},
         {"Revive ALL", {}},
         {"Kill Random player character", {}},

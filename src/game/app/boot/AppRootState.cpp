@@ -21,7 +21,7 @@ bool IsBattleGone() {
     // The state says "unloaded" from the moment that the end is asked for; the world lasts a frame longer.
     if (World::Instance()) return false;
     const auto* battles = ServiceLocator<GameLogic::GameInitializer>::Instance();
-    return !battles || battles->CurrentState() == GameLogic::GameSceneState::Unloaded;
+    return !battles || battles->IsIdle();
 }
 
 }  // namespace

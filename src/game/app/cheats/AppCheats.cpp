@@ -10,6 +10,7 @@
 #include "engine/device/SignIn.h"
 #include "engine/platform/Application.h"
 #include "game/app/cheats/Cheats.h"
+#include "game/legacy_ui/battle/GameScreen.h"
 #include "game/messages/Messages.h"
 #include "runtime/tasks/TaskScope.h"
 
@@ -18,6 +19,16 @@ using namespace Engine;
 
 namespace Game::Cheats {
 namespace {
+
+struct ShowOrHideHUDCheat final : ConsoleCommand {
+    ShowOrHideHUDCheat() { afterExecution = AfterExecution::CloseConsole; }
+
+    void Execute() override {
+        const GameUI::GameScreen& screen = ServiceLocator<GameUI::GameScreen>::Require();
+        if (!screen.GetSceneObject().ActiveSelf()) throw Exception("No battle is running.");
+        screen.hud->SetActive(!screen.hud->ActiveSelf());
+    }
+};
 
 struct InAppReviewCheats final : ConsoleCommand {
     InAppReviewCheats() { afterExecution = AfterExecution::CloseConsole; }
@@ -126,6 +137,7 @@ struct SystemSettings final : ConsoleCommand {
 }  // namespace
 
 void AddAppCommands() {
+    ConsoleCommands::Add<ShowOrHideHUDCheat>("UI/HUD/Show or Hide");
     ConsoleCommands::Add<InAppReviewCheats>("App/In App Review/Request");
     ConsoleCommands::Add<FirebaseMessagingCheats>("App/Firebase/Log Messaging Token");
     ConsoleCommands::Add<LogCheat>("App/Log...");

@@ -24,6 +24,8 @@ public:
     int entitiesCapacity = 2048;
 
     [[nodiscard]] GameSceneState CurrentState() const { return _currentState; }
+    /// Whether nothing is left of the last battle, and no other is on its way.
+    [[nodiscard]] bool IsIdle() const { return _currentState == GameSceneState::Unloaded && !_isUnloading; }
 
     /// Replaces any running battle, over the next few frames. The callback runs before the new world's first update.
     /// While an earlier start is still loading, that one takes these settings and keeps its own callback.
