@@ -1,8 +1,10 @@
 #include "e2e/battle/BattleTest.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/Instantiate.h"
+#include "game/legacy_ui/cards/ChangeIndicatorHelper.h"
 #include "game/legacy_ui/cards/CharacterInfoPanels.h"
 #include "game/legacy_ui/cards/SpellCardInfoContext.h"
+#include "game/legacy_ui/resources/LevelPanels.h"
 #include "game/meta/legacy/LegacyCharacterService.h"
 #include "game/view/avatars/TextureCamera.h"
 #include "game/view/avatars/TextureCameraHandler.h"
@@ -155,6 +157,24 @@ TEST_F(Cards, ASpellGoesToTheHighlightedDeckSlot) {
     EXPECT_FALSE(meteor.IsCardSelected());
     EXPECT_TRUE(orbit.RemoveCard());
     EXPECT_FALSE(orbit.IsAttachedToCharacter());
+}
+
+TEST_F(Cards, MarksAndLevelPanelsFollowTheProgress) {
+    SceneObject& panels = UI().Load(R"({"Rect": {}, "active": false,
+        "OnOffHighlightHelper": {},
+        "ChangeIndicatorHelper": {"type": "CharacterUpgrade", "highlights": ["#"]},
+        "CurrentLevelResourcePanelHelper": {"resourceAllocator": {"contentRoot": "#", "contentTemplate": "#Drop"}},
+        "children": {"Drop": {"Image": {}}}})");
+    panels.SetActive(true);
+    const auto& mark = *panels.GetComponent<Generic::OnOffHighlightHelper>();
+    EXPECT_TRUE(mark.IsOn());
+    SetOwned("Coins", 0);
+    Run(0.1f);
+    EXPECT_FALSE(mark.IsOn());
+
+    const auto& drops = panels.GetComponent<CurrentLevelResourcePanelHelper>()->resourceAllocator;
+    ASSERT_EQ(drops.Length(), 1);
+    EXPECT_EQ(drops[0].GetSprite(), Content::Load<GameMeta::ResourceConfig>("meta/resources/Coins").icon);
 }
 
 }  // namespace
