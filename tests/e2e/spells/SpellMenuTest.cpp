@@ -9,6 +9,7 @@
 #include "game/screens/spells/SpellWindow.h"
 #include "infrastructure/localization/Localization.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
+#include "interop/events/CharacterEvents.h"
 #include "interop/events/InventoryEvents.h"
 #include "interop/events/SpellEvents.h"
 #include "interop/model/GameModel.h"
@@ -31,7 +32,7 @@ namespace {
 struct SpellMenu : GameTest {
     enum SpellIndex { NONE = NO_INDEX, BOLT, CLEAVE, BOOMERANG, METEOR = 5, ORBIT };
     enum Hero { ILVANE, BRANNOC, SORREL, ODRUN };
-    enum Place { ILVANES_OWN, ILVANES_FIRST, ILVANES_SECOND, BRANNOCS_OWN, BRANNOCS_FIRST };
+    enum Place { ILVANES_OWN, ILVANES_FIRST, ILVANES_SECOND, BRANNOCS_OWN, BRANNOCS_FIRST, SORRELS_OWN };
     enum Resource { COINS = 0, TOMES = 2 };
 
     void SetUp() override {
@@ -267,6 +268,48 @@ TEST_F(SpellMenu, TheDemoShowsTheSpellInTheSelectedHandsAndFollowsUpgrades) {
     CloseWindow();
     EXPECT_EQ(Mode(), GameMode::None);
     EXPECT_NE(UI().TryFindText("Map"), nullptr);
+}
+
+TEST_F(SpellMenu, TheTabAndTheWindowHandEachOtherTheirPlaceInALongDeck) {
+    const auto position = [this] { return UI().Find<UIScrollLayout>("Deck/Slots").ScrollPosition(); };
+    ASSERT_TRUE(GameModelHandler::SendEvent(UpgradeCharacterEvent(ODRUN, 1)));
+    SquadService& squad = ServiceLocator<SquadService>::Get();
+    for (const Hero hero : {SORREL, ODRUN}) ASSERT_TRUE(squad.Apply(squad[hero], squad.Characters()[hero]));
+    Run(0.2f);
+    EXPECT_THAT(UI().Texts(), Contains("0/6"));
+
+    Tap("Boomerang");
+    EXPECT_EQ(SelectedSlot(), SORRELS_OWN);
+    const float inTab = position();
+    EXPECT_GT(inTab, 100);
+    Screenshot("spells_tab_full_squad");
+    Tap("Upgrade");
+    EXPECT_NEAR(position(), inTab, 1);
+
+    UI().Drag("Deck/Slots", {-100, 0}, /*steps=*/40);
+    Run(2);
+    const float inWindow = position();
+    EXPECT_GT(inWindow, inTab + 50);
+    CloseWindow();
+    EXPECT_NEAR(position(), inWindow, 1);
+
+    Tap("Boomerang");
+    Tap("Upgrade");
+    EXPECT_NEAR(position(), inWindow, 1) << "the position wins over the move to the selected slot";
+}
+
+TEST_F(SpellMenu, EverySpellsTextsFitItsWindowAtEveryLevel) {
+    Infrastructure::Localization::SetLanguage("Russian", /*rememberLanguage=*/false, /*force=*/false);
+    SpellService& spells = ServiceLocator<SpellService>::Get();
+    for (const SpellClientModel& spell : spells.Spells()) {
+        Windows().Show<SpellWindow>(SpellWindow::Args{.spell = &spell, .deck = SpellDeckWidgetArgs{ILVANES_FIRST}});
+        Run(0.6f);
+        do {
+            spells.Updated.Invoke(spell);
+            EXPECT_THAT(UI().OverflowingTexts(), IsEmpty()) << spell.Index() << " at level " << spell.Level();
+        } while (!spell.IsMaxLevel() && GameModelHandler::SendEvent(UpgradeSpellEvent(spell.Index(), 1)));
+        EXPECT_TRUE(spell.IsMaxLevel());
+    }
 }
 
 TEST_F(SpellMenu, ClosingAtAnyMomentLeavesNoDemoRunning) {

@@ -32,7 +32,7 @@ void SpellScrollItem::OnLayoutInstalled() {
 
 void SpellScrollItem::OnLayoutCleared() {
     _rectTapDetector.reset();
-    _deckChanges.Clear();
+    _deckChanges.Dispose();
 }
 
 void SpellScrollItem::OnShow(Args& args) {
@@ -43,8 +43,7 @@ void SpellScrollItem::OnShow(Args& args) {
     PlayAnimation(args.spell->IsPurchased() ? PURCHASED_STATE_KEY : NOT_PURCHASED_STATE_KEY);
 
     ShowOwner();
-    _deckChanges += _deck->SlotUpdated.Subscribe([this](SpellDeckSlotClientModel&) { ShowOwner(); });
-    _deckChanges += _deck->Updated.Subscribe(this, &SpellScrollItem::ShowOwner);
+    _deckChanges = _deck->SlotUpdated.Subscribe([this](SpellDeckSlotClientModel&) { ShowOwner(); });
 }
 
 void SpellScrollItem::ShowOwner() {

@@ -59,7 +59,7 @@ private:
     void OnLayoutInstalled() override;
     void OnLayoutCleared() override;
     void OnShow(Args& args) override;
-    void OnHide(Args&) override { _deckChanges.Clear(); }
+    void OnHide(Args&) override { _deckChanges.Dispose(); }
 
     void ShowOwner();
 
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<CharacterWidget> _attachedCharacter;
     std::shared_ptr<Infrastructure::UIButtonGroup> _buttonGroup;
     std::optional<UIRectTapDetector> _rectTapDetector;
-    Subscriptions _deckChanges;
+    Subscription _deckChanges;
 };
 
 }  // namespace GameUI

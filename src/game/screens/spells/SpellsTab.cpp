@@ -61,6 +61,10 @@ void SpellsTab::OnLayoutCleared() {
 void SpellsTab::OnShow() {
     _deckChanges += _deckService->SlotUpdated.Subscribe(this, &SpellsTab::OnDeckSlotUpdated);
     _deckChanges += _deckService->Updated.Subscribe(this, &SpellsTab::OnDecksRebuilt);
+    ShowGrid();
+}
+
+void SpellsTab::ShowGrid() const {
     _spellScroll->Show(CollectSpellsData(*_spells), /*preservePosition=*/true);
 }
 
@@ -122,10 +126,12 @@ void SpellsTab::OnDeckSlotUpdated(SpellDeckSlotClientModel& slot) {
     if (const SpellClientModel* spell = _deckButton.LastSpellFor(slot)) UpdateContextMenuIfOpen(*spell);
 }
 
-// The buttons of an open menu hold a slot that the service has dropped.
 void SpellsTab::OnDecksRebuilt() {
+    // The buttons of an open menu hold a slot that the service has dropped.
     TryClearContextMenuBySelectedItem();
     ClearSelectedItemIndex();
+    // The spells may have other owners now, and a new model may have unlocked some.
+    ShowGrid();
 }
 
 void SpellsTab::MoveToAndSelectItem(int index, bool selectInDeck) {

@@ -49,6 +49,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnSelectionState(bool immediate) override;
+    void ShowGrid() const;
     void StopListeningAndWaiting();
 
     void OnScrollClicked(SpellGridScroll&, SpellScrollItem& item);
