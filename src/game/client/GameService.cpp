@@ -67,6 +67,8 @@ void GameService::Play(GameWorldSettings settings, Action loadedCallback) {
 }
 
 bool GameService::PlayDemo(GameWorldSettings settings, Action loadedCallback) {
+    // The interface outlives the flow by a few frames when the game quits, and may still ask for one.
+    if (_fsm.CurrentState() == GameStates::Deinitialized) return false;
     if (_mode == GameMode::Core) {
         QLog::LogError(this, "Trying to play demo in default game mode!");
         return false;

@@ -4,7 +4,6 @@
 #include "e2e/GameTest.h"
 #include "game/client/GameService.h"
 #include "game/meta/holder/GameModelHandler.h"
-#include "infrastructure/localization/Localization.h"
 #include "infrastructure/ui/scroll/UIScrollLayout.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
 #include "interop/model/GameModel.h"
@@ -23,13 +22,5 @@ protected:
         const Vec2 point = UI().PointOn(object).value();
         Frames().Click(point);
         Frames().Click(point);
-    }
-
-    void ScreenshotInBothLanguages(const std::string& name) {
-        for (const auto& [language, code] : {std::pair{"Russian", "_ru"}, {"English", "_en"}}) {
-            Infrastructure::Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
-            Run(0.1f);
-            Screenshot(name + code);
-        }
     }
 };

@@ -128,14 +128,6 @@ struct SpellMenu : GameTest {
         return captions;
     }
     std::vector<std::string> Menu() const { return ButtonsIn("Menu"); }
-
-    void ScreenshotInBothLanguages(const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair{"Russian", "_ru"}, {"English", "_en"}}) {
-            Infrastructure::Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
-            Run(0.1f);
-            Screenshot(name + suffix);
-        }
-    }
 };
 
 TEST_F(SpellMenu, DecksAndUpgradesOutlastARestartAndGoIntoTheNextBattle) {
@@ -299,7 +291,7 @@ TEST_F(SpellMenu, TheTabAndTheWindowHandEachOtherTheirPlaceInALongDeck) {
 }
 
 TEST_F(SpellMenu, EverySpellsTextsFitItsWindowAtEveryLevel) {
-    Infrastructure::Localization::SetLanguage("Russian", /*rememberLanguage=*/false, /*force=*/false);
+    Localization::SetLanguage("Russian", /*rememberLanguage=*/false, /*force=*/false);
     SpellService& spells = ServiceLocator<SpellService>::Get();
     for (const SpellClientModel& spell : spells.Spells()) {
         Windows().Show<SpellWindow>(SpellWindow::Args{.spell = &spell, .deck = SpellDeckWidgetArgs{ILVANES_FIRST}});

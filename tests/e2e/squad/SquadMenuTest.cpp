@@ -11,7 +11,6 @@
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/screens/squad/SquadSelectionWindow.h"
 #include "game/screens/widgets/CharacterHealthWidget.h"
-#include "infrastructure/localization/Localization.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
 #include "interop/events/CharacterEvents.h"
 #include "interop/events/InventoryEvents.h"
@@ -101,14 +100,6 @@ struct SquadMenu : GameTest {
             captions.push_back(command->button->Interactable() ? caption : "[" + caption + "]");
         }
         return captions;
-    }
-
-    void ScreenshotInBothLanguages(const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair{"Russian", "_ru"}, {"English", "_en"}}) {
-            Infrastructure::Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
-            Run(0.1f);
-            Screenshot(name + suffix);
-        }
     }
 };
 

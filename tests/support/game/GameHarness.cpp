@@ -13,6 +13,7 @@
 #include "game/battle/world/GameCompletionStatePart.h"
 #include "game/client/GameService.h"
 #include "game/screens/common/EntryIds.h"
+#include "infrastructure/localization/Localization.h"
 #include "infrastructure/ui/screens/UIScreenDispatcher.h"
 #include "infrastructure/ui/widgets/UILayoutWidget.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
@@ -118,6 +119,14 @@ void GameHarness::Screenshot(std::string_view name) {
     for (const std::string& text : UI().OverflowingTexts()) _errors.push_back(fmt::format("{}: {}", name, text));
     for (const std::string& text : UI().Texts()) {
         if (LooksLikeKey(text)) _errors.push_back(fmt::format("{}: the raw key {}", name, text));
+    }
+}
+
+void GameHarness::ScreenshotInBothLanguages(const std::string& name) {
+    for (const auto& [language, suffix] : {std::pair{"Russian", "_ru"}, {"English", "_en"}}) {
+        Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
+        Run(0.1f);
+        Screenshot(name + suffix);
     }
 }
 

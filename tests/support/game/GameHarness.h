@@ -43,6 +43,8 @@ public:
     /// Draws the present frame into build/screenshots/NAME.png. A text that overflows or is a raw key counts as an
     /// error.
     void Screenshot(std::string_view name);
+    /// NAME_ru and NAME_en. It leaves the game in English.
+    void ScreenshotInBothLanguages(const std::string& name);
 
     /// The errors of all its runs so far, but for the one that follows from having quit in mid-battle.
     [[nodiscard]] std::vector<std::string> Errors() const;
