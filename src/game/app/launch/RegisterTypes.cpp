@@ -1,6 +1,5 @@
 #include "game/app/launch/RegisterTypes.h"
 
-#include "engine/audio/RegisterTypes.h"
 #include "engine/render/effects/RegisterTypes.h"
 #include "game/analytics/aggregators/RegisterTypes.h"
 #include "game/analytics/integrations/RegisterTypes.h"
@@ -10,6 +9,7 @@
 #include "game/screens/presenters/RegisterTypes.h"
 #include "game/ui/helpers/RegisterTypes.h"
 #include "game/view/entities/RegisterTypes.h"
+#include "infrastructure/audio/triggers/RegisterTypes.h"
 #include "infrastructure/ui/inspector/RegisterTypes.h"
 #include "infrastructure/ui/lists/RegisterTypes.h"
 #include "infrastructure/ui/popups/RegisterTypes.h"
@@ -19,8 +19,8 @@ namespace Game {
 
 void RegisterGameTypes() {
     Ostrevan::RegisterInteropTypes();
-    Engine::RegisterAudioTypes();
     Engine::RegisterEffectsTypes();
+    Infrastructure::RegisterAudioTriggerTypes();
     Infrastructure::RegisterUIInspectorTypes();
     Infrastructure::RegisterUIListsTypes();
     Infrastructure::RegisterUIPopupsTypes();

@@ -7,6 +7,7 @@
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/local/LocalGameHandler.h"
 #include "generic/resources/ResourceManagerConfig.h"
+#include "infrastructure/audio/legacy/SoundSettingsConfig.h"
 #include "runtime/tasks/Scheduler.h"
 
 using namespace GameMeta;
@@ -17,6 +18,7 @@ Task<> CoreBootTask::RunAsync(CancellationToken token) {
     Engine::Application::SetTargetFrameRate(targetFrameRate);
     Require(gameSettingsConfig, "gameSettingsConfig").Initialize();
     Require(gameMetaSettingsConfig, "gameMetaSettingsConfig").Initialize();
+    Require(soundSettingsConfig, "soundSettingsConfig").Initialize();
     Require(resourceManagerConfig, "resourceManagerConfig").Initialize();
 
     Corvantis::ServiceLocator<LocalGameHandler>::Create();
@@ -27,6 +29,7 @@ Task<> CoreBootTask::RunAsync(CancellationToken token) {
 
 void CoreBootTask::Dispose() {
     resourceManagerConfig->DeInitialize();
+    soundSettingsConfig->DeInitialize();
     gameSettingsConfig->DeInitialize();
     gameMetaSettingsConfig->DeInitialize();
 }

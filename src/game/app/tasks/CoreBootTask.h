@@ -13,6 +13,10 @@ namespace Generic::ResourceManagement {
 struct ResourceManagerConfig;
 }
 
+namespace Infrastructure {
+struct SoundSettingsConfig;
+}
+
 namespace Game {
 
 /// Registers the game's settings and starts loading the player's progress; without it the game never leaves `Auth`.
@@ -22,13 +26,14 @@ struct CoreBootTask final : IBootTask {
     bool initializeOfflineModel = false;
     const GameLogic::GameSettingsConfig* gameSettingsConfig = nullptr;
     const GameMeta::GameMetaSettingsConfig* gameMetaSettingsConfig = nullptr;
+    const Infrastructure::SoundSettingsConfig* soundSettingsConfig = nullptr;
     const Generic::ResourceManagement::ResourceManagerConfig* resourceManagerConfig = nullptr;
 
     Task<> RunAsync(CancellationToken token) override;
     void Dispose() override;
 
     REFLECT(CoreBootTask, (IBootTask), targetFrameRate, initializeOfflineModel, gameSettingsConfig,
-            gameMetaSettingsConfig, resourceManagerConfig)
+            gameMetaSettingsConfig, soundSettingsConfig, resourceManagerConfig)
 };
 
 }  // namespace Game

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "corvantis/services/QLog.h"
+#include "corvantis/services/ServiceLocator.h"
+#include "engine/ui/controls/Button.h"
 #include "game/screens/level_map/LevelMapTab.h"
+#include "game/screens/settings/SettingsWindow.h"
 #include "game/screens/spells/SpellsTab.h"
 #include "game/screens/squad/SquadTab.h"
+#include "infrastructure/ui/windows/UIWindowDispatcher.h"
 #include "runtime/tasks/Scheduler.h"
 
 using namespace Corvantis;
@@ -24,6 +28,8 @@ void MainMenu::OnLayoutInstalled() {
     _navigation->Show(CollectNavigationArgs());
 
     CreateWidget(_spinner, Layout().spinner);
+    KeepWithLayout(Layout().settingsButton->Clicked.Subscribe(
+        [] { ServiceLocator<UIWindowDispatcher>::Require().Show<SettingsWindow>(); }));
 
     CreateWidget(_playerResourceGroup, Layout().playerResourceGroup);
     _playerResourceGroup->Show(GameMeta::ResourceType::Currency);

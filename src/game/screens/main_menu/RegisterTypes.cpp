@@ -4,6 +4,7 @@
 #include "game/screens/common/RegisterTypes.h"
 #include "game/screens/level_map/RegisterTypes.h"
 #include "game/screens/main_menu/MainMenu.h"
+#include "game/screens/settings/RegisterTypes.h"
 #include "game/screens/spells/RegisterTypes.h"
 #include "game/screens/squad/RegisterTypes.h"
 #include "infrastructure/ui/components/RegisterTypes.h"
@@ -16,6 +17,7 @@ namespace GameUI {
 
 void RegisterMainMenuTypes() {
     RegisterScreenCommonTypes();
+    RegisterSettingsTypes();
     RegisterSquadMenuTypes();
     RegisterLevelMapTypes();
     RegisterSpellScreenTypes();

@@ -16,6 +16,7 @@ void ButtonHelper::OnPointerUp(const PointerEventData& event) {
 
 void ButtonHelper::OnPointerClick(const PointerEventData& event) {
     Button::OnPointerClick(event);
+    for (const auto& sound : Interactable() ? onClickSounds : onNonInteractableClickSounds) sound.Play();
     (Interactable() ? OnClickEvent : OnClickEvent_NotInteractive).Invoke();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/controls/Button.h"
+#include "infrastructure/audio/legacy/SoundPlayer.h"
 
 namespace Generic {
 
@@ -37,6 +38,10 @@ public:
     Event<> OnClickEvent;
     Event<> OnClickEvent_NotInteractive;
 
+    /// For the retired sound engine, which logs an error for each: give the button a pointer trigger instead.
+    std::vector<Infrastructure::OneShotSoundPlayer> onClickSounds;
+    std::vector<Infrastructure::OneShotSoundPlayer> onNonInteractableClickSounds;
+
     std::vector<ColorTintTransition> colorTintTransitions;
     std::vector<SpriteStateTransition> spriteStateTransitions;
     /// They follow the button's own transition, with its target graphic.
@@ -52,7 +57,8 @@ public:
 protected:
     void DoStateTransition(Engine::SelectionState state, bool instant) override;
 
-    REFLECT(ButtonHelper, (Engine::Button), colorTintTransitions, spriteStateTransitions, extraTargetGraphics)
+    REFLECT(ButtonHelper, (Engine::Button), onClickSounds, onNonInteractableClickSounds, colorTintTransitions,
+            spriteStateTransitions, extraTargetGraphics)
 };
 
 }  // namespace Generic

@@ -5,12 +5,16 @@
 
 namespace Infrastructure {
 
+/// A clip of the resource tables, by its id and by its place there.
+using ClipReference = Generic::ResourceManagement::AssetReference<Engine::AudioClip>;
+using ClipIndex = Generic::ResourceManagement::AssetIndex<Engine::AudioClip>;
+
 /// One track of a playlist.
 struct MusicData {
     float volume = 1;
     /// Whether it follows the volume of sounds rather than that of music.
     bool isSoundVolume = false;
-    Generic::ResourceManagement::AssetReference<Engine::AudioClip> music;
+    ClipReference music;
 
     REFLECT(MusicData, (), volume, isSoundVolume, music)
 };

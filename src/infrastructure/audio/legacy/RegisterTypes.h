@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Infrastructure {
+
+void RegisterLegacyAudioTypes();
+
+}  // namespace Infrastructure

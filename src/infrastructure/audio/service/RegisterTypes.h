@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Infrastructure {
+
+void RegisterAudioServiceTypes();
+
+}  // namespace Infrastructure
