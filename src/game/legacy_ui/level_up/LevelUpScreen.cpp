@@ -57,9 +57,6 @@ void LevelUpScreen::OnRefreshClicked() {
 }
 
 void LevelUpScreen::OnBattleEnded() {
-    // A battle that lasts until the game quits outlives the message hub.
-    if (!Messenger::IsInitialized()) return;
-
     // An offer left open would hold the next battle still, with cards that belong to this one.
     Hide();
     if (auto* properties = ServiceLocator<SpellPropertyLevelUpScreen>::Instance()) properties->Hide();
