@@ -5,6 +5,7 @@
 #include "game/analytics/integrations/RegisterTypes.h"
 #include "game/app/cheats/RegisterTypes.h"
 #include "game/app/tasks/RegisterTypes.h"
+#include "game/legacy_ui/menu/screen/RegisterTypes.h"
 #include "game/notifications/RegisterTypes.h"
 #include "game/screens/presenters/RegisterTypes.h"
 #include "game/ui/helpers/RegisterTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterAnalyticsIntegrationTypes();
     RegisterAnalyticsAggregatorTypes();
     RegisterNotificationSchedulerTypes();
+    GameUI::RegisterOldMenuTypes();
     RegisterPresenterTypes();
     RegisterBootTaskTypes();
     RegisterCheatTypes();

@@ -1,19 +1,11 @@
 #include "game/legacy_ui/cards/CharacterInfoPanels.h"
 
 #include "game/config/meta/PlayerCharacterMetaUpgradeLineConfig.h"
-#include "interop/rules/ProgressLineConfig.h"
+#include "game/legacy_ui/cards/CardUpgradeExt.h"
 
 using namespace GameMeta;
 
 namespace GameUI {
-namespace {
-
-void ShowUpgradeCost(ResourceCostPanelHelper& panel, const CharacterCardInfoContext& character, ResourceType type) {
-    if (!character.HasUpgrade()) return panel.Hide();
-    panel.TryShow(character.GetLevelUpRequirementsConfig().resourcesToNextLevel, type);
-}
-
-}  // namespace
 
 void CharacterShortInfoPanel::UpdateContext(CharacterCardInfoContext context) {
     if (!IsShowed()) return;
@@ -26,9 +18,9 @@ void CharacterFullInfoPanel::UpdateContext(CharacterCardInfoContext context) {
     FullCardInfoPanel::UpdateContext(context);
     card->Show(context);
     UpdateText();
-    for (const auto& panel : currencyCostPanels) ShowUpgradeCost(*panel, context, ResourceType::Currency);
-    ShowUpgradeCost(*materialsCostPanel, context, ResourceType::Material);
-    ShowStats();
+    for (const auto& panel : currencyCostPanels) CardUpgradeExt::ShowCost(*panel, context, ResourceType::Currency);
+    CardUpgradeExt::ShowCost(*materialsCostPanel, context, ResourceType::Material);
+    CardUpgradeExt::ShowStats(*statsInfoPanel, context);
 }
 
 void CharacterFullInfoPanel::UpdateText() const {
@@ -38,15 +30,6 @@ void CharacterFullInfoPanel::UpdateText() const {
 
 void CharacterFullInfoPanel::OnEnable() {
     _languageChanges = Engine::Translations::Localized().Subscribe(this, &CharacterFullInfoPanel::UpdateText);
-}
-
-void CharacterFullInfoPanel::ShowStats() const {
-    const auto* line = Context().MetaUpgradeLine();
-    if (!line) return;
-
-    const bool withChange = Context().IsCardPurchased() && Context().HasUpgrade();
-    const auto info = line->CreateStatsUpgradeInfo(std::max(Context().CurrentLevel(), 1), withChange);
-    statsInfoPanel->SetupInfo(info.stats, info.delta ? &*info.delta : nullptr);
 }
 
 void CharacterInfoPanel::Show(int characterIndex) {
@@ -62,8 +45,8 @@ void CharacterInfoPanel::UpdateContent() const {
     upgrade->Show(_character.HasUpgrade() && _character.IsCardPurchased());
     for (const auto& button : {buy, upgrade}) button->SetInteractable(_character.AllowUpgrade());
 
-    ShowUpgradeCost(*currencyCostPanel, _character, ResourceType::Currency);
-    ShowUpgradeCost(*materialsCostPanel, _character, ResourceType::Material);
+    CardUpgradeExt::ShowCost(*currencyCostPanel, _character, ResourceType::Currency);
+    CardUpgradeExt::ShowCost(*materialsCostPanel, _character, ResourceType::Material);
 }
 
 void CharacterInfoPanel::Upgrade() const {

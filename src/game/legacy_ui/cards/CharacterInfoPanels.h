@@ -33,7 +33,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { _languageChanges.Dispose(); }
-    void ShowStats() const;
 
     Subscription _languageChanges;
 

@@ -36,7 +36,7 @@ struct PrefixPostfix {
 };
 
 /// Writes "3/5" as coloured rich text. It may be set while it is inactive, and keeps those counts when it wakes.
-class ProgressTextHelper final : public Engine::Component {
+class ProgressTextHelper : public Engine::Component {
 public:
     Engine::Handle<Engine::Label> progressText;
     /// Whether a required count of 0 is empty rather than full.

@@ -1,0 +1,16 @@
+#include "game/legacy_ui/menu/map/RegisterTypes.h"
+
+#include "game/legacy_ui/menu/map/Map_MenuScreenPart.h"
+#include "game/legacy_ui/places/RegisterTypes.h"
+#include "game/ui/screens/RegisterTypes.h"
+#include "runtime/reflection/TypeOf.h"
+
+namespace GameUI {
+
+void RegisterMapMenuPartTypes() {
+    Generic::RegisterReservedPlaceTypes();
+    Generic::RegisterScreenObjectTypes();
+    TypeModule("Game").Add<LocationPlace, LocationSelectionPanel, Map_MenuScreenPart>("GameUI");
+}
+
+}  // namespace GameUI

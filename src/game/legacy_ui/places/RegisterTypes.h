@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Generic {
+
+void RegisterReservedPlaceTypes();
+
+}  // namespace Generic
