@@ -6,6 +6,7 @@
 #include "game/app/launch/RegisterTypes.h"
 #include "game/client/GameService.h"
 #include "game/screens/common/EntryIds.h"
+#include "infrastructure/content/ContentManager.h"
 
 using namespace Corvantis;
 using namespace Game;
@@ -49,6 +50,12 @@ TEST_F(Boot, QuittingAtAnyMomentStopsTheApplicationAndTheNextLaunchWorks) {
         EXPECT_EQ(Bootstrap::Instance()->State(), AppStates::Deinitialized) << "after frame " << frames;
     }
     LaunchIntoMenu();
+}
+
+TEST_F(Boot, DestroyingTheEntryObjectInBattleStillUndoesTheBootTasks) {
+    LaunchIntoBattle();
+    Engine::Destroy(Bootstrap::Instance()->GetSceneObject());
+    WaitFor("the services to end", [] { return !Infrastructure::ContentManager::IsInitialized(); }, 1);
 }
 
 TEST_F(Boot, QuickChangesOfModeEndOnTheScreenOfTheLastOne) {

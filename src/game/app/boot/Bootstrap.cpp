@@ -4,6 +4,8 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "runtime/core/Static.h"
+#include "runtime/tasks/Scheduler.h"
+#include "runtime/tasks/TaskScope.h"
 
 using namespace Engine;
 
@@ -19,8 +21,17 @@ Handle<Bootstrap>& Running() {
 
 }  // namespace
 
+struct Bootstrap::App {
+    AppRootState::Settings settings;
+    AppFsm fsm;
+};
+
 Bootstrap* Bootstrap::Instance() {
     return Running();
+}
+
+AppStates Bootstrap::State() const {
+    return _app ? _app->fsm.CurrentState() : AppStates::Uninitialized;
 }
 
 void Bootstrap::Start() {
@@ -29,13 +40,22 @@ void Bootstrap::Start() {
     Scenes::KeepAcrossLoads(GetSceneObject());
 
     _quitting = Application::Quitting().Subscribe(this, &Bootstrap::StopAndWait);
-    _appFsm.emplace().StartApp(_settings);
+    _app = std::make_shared<App>();
+    _app->settings = std::move(_settings);
+    _app->fsm.StartApp(_app->settings);
+}
+
+void Bootstrap::OnDestroy() {
+    Stop();
+    if (State() != AppStates::Initialized) return;
+    // A battle takes some frames to end, and the wait keeps the application alive for them.
+    Detach(WaitUntil([app = _app] { return app->fsm.CurrentState() == AppStates::Deinitialized; }));
 }
 
 void Bootstrap::Stop() {
     if (!_quitting) return;
     _quitting.Dispose();
-    _appFsm->StopApp();
+    _app->fsm.StopApp();
 }
 
 void Bootstrap::StopAndWait() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "game/app/boot/AppFsm.h"
 
@@ -13,17 +13,20 @@ public:
     /// The one that runs the application, if any.
     [[nodiscard]] static Bootstrap* Instance();
 
-    [[nodiscard]] AppStates State() const { return _appFsm ? _appFsm->CurrentState() : AppStates::Uninitialized; }
+    [[nodiscard]] AppStates State() const;
 
 private:
+    struct App;
+
     void Start() override;
-    void OnDestroy() override { Stop(); }
+    void OnDestroy() override;
 
     void Stop();
     void StopAndWait();
 
+    /// Handed over to the application as it starts.
     AppRootState::Settings _settings;
-    std::optional<AppFsm> _appFsm;
+    std::shared_ptr<App> _app;
     Subscription _quitting;
 
     REFLECT(Bootstrap, (Engine::Component), _settings)
