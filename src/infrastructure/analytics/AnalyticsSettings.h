@@ -18,8 +18,8 @@ struct AnalyticsSettings {
     REFLECT(AnalyticsSettings, (), integrations, disableAggregators)
 };
 
-struct AnalyticsDatabaseAsset final : ContentDatabaseAssetOf<AnalyticsSettings> {
-    REFLECT(AnalyticsDatabaseAsset, (ContentDatabaseAssetOf<AnalyticsSettings>))
+struct AnalyticsDatabase final : ContentDatabaseAssetOf<AnalyticsSettings> {
+    REFLECT(AnalyticsDatabase, (ContentDatabaseAssetOf<AnalyticsSettings>))
 };
 
 }  // namespace Infrastructure

@@ -8,7 +8,7 @@ namespace Infrastructure {
 
 void RegisterAnalyticsTypes() {
     RegisterContentTypes();
-    TypeModule("Infrastructure").Add<AnalyticsDatabaseAsset>("Infrastructure.Analytics");
+    TypeModule("Infrastructure").Add<AnalyticsDatabase>("Infrastructure.Analytics");
 }
 
 }  // namespace Infrastructure

@@ -24,8 +24,8 @@ struct NotificationEntry {
     REFLECT(NotificationEntry, (), titleLocKey, messageLocKey, showInForeground, platforms)
 };
 
-struct NotificationEntryAsset final : ContentEntryAsset<NotificationEntry> {
-    REFLECT(NotificationEntryAsset, (ContentEntryAsset<NotificationEntry>))
+struct NotificationAsset final : ContentEntryAsset<NotificationEntry> {
+    REFLECT(NotificationAsset, (ContentEntryAsset<NotificationEntry>))
 };
 
 }  // namespace Infrastructure

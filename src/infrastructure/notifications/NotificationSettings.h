@@ -16,8 +16,8 @@ struct NotificationSettings {
     REFLECT(NotificationSettings, (), disableClearAllOnStart, disableSchedulers)
 };
 
-struct NotificationDatabaseAsset final : ContentDatabaseAssetOf<NotificationSettings> {
-    REFLECT(NotificationDatabaseAsset, (ContentDatabaseAssetOf<NotificationSettings>))
+struct NotificationDatabase final : ContentDatabaseAssetOf<NotificationSettings> {
+    REFLECT(NotificationDatabase, (ContentDatabaseAssetOf<NotificationSettings>))
 };
 
 }  // namespace Infrastructure

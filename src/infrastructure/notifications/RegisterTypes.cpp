@@ -10,7 +10,7 @@ namespace Infrastructure {
 void RegisterNotificationTypes() {
     RegisterContentTypes();
     TypeModule("Infrastructure")
-        .Add<NotificationDatabaseAsset, NotificationEntryAsset>("Infrastructure.Notifications")
+        .Add<NotificationDatabase, NotificationAsset>("Infrastructure.Notifications")
         .Add<AndroidNotificationChannelAsset, AndroidPlatformNotificationEntry>("Infrastructure.Notifications");
 }
 

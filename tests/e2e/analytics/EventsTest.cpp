@@ -28,7 +28,7 @@ protected:
     void LaunchOnPhone(std::string_view disableAggregators = "") {
         Launch();
         Frames().WriteContent("analytics/database/Analytics.json", fmt::format(R"({{
-            "$type": "AnalyticsDatabaseAsset", "entry": {{"value": {{"disableAggregators": [{}], "integrations": [
+            "$type": "AnalyticsDatabase", "entry": {{"value": {{"disableAggregators": [{}], "integrations": [
                 {{"$type": "AppMetricaAnalyticsIntegration", "apiKey": "the-key"}},
                 {{"$type": "FacebookAnalyticsIntegration"}},
                 {{"$type": "FirebaseAnalyticsIntegration"}}]}}}}}})",

@@ -51,11 +51,11 @@ protected:
         Content::SetRoot(emptyRoot.GetPath());
         engine.WriteContent("languages.raw.json", R"([{"name": "English", "code": "en"}])");
         engine.WriteContent("texts/Channels.json", R"({"loud": {"en": "Alarms"}})");
-        engine.WriteContent("database/Notifications.json", R"({"$type": "NotificationDatabaseAsset", "assets": [
+        engine.WriteContent("database/Notifications.json", R"({"$type": "NotificationDatabase", "assets": [
             {"$type": "AndroidNotificationChannelAsset", "entry": {"id": "Default"}},
             {"$type": "AndroidNotificationChannelAsset", "entry": {"id": "Loud", "value": {
                 "nameLocKey": "loud", "importance": "High", "vibrationPattern": [0, 200]}}},
-            {"$type": "NotificationEntryAsset", "entry": {"id": "Raid", "value": {"showInForeground": true, "platforms": [
+            {"$type": "NotificationAsset", "entry": {"id": "Raid", "value": {"showInForeground": true, "platforms": [
                 {"$type": "AndroidPlatformNotificationEntry", "channel": "Loud", "smallIcon": "axe", "largeIcon": "ship",
                  "useCustomSmallIconColor": true, "smallIconColor": "#FFFFFF"}]}}}]})");
         AssetLoader::Initialize(std::make_shared<AssetManagementSystem>());
