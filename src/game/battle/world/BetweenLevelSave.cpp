@@ -4,6 +4,7 @@
 
 #include "corvantis/services/QLog.h"
 #include "corvantis/world/ArchetypesState.h"
+#include "game/battle/spells/state/SpellStateParts.h"
 #include "game/battle/squad/PlayerExperienceStatePart.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/battle/stats/StatsContext.h"
@@ -22,6 +23,7 @@ std::shared_ptr<BetweenLevelSave> BetweenLevelSave::Save() {
     save->level = progress.CurrentLevel();
     save->experience = progress.CurrentExperience();
 
+    ServiceLocator<SpellActionStatePart>::Require().UndoPassingChanges();
     const SquadData& squad = ServiceLocator<PlayerStatePart>::Require().squadData;
     save->stats.resize(squad.characters.Count());
     for (const Entity character : squad.aliveCharacters) {

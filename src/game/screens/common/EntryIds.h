@@ -21,6 +21,7 @@ inline constexpr const char* SQUAD_SELECTION = "SquadSelection";
 inline constexpr const char* LOCATION = "Location";
 inline constexpr const char* SPELL = "Spell";
 inline constexpr const char* DAILY_REWARD = "DailyReward";
+inline constexpr const char* SHOP_BETWEEN_STEPS = "ShopBetweenSteps";
 }  // namespace WindowType
 
 namespace TabType {

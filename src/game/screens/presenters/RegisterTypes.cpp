@@ -10,6 +10,8 @@
 #include "game/screens/presenters/DefaultScreenPresenter.h"
 #include "game/screens/presenters/InAppReviewPresenter.h"
 #include "game/screens/presenters/LegacyUIPresenter.h"
+#include "game/screens/presenters/ShopBetweenStepsPresenter.h"
+#include "game/screens/shop/RegisterTypes.h"
 #include "runtime/reflection/TypeOf.h"
 
 namespace Game {
@@ -20,8 +22,9 @@ void RegisterPresenterTypes() {
     GameUI::RegisterDialogTypes();
     GameUI::RegisterMainMenuTypes();
     GameUI::RegisterModeScreenTypes();
+    GameUI::RegisterShopTypes();
     TypeModule("Game")
-        .Add<DailyRewardPresenter, DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter, InAppReviewPresenterSettingsAsset>(
+        .Add<DailyRewardPresenter, DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter, InAppReviewPresenterSettingsAsset, ShopBetweenStepsPresenter>(
             "Game");
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "corvantis/services/ServiceLocator.h"
 #include "corvantis/world/DestroyStatePartExt.h"
 #include "corvantis/world/EntitiesState.h"
 #include "game/battle/spells/state/SpellExt.h"
+#include "game/battle/spells/state/SpellStateParts.h"
 #include "game/battle/tags/TagsStatePart.h"
 
 namespace GameLogic {
@@ -23,7 +25,9 @@ void KillUnlessDead(Entity entity) {
 
 float ChangeCharacterOwnerStatsPattern::DoInternal(Entity spell, float) const {
     const Entity owner = ReadOwner(spell);
-    if (EntitiesStateExt::IsExist(owner)) StatGroupDataExt::AddOrCreate(changes, owner);
+    if (!EntitiesStateExt::IsExist(owner)) return 0;
+    StatGroupDataExt::AddOrCreate(changes, owner);
+    if (isPassing) ServiceLocator<SpellActionStatePart>::Require().AddPassingChange(owner, changes);
     return 0;
 }
 

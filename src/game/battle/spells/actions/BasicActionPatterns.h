@@ -12,8 +12,10 @@ namespace GameLogic {
 class ChangeCharacterOwnerStatsPattern final : public SpellActionPattern {
 public:
     StatGroupDataList<CharacterStatType> changes;
+    /// Set it on both patterns of a passing effect, or one that is cut off by the end of a level's step lasts for good.
+    bool isPassing = false;
 
-    REFLECT(ChangeCharacterOwnerStatsPattern, (SpellActionPattern), changes)
+    REFLECT(ChangeCharacterOwnerStatsPattern, (SpellActionPattern), changes, isPassing)
 
 private:
     float DoInternal(Entity spell, float timeDebt) const override;

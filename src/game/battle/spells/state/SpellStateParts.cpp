@@ -7,6 +7,7 @@
 #include "game/battle/spells/state/SpellActionComponents.h"
 #include "game/battle/spells/state/SpellCastHandler.h"
 #include "game/battle/spells/state/SpellComponents.h"
+#include "game/battle/stats/IStatGroupData.h"
 
 namespace GameLogic {
 
@@ -34,6 +35,16 @@ SpellActionStatePart::SpellActionStatePart() : spellActionKillCallbackArchetype(
 
 void SpellActionStatePart::SetSpellActionKillCallback(Entity spellAction, Entity killCallbackTarget) {
     DestroyStatePartExt::AddKillCallback(killCallbackTarget, spellAction, {this, &SpellActionStatePart::QueueAction});
+}
+
+void SpellActionStatePart::AddPassingChange(Entity character, const IStatGroupData& changes) {
+    _passingChanges.push_back({character, &changes});
+}
+
+void SpellActionStatePart::UndoPassingChanges() {
+    for (const auto& [character, changes] : std::exchange(_passingChanges, {})) {
+        if (EntitiesStateExt::IsExist(character)) StatGroupDataExt::SubOrCreate(*changes, character);
+    }
 }
 
 void SpellActionStatePart::QueueAction(Entity spellAction) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/screens/presenter/BasePresenter.h"
+
+namespace Game {
+
+/// Opens the shop whenever a step of a level is won and another follows.
+class ShopBetweenStepsPresenter final : public BasePresenter {
+    void OnInitialize() override;
+
+    REFLECT(ShopBetweenStepsPresenter, (BasePresenter))
+};
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameUI {
+
+void RegisterShopTypes();
+
+}  // namespace GameUI

@@ -1,0 +1,220 @@
+#include "e2e/map/MenuTest.h"
+#include "game/battle/driver/GameRuntime.h"
+#include "game/battle/squad/PlayerStatePart.h"
+#include "game/battle/stats/StatsContext.h"
+#include "game/battle/upgrades/PlayerUpgradeStatePart.h"
+#include "game/battle/world/GameCompletionStatePart.h"
+#include "game/config/levels/LevelConfig.h"
+#include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
+#include "game/screens/daily_reward/DailyRewardWindow.h"
+#include "game/screens/shop/ShopBetweenStepsWindow.h"
+#include "infrastructure/content/ContentManager.h"
+#include "interop/events/InventoryEvents.h"
+
+using namespace Corvantis;
+using namespace Engine;
+using namespace GameLogic;
+using namespace GameUI;
+
+namespace {
+
+/// The player has just started the first step of level 3.
+struct Shop : MenuTest {
+    static constexpr int BRANNOC = 1;
+
+    void SetUp() override {
+        LaunchIntoMenu();
+        QuickPlay();
+        WinStep();
+        Levels().Stop();
+        WaitForScreen(ScreenType::MAIN_MENU);
+        Run(1);
+        UI().Click("Close");
+        Run(1);
+        QuickPlay();
+    }
+
+    void QuickPlay() const {
+        UI().Click("QuickPlay");
+        WaitForScreen(ScreenType::HUD);
+        Run(0.5f);
+    }
+
+    void WinStep() const {
+        ServiceLocator<GameCompletionStatePart>::Require().WinGameStage();
+        Run(1);
+    }
+
+    void WaitForSecondStep() const {
+        WaitFor("the second step", [] {
+            const auto* level = ServiceLocator<const LevelConfig>::Instance();
+            return level && level->Name() == "Level3Step2" && Runtime().CanUpdate();
+        });
+        Run(0.2f);
+    }
+
+    static const ShopBetweenStepsSettings& Prices() {
+        return Infrastructure::ContentManager::Get<ShopBetweenStepsSettings>();
+    }
+    static GameRuntime& Runtime() { return ServiceLocator<GameRuntime>::Require(); }
+    static SquadData& Squad() { return ServiceLocator<PlayerStatePart>::Require().squadData; }
+    static float Stat(int member, StatType stat) {
+        return StatsContext().Read(Squad().characters[member], stat).GetStatValue();
+    }
+    static void Wound(int member, float share) {
+        UniversalStat health = StatsContext().Read(Squad().characters[member], StatType::Health);
+        health.limitedStat.value *= 1 - share;
+        StatsContext().Set(Squad().characters[member], StatType::Health, health);
+    }
+
+    static int Shards() {
+        const auto& collected = Model().LocationLevelsGameModel.ActiveLevel->ReadCollectedResources();
+        const int* count = collected.Find(Prices().UpgradeResource->GetResourceId());
+        return count ? *count : 0;
+    }
+    static void SetShards(int count) {
+        GameMeta::GameModelHandler::SendEvent(Ostrevan::PickUpResourceEvent(
+            Prices().UpgradeResource->GetResourceId(), count - Shards(), Ostrevan::EventPriority::Passive));
+    }
+
+    /// The sum of the levels of all that the run has upgraded.
+    static int UpgradeLevels() {
+        const auto& upgrades = ServiceLocator<PlayerUpgradeStatePart>::Require();
+        int sum = 0;
+        for (const auto& status : upgrades.GetLearnedSpells()) sum += status->CurrentCoreLevel();
+        for (const auto& status : upgrades.GetSquadUpgrades()) sum += status->CurrentCoreLevel();
+        return sum;
+    }
+
+    [[nodiscard]] BuySpellUpgradeWidgetLayout& Offer(int index) const {
+        return *At(UI().Find("Offers").GetComponentsInChildren<BuySpellUpgradeWidgetLayout>(), index);
+    }
+    [[nodiscard]] SceneObject& BuyButton(int index) const { return Offer(index).buyButton->GetSceneObject(); }
+    [[nodiscard]] bool IsTooDear(int index) const {
+        return Offer(index).price->GetColor() == Offer(index).notEnoughMoneyTextColor;
+    }
+};
+
+TEST_F(Shop, WhatIsBoughtIsPaidOnceAndGoesIntoTheSecondStep) {
+    const float fullHealth = Stat(0, StatType::Health);
+    Wound(0, 0.75f);
+    SetShards(500);
+    WinStep();
+    EXPECT_FALSE(Runtime().CanUpdate());
+    ScreenshotInBothLanguages("shop");
+
+    const float wounded = Stat(0, StatType::Health);
+    DoubleClick(UI().Find("Heal"));
+    EXPECT_NEAR(Stat(0, StatType::Health), wounded + fullHealth / 2, 0.01f);
+    int shards = 500 - Prices().HealthRecoveryPrice;
+    EXPECT_EQ(Shards(), shards);
+
+    const int levels = UpgradeLevels();
+    DoubleClick(BuyButton(0));
+    Run(0.5f);
+    EXPECT_EQ(UpgradeLevels(), levels + 1);
+    EXPECT_EQ(Shards(), shards -= Prices().UpgradePrice);
+    EXPECT_FALSE(Offer(0).buyButton->Interactable());
+    Screenshot("shop_bought");
+
+    DoubleClick(UI().Find("Refresh"));
+    EXPECT_EQ(Shards(), shards -= Prices().ShopUpdatePrice);
+    EXPECT_TRUE(Offer(0).buyButton->Interactable());
+
+    // The buttons are still there while it closes.
+    Run(0.5f);
+    const float healed = Stat(0, StatType::Health);
+    const ShopBetweenStepsLayout& window = Require(Offer(0).GetComponentInParent<ShopBetweenStepsLayout>());
+    const Handle<Button> late[] = {Offer(0).buyButton, window.upgradesUpdateButton, window.continueButton};
+    UI().Click("Continue");
+    for (const auto& button : late) button->Clicked.Invoke();
+    EXPECT_EQ(Shards(), shards);
+
+    WaitForSecondStep();
+    EXPECT_EQ(UpgradeLevels(), levels + 1);
+    EXPECT_NEAR(Stat(0, StatType::Health), healed, 1);
+
+    WinStep();
+    EXPECT_FALSE(Windows().IsShow<ShopBetweenStepsWindow>());
+    Levels().Stop();
+    Run(2);
+    LaunchIntoMenu();
+    EXPECT_EQ(Levels().PassedLevelsCount(), 3);
+}
+
+TEST_F(Shop, WhatCannotBeAffordedIsShownSoAndChangesNothing) {
+    Wound(0, 0.5f);
+    const int change = Prices().ShopUpdatePrice - 1;
+    SetShards(Prices().UpgradePrice + change);
+    WinStep();
+    EXPECT_FALSE(IsTooDear(1));
+    UI().Click(BuyButton(0));
+    Run(0.5f);
+    EXPECT_TRUE(IsTooDear(1));
+    Screenshot("shop_too_dear");
+
+    const int levels = UpgradeLevels();
+    const float health = Stat(0, StatType::Health);
+    const std::vector<std::string> texts = UI().Texts();
+    UI().Click(BuyButton(1));
+    UI().Click("Heal");
+    UI().Click("Refresh");
+    Run(0.5f);
+    EXPECT_EQ(Shards(), change);
+    EXPECT_EQ(UpgradeLevels(), levels);
+    EXPECT_EQ(Stat(0, StatType::Health), health);
+    EXPECT_EQ(UI().Texts(), texts);
+}
+
+TEST_F(Shop, ASpellThatHasEarnedAPropertyGetsThePickOnce) {
+    SetShards(100'000);
+    WinStep();
+    const auto& screen = *Require(Offer(0).GetComponentInParent<ShopBetweenStepsLayout>()).propertyScreen;
+    for (int purchase = 0; !screen.GetSceneObject().ActiveSelf(); ++purchase) {
+        ASSERT_LT(purchase, 60);
+        if (purchase % 3 == 0) UI().Click("Refresh");
+        Run(0.4f);
+        UI().Click(BuyButton(purchase % 3));
+    }
+    Run(1);
+    Screenshot("shop_property");
+    EXPECT_FALSE(UI().PointOn(UI().Find("Continue")));
+
+    UI().Click(screen.GetComponentInChildren<GameSpellPropertyCardInfo>()->GetSceneObject());
+    int properties = 0;
+    for (const auto& status : ServiceLocator<PlayerUpgradeStatePart>::Require().GetLearnedSpells()) {
+        properties += dynamic_cast<SpellUpgradeStatus&>(*status).AppliedPropertiesCount();
+    }
+    EXPECT_EQ(properties, 1);
+    UI().Click("Continue");
+    WaitForSecondStep();
+}
+
+TEST_F(Shop, AWindowThatCoversItDoesNotStartTheNextStep) {
+    WinStep();
+    EXPECT_FALSE(UI().Find<Button>("Heal").Interactable());
+    Windows().Show<DailyRewardWindow>();
+    Run(1);
+    UI().Click("Close");
+    Run(1);
+    EXPECT_EQ(ServiceLocator<const LevelConfig>::Require().Name(), "Level3");
+    EXPECT_EQ(Runtime().PauseCount(), 1);
+
+    UI().Click("Continue");
+    WaitForSecondStep();
+}
+
+TEST_F(Shop, AFrenzyThatTheStepCutsShortLeavesNoSpeedBehind) {
+    const float speed = Stat(BRANNOC, StatType::MovementSpeed);
+    Squad().AddActiveSpellCharge(1e6f);
+    ASSERT_TRUE(Squad().TryCastActiveSpells());
+    Run(0.5f);
+    ASSERT_GT(Stat(BRANNOC, StatType::MovementSpeed), speed);
+
+    WinStep();
+    UI().Click("Continue");
+    WaitForSecondStep();
+    EXPECT_FLOAT_EQ(Stat(BRANNOC, StatType::MovementSpeed), speed);
+}
+
+}  // namespace
