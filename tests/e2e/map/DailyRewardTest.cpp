@@ -120,7 +120,7 @@ TEST_F(DailyReward, ItWaitsForTheEndOfABattle) {
     UI().Click("Close");
     Run(1);
     UI().Click("QuickPlay");
-    WaitForScreen(ScreenType::HUD);
+    EnterBattle();
     ComeBackAfterDays(1);
     EXPECT_FALSE(IsShown());
 

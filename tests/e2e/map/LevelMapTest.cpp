@@ -96,15 +96,13 @@ TEST_F(LevelMap, ALevelThatIsPickedAndWonOpensTheNextForGood) {
     {
         const Subscription counting = CountBattles();
         DoubleClick(UI().Find("Play"));
-        WaitForScreen(ScreenType::HUD);
+        EnterBattle();
     }
     EXPECT_EQ(battles, 1);
     EXPECT_EQ(RunningLevel(), "Level2");
 
     ServiceLocator<GameCompletionStatePart>::Require().WinGame();
-    Levels().Stop();
-    WaitForScreen(ScreenType::MAIN_MENU);
-    Run(1);
+    LeaveVictory();
     EXPECT_TRUE(IsFrontier(3));
     EXPECT_TRUE(HasNavigation());
 

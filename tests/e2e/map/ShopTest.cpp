@@ -26,18 +26,13 @@ struct Shop : MenuTest {
         LaunchIntoMenu();
         QuickPlay();
         WinStep();
-        Levels().Stop();
-        WaitForScreen(ScreenType::MAIN_MENU);
-        Run(1);
-        UI().Click("Close");
-        Run(1);
+        LeaveVictory();
         QuickPlay();
     }
 
     void QuickPlay() const {
         UI().Click("QuickPlay");
-        WaitForScreen(ScreenType::HUD);
-        Run(0.5f);
+        EnterBattle();
     }
 
     void WinStep() const {
@@ -136,8 +131,7 @@ TEST_F(Shop, WhatIsBoughtIsPaidOnceAndGoesIntoTheSecondStep) {
 
     WinStep();
     EXPECT_FALSE(Windows().IsShow<ShopBetweenStepsWindow>());
-    Levels().Stop();
-    Run(2);
+    LeaveVictory();
     LaunchIntoMenu();
     EXPECT_EQ(Levels().PassedLevelsCount(), 3);
 }
