@@ -1,9 +1,11 @@
 #include "e2e/map/MenuTest.h"
+#include "engine/assets/Content.h"
 #include "game/battle/driver/GameRuntime.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/battle/stats/StatsContext.h"
 #include "game/battle/upgrades/PlayerUpgradeStatePart.h"
 #include "game/battle/world/GameCompletionStatePart.h"
+#include "game/config/common/SpellAsset.h"
 #include "game/config/levels/LevelConfig.h"
 #include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
 #include "game/screens/daily_reward/DailyRewardWindow.h"
@@ -200,8 +202,7 @@ TEST_F(Shop, AWindowThatCoversItDoesNotStartTheNextStep) {
 
 TEST_F(Shop, AFrenzyThatTheStepCutsShortLeavesNoSpeedBehind) {
     const float speed = Stat(BRANNOC, StatType::MovementSpeed);
-    Squad().AddActiveSpellCharge(1e6f);
-    ASSERT_TRUE(Squad().TryCastActiveSpells());
+    Content::Load<SpellAsset>("spells/Frenzy").Spawn(Squad().characters[BRANNOC]);
     Run(0.5f);
     ASSERT_GT(Stat(BRANNOC, StatType::MovementSpeed), speed);
 

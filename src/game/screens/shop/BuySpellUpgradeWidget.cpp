@@ -8,6 +8,7 @@
 #include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/screens/shop/ShopPayment.h"
+#include "infrastructure/localization/Localization.h"
 
 using namespace Corvantis;
 using namespace GameLogic;
@@ -37,21 +38,28 @@ void BuySpellUpgradeWidget::OnShow(Args& args) {
     const auto& resources = ServiceLocator<const ResourcesMetaSettingsConfig>::Require();
 
     layout.buyButton->SetInteractable(IsForSale());
-    layout.title->SetText(row->UpgradeConfig().Header());
-    layout.description->SetText(row->ShortDescription());
     layout.upgradeLevelText->SetText(std::to_string(Require(status).CurrentCoreLevel()));
     layout.icon->SetSprite(row->UpgradeConfig().Icon());
     layout.price->SetText(std::to_string(args.price));
     layout.currencyIcon->SetSprite(resources.GetResourceConfig(args.resourceId.gameConfigId).icon);
 
+    UpdateTexts();
+    _subscriptions +=
+        Infrastructure::Localization::CurrentLanguageUpdated().Subscribe([this](const std::string&) { UpdateTexts(); });
     UpdateResourceEnoughColor();
-    _resourceChanges = GameModelHandler::SubscribeCollectedResourceListUpdatedCallback(
+    _subscriptions += GameModelHandler::SubscribeCollectedResourceListUpdatedCallback(
         {this, &BuySpellUpgradeWidget::UpdateResourceEnoughColor});
 }
 
 bool BuySpellUpgradeWidget::IsForSale() const {
     const Args& offer = GetArgs();
     return !offer.disableBuy && !Require(offer.upgradeSelector.upgradeStatus).IsMaxLevel();
+}
+
+void BuySpellUpgradeWidget::UpdateTexts() const {
+    const ICoreUpgradeConfig& row = *GetArgs().upgradeSelector.coreUpgradeConfig;
+    Layout().title->SetText(row.UpgradeConfig().Header());
+    Layout().description->SetText(row.ShortDescription());
 }
 
 void BuySpellUpgradeWidget::UpdateResourceEnoughColor() {

@@ -52,15 +52,16 @@ struct BuySpellUpgradeWidgetArgs {
 class BuySpellUpgradeWidget final
     : public Infrastructure::UIWidgetOf<BuySpellUpgradeWidgetLayout, BuySpellUpgradeWidgetArgs> {
     void OnLayoutInstalled() override;
-    void OnLayoutCleared() override { _resourceChanges.Dispose(); }
+    void OnLayoutCleared() override { _subscriptions.Clear(); }
     void OnShow(Args& args) override;
-    void OnHide(Args&) override { _resourceChanges.Dispose(); }
+    void OnHide(Args&) override { _subscriptions.Clear(); }
 
     [[nodiscard]] bool IsForSale() const;
+    void UpdateTexts() const;
     void UpdateResourceEnoughColor();
     void OnBuyButtonClicked();
 
-    Subscription _resourceChanges;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace GameUI

@@ -114,6 +114,8 @@ void ShopBetweenStepsWindow::OnUpgradeBought(int id) {
     const Offers::Array offers = _spellsBuyGroup->GetArgs();
     offers[id].disableBuy = true;
     _spellsBuyGroup->Update(offers, /*immediate=*/true, /*equals=*/false);
+    // It may have been an upgrade of health.
+    UpdateCharactersHealthsView();
 }
 
 void ShopBetweenStepsWindow::OnUpgradesUpdateButtonClick() {
