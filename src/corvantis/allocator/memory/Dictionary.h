@@ -43,9 +43,9 @@ public:
         return entry ? &entry->value : nullptr;
     }
 
-    [[nodiscard]] TValue& Item(const Allocator& allocator, const TKey& key) const {
+    [[nodiscard, gnu::always_inline]] TValue& Item(const Allocator& allocator, const TKey& key) const {
         if (TValue* value = Find(allocator, key)) return *value;
-        throw KeyNotFoundException("The given key was not present in the dictionary.");
+        ThrowKeyNotFound();
     }
     TValue& operator[](const TKey& key) const { return Item(GetAllocator(), key); }
 
@@ -151,6 +151,11 @@ public:
     void Dispose(Allocator& allocator) { std::exchange(*this, {})._table.Dispose(allocator); }
 
 private:
+    /// Out of line, so that a look-up is small enough to be inlined.
+    [[noreturn, gnu::noinline]] static void ThrowKeyNotFound() {
+        throw KeyNotFoundException("The given key was not present in the dictionary.");
+    }
+
     [[nodiscard]] Entry* FindEntry(const Allocator& allocator, const TKey& key) const {
         return _table.Find(allocator, MaskHash(StableHash(key)),
                            [&key](const Entry& entry) { return entry.key == key; });
