@@ -1,6 +1,21 @@
 #include "engine/render/scene/LayerFeatures.h"
 
+#include <algorithm>
+
+#include "engine/render/scene/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
 namespace Engine {
+
+namespace {
+
+bool HasRendererOn(LayerMask layers) {
+    return std::ranges::any_of(Renderer::All(), [layers](const Renderer* renderer) {
+        return layers.Contains(renderer->GetSceneObject().Layer());
+    });
+}
+
+}  // namespace
 
 void MyRenderObjectsPass::Configure(PassContext& context) {
     context.SetTarget(context.GetTemporaryTexture(_destination, context.CameraSize() / 2));
@@ -14,6 +29,8 @@ void LayerFeature::Create() {
 }
 
 void LayerFeature::AddRenderPasses(std::vector<RenderPass*>& passes, const Camera&) {
+    // Laying an empty texture over the picture changes nothing, and costs a software renderer as much as a full one.
+    if (!HasRendererOn(_renderSettings.layerMask)) return;
     passes.push_back(&Require(_renderPass, "layer pass"));
     passes.push_back(&Require(_screenPass, "screen pass"));
 }
