@@ -1,0 +1,31 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "interop/model/GameModel.h"
+#include "support/campaign/Campaign.h"
+#include "support/core/LogCapture.h"
+
+namespace {
+
+TEST(Campaign, ANewPlayerWhoSpendsWhatTheyEarnWinsEveryLevel) {
+    constexpr int MOST_BATTLES = 12;
+    const LogCapture log;
+    Game::Campaign campaign(1);
+
+    std::string course;
+    for (int battles = 0; battles < MOST_BATTLES && !campaign.IsWon(); ++battles) {
+        const auto [levelIndex, isWon, seconds] = campaign.PlayNext();
+        course += fmt::format("{} {} at {:.0f} s; ", levelIndex + 1, isWon ? "won" : "lost", seconds);
+    }
+    RecordProperty("course", course);
+    EXPECT_TRUE(campaign.IsWon()) << course;
+
+    const Ostrevan::GameModel& model = campaign.Model();
+    const auto upgraded = testing::Field(&Ostrevan::ProgressValue::Level, testing::Gt(1));
+    EXPECT_THAT(model.CharactersGameModel.Selection->SelectedIndexes, testing::Each(testing::Ge(0)));
+    EXPECT_THAT(model.CharactersGameModel.ProgressLine->Values, testing::Contains(upgraded));
+    EXPECT_THAT(model.SpellsGameModel.ProgressLine->Values, testing::Contains(upgraded));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "game/client/IGameFlow.h"
+#include "support/battle/BattleHarness.h"
+
+namespace Game {
+
+/// The bot as a new player: it always plays the first level that it has not won, and between battles it fills its squad
+/// and decks and buys what it can, through the services that the menus use. It takes no daily reward or revive,
+/// and walks past the shop, so a real player has it easier.
+class Campaign final : private IGameFlow {
+public:
+    struct Battle {
+        int levelIndex = 0;
+        bool isWon = false;
+        /// Of its last step.
+        float seconds = 0;
+    };
+
+    explicit Campaign(uint64_t seed);
+    ~Campaign() override;
+
+    [[nodiscard]] bool IsWon() const;
+    /// Spends, and plays one run through all its steps and back to the menu.
+    Battle PlayNext();
+
+    [[nodiscard]] const Ostrevan::GameModel& Model() { return _battle.Model(); }
+
+private:
+    [[nodiscard]] GameStates CurrentState() const override { return _state; }
+    Subscription SubscribeStateChanged(StateChanged handler) override;
+    void GoToCore(CorePayload payload) override;
+    void GoToMainMenu() override;
+    void ChangeState(GameStates state);
+
+    [[nodiscard]] bool PlayRun();
+
+    GameLogic::BattleHarness _battle;
+    GameStates _state = GameStates::MainMenu;
+    Event<GameStates, GameStates> _stateChanged;
+    uint64_t _seed;
+};
+
+}  // namespace Game
