@@ -21,12 +21,6 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double Median(std::vector<double> samples) {
-    const auto middle = samples.begin() + std::ssize(samples) / 2;
-    std::ranges::nth_element(samples, middle);
-    return *middle;
-}
-
 }  // namespace
 
 void* operator new(size_t size) {
@@ -69,6 +63,12 @@ double Ratio(const std::function<void()>& work, const std::function<void()>& bas
         baselineTimes.push_back(Seconds(baseline));
     }
     return Median(std::move(workTimes)) / Median(std::move(baselineTimes));
+}
+
+double Median(std::vector<double> samples) {
+    const auto middle = samples.begin() + std::ssize(samples) / 2;
+    std::ranges::nth_element(samples, middle);
+    return *middle;
 }
 
 double Seconds(const std::function<void()>& work) {

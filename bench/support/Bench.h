@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,8 @@ int Run(int argc, char** argv, std::initializer_list<Row> rows);
 
 /// The time of `work` over that of `baseline`. They take turns and each keeps its median, so noise hits both alike.
 [[nodiscard]] double Ratio(const std::function<void()>& work, const std::function<void()>& baseline, int rounds = 51);
+
+[[nodiscard]] double Median(std::vector<double> samples);
 
 /// The processor time that this thread spends in one call.
 [[nodiscard]] double Seconds(const std::function<void()>& work);

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <sys/resource.h>
 
 #include "engine/assets/Content.h"
 #include "game/battle/hits/HitStatePart.h"
@@ -19,11 +19,7 @@ using namespace GameLogic;
 namespace {
 
 constexpr int MEASURED_TICKS = 201;
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
+constexpr int TICKS_IN_A_MINUTE = static_cast<int>(60 / BattleHarness::TICK);
 
 /// Four characters who have learned their whole decks walk in a circle through a crowd of shipped mobs.
 /// Every mob that they kill is replaced at its edge, and that counts as part of the tick.
@@ -54,7 +50,7 @@ public:
     double MedianTick() {
         std::vector<double> times(MEASURED_TICKS);
         for (double& time : times) time = Tick();
-        return Median(times);
+        return Bench::Median(times);
     }
 
 private:
@@ -107,7 +103,7 @@ double MeasureTick(Siege& siege) {
         bare.Steer();
         ratio = work / Bench::Seconds([&] { bare.Step(); });
     }
-    return Median(ratios);
+    return Bench::Median(ratios);
 }
 
 double MeasureScale() {
@@ -118,7 +114,7 @@ double MeasureScale() {
         const double large = perMob(4000);
         ratio = large / perMob(500);
     }
-    return Median(ratios);
+    return Bench::Median(ratios);
 }
 
 double MeasureAllocations(Siege& siege) {
@@ -127,11 +123,21 @@ double MeasureAllocations(Siege& siege) {
     return static_cast<double>(Bench::AllocationCount() - before) / MEASURED_TICKS;
 }
 
+/// In megabytes, of the whole process: code, content and battle.
+double MeasurePeakMemory(Siege& siege) {
+    for (int i = 0; i < TICKS_IN_A_MINUTE; ++i) siege.Tick();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return Bench::Run(argc, argv,
                       {
+                          // First, since the peak is that of the process so far.
+                          {"memory/battle", 100, [] { return InSiege(2000, MeasurePeakMemory); }},
                           {"battle/tick", 2, [] { return InSiege(BareCrowd::SIZE, MeasureTick); }},
                           {"battle/scale", 1.5, MeasureScale},
                           {"battle/allocations", 5, [] { return InSiege(500, MeasureAllocations); }},

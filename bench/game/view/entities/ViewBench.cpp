@@ -1,8 +1,11 @@
+#include <chrono>
+
 #include "engine/render/scene/Camera.h"
 #include "game/battle/mobs/MobGeneratorStatePart.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "support/Bench.h"
 #include "support/battle/ArrangedLevel.h"
+#include "support/battle/Bot.h"
 #include "support/render/OffscreenDisplay.h"
 #include "support/view/ShownBattle.h"
 
@@ -45,8 +48,7 @@ double MeasureUpdate() {
         horde.engine.Step(Horde::TICK);
         ratio = Bench::Seconds([&] { world.LateUpdate(); }) / tick;
     }
-    std::ranges::sort(ratios);
-    return ratios[ratios.size() / 2];
+    return Bench::Median(std::move(ratios));
 }
 
 /// The most of several frames, since it varies with the spells in flight.
@@ -64,8 +66,34 @@ double MeasureDraws() {
     return most;
 }
 
+/// In milliseconds by the wall clock, since a software renderer draws on threads of its own.
+double MeasureFrame() {
+    constexpr int FROST = 3;
+    constexpr float HORDE_TIME = 180;
+    ResetStatics();
+    ShownBattle battle;
+    battle.GiveFullSquad(5);
+    battle.BeginRun(FROST);
+    battle.Start();
+    Bot bot;
+    const auto playFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        battle.Play(ShownBattle::TICK);
+        bot.Act();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (float time = 0; time < HORDE_TIME; time += ShownBattle::TICK) playFrame();
+
+    const OffscreenDisplay display({540, 960});
+    std::vector<double> times(301);
+    std::ranges::generate(times, playFrame);
+    return Bench::Median(std::move(times));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Bench::Run(argc, argv, {{"view/update", 1, MeasureUpdate}, {"view/draws", 100, MeasureDraws}});
+    return Bench::Run(
+        argc, argv,
+        {{"view/update", 1, MeasureUpdate}, {"view/draws", 100, MeasureDraws}, {"view/frame", 33, MeasureFrame}});
 }
