@@ -12,7 +12,9 @@ void UnlockOwnSpells(std::span<const ProgressValue> characters, ProgressLineData
         if (!character || character->hide) continue;
         for (int level = 1; level <= std::min(characters[index].Level, character->MaxLevel()); ++level) {
             for (const int spell : character->DefaultSpellsAt(level)) {
-                int& spellLevel = At(spells.Values, spell).Level;
+                // Rules from the backend are cached, so failing on them here would fail every start.
+                if (!IsIndexOf(spell, spells.Values)) continue;
+                int& spellLevel = spells.Values[spell].Level;
                 spellLevel = std::max(spellLevel, 1);
             }
         }

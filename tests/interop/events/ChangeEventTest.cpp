@@ -240,6 +240,12 @@ TEST_F(Progress, ASquadThatVanishedFallsBackOnTheFirstUnlocked) {
     EXPECT_THAT(Squad(), ElementsAre(2, -1));
 }
 
+TEST_F(Progress, AnOwnSpellThatTheRulesLackDoesNotStopARefit) {
+    rules.characters.progressLine.progressValueConfigs[0].levelUpConfigs[0].defaultSpellIndexes = {NO_INDEX, 6, 5};
+    Refit();
+    EXPECT_EQ(model.SpellsGameModel.Progress()[5].Level, 1);
+}
+
 TEST_F(Progress, ARunSavedUnderOtherRulesStillEnds) {
     Win();
     EXPECT_TRUE(Send(SelectLevelEvent(1)) && Send(PlaySelectedLevelEvent()) &&
