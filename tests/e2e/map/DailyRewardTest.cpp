@@ -110,6 +110,11 @@ TEST_F(DailyReward, MissedDaysWaitAndItOpensOnTheFirstOfThem) {
     Run(1);
     EXPECT_TRUE(UI().PointOn(Day(1).GetSceneObject()));
 
+    const Vec2 restingPlace = UI().PointOn(Day(1).GetSceneObject()).value();
+    UI().Drag("Days", {-200, 0});
+    Run(2);
+    EXPECT_NEAR(UI().PointOn(Day(5).GetSceneObject()).value().x, restingPlace.x, 1);
+
     DoubleClick(UI().Find("ClaimAll"));
     EXPECT_THAT(ClaimedDays(), ElementsAre(1, 2, 3, 4, 5, 6));
     Run(0.6f);

@@ -59,7 +59,11 @@ TEST_F(LevelMap, ThePathClimbsFromNodeToNodeAndIsLitUpToTheFrontier) {
         EXPECT_EQ(IsFrontier(number), number == 2);
     }
 
-    // The list is mirrored, but the wheel must not be.
+    // The list is mirrored, but neither a drag nor the wheel must be.
+    const Vec2 before = PlaceOf(2);
+    Frames().Drag(before, before - Vec2(0, 100), 40);
+    EXPECT_NEAR(PlaceOf(2).y, before.y - 100, 25);
+    EXPECT_FALSE(Windows().IsShow(WindowType::LOCATION));
     Frames().Scroll(PlaceOf(2), {0, 30});
     Run(1);
     EXPECT_FALSE(Node(5).line->GetSceneObject().ActiveSelf());
