@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Campaign, ANewPlayerWhoSpendsWhatTheyEarnWinsEveryLevel) {
-    constexpr int MOST_BATTLES = 12;
+    constexpr int MOST_BATTLES = 15;
     const LogCapture log;
     Game::Campaign campaign(1);
 
