@@ -41,6 +41,7 @@ struct ValueRef {
 
     [[nodiscard]] bool IsEmpty() const { return guid.IsEmpty(); }
     [[nodiscard]] T Value() const { return ValueManager::Get<T>(*this); }
+    operator T() const { return Value(); }
 
     bool operator==(const ValueRef& other) const { return guid == other.guid; }
 
@@ -55,6 +56,8 @@ public:
     explicit ValueContainer(std::string guid) : _guid(std::move(guid)) {}
 
     [[nodiscard]] const std::string& GuidText() const { return _guid; }
+    /// Also forgets the reference parsed from the former text.
+    void SetGuidText(std::string guid) { *this = ValueContainer(std::move(guid)); }
     [[nodiscard]] bool IsEmpty() const { return _guid.empty(); }
 
     [[nodiscard]] const ValueRef<TContent>& GetValueRef() const {

@@ -59,6 +59,16 @@ TEST_F(ValueManagementTest, FindsValuesOnlyUnderTheirOwnType) {
     EXPECT_THROW((void)ValueContainer<int>().GetValue(), FormatException);
 }
 
+TEST_F(ValueManagementTest, AContainerFollowsAChangedGuid) {
+    Initialize({{"Int", '1', 10}, {"Int", '2', 20}});
+    ValueContainer<int> container(GuidText('1'));
+    EXPECT_EQ(container.GetValue(), 10);
+
+    container.SetGuidText(GuidText('2'));
+    const int value = container.GetValueRef();
+    EXPECT_EQ(value, 20);
+}
+
 TEST_F(ValueManagementTest, ARepeatedGuidStopsTheFiling) {
     EXPECT_THROW(Initialize({{"Int", '1', 10}, {"Int", '1', 20}}), DuplicateKeyException);
     EXPECT_TRUE(std::ranges::equal(ValueManager::GetAll<int>(), std::array{10}));
