@@ -121,6 +121,31 @@ TEST_F(DailyReward, MissedDaysWaitAndItOpensOnTheFirstOfThem) {
     EXPECT_FALSE(IsShown());
 }
 
+TEST_F(DailyReward, ASpellWindowThatItCoversComesBackWithItsDemo) {
+    UI().Click("Close");
+    Run(1);
+    UI().ClickText("Spells");
+    Run(1);
+    UI().ClickText("Bolt");
+    Run(1);
+    UI().ClickText("Upgrade");
+    const auto isDemoRunning = [] { return Levels().Mode() == GameMode::Demo; };
+    WaitFor("the demo", isDemoRunning);
+    Run(1);
+
+    ComeBackAfterDays(1);
+    ASSERT_TRUE(IsShown());
+    UI().Click("Close");
+    Run(2);
+    EXPECT_TRUE(isDemoRunning());
+    Screenshot("spell_window_uncovered");
+
+    UI().Click("Close");
+    Run(2);
+    EXPECT_EQ(Levels().Mode(), GameMode::None);
+    EXPECT_TRUE(UI().TryFindText("Squad"));
+}
+
 TEST_F(DailyReward, ItWaitsForTheEndOfABattle) {
     UI().Click("Close");
     Run(1);

@@ -117,6 +117,16 @@ TEST_F(LevelMap, ALevelThatIsPickedAndWonOpensTheNextForGood) {
     ScreenshotInBothLanguages("level_3");
 }
 
+TEST_F(LevelMap, ANodeOfAMapThatIsLeftOpensNothing) {
+    Engine::Button& node = *Node(1).toggle->button;
+    UI().ClickText("Squad");
+    Run(1);
+    node.Clicked.Invoke();
+    Run(1);
+    EXPECT_FALSE(Windows().IsShow(WindowType::LOCATION));
+    EXPECT_TRUE(HasNavigation());
+}
+
 TEST_F(LevelMap, QuickPlayStartsTheFrontierOnce) {
     const Subscription counting = CountBattles();
     DoubleClick(UI().Find("QuickPlay"));

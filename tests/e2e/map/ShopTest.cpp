@@ -112,6 +112,7 @@ TEST_F(Shop, WhatIsBoughtIsPaidOnceAndGoesIntoTheSecondStep) {
     EXPECT_EQ(UpgradeLevels(), levels + 1);
     EXPECT_EQ(Shards(), shards -= Prices().UpgradePrice);
     EXPECT_FALSE(Offer(0).buyButton->Interactable());
+    EXPECT_EQ(UI().Find<Label>("Purse/Amount").GetText(), std::to_string(shards));
     Screenshot("shop_bought");
 
     DoubleClick(UI().Find("Refresh"));
@@ -198,6 +199,13 @@ TEST_F(Shop, AWindowThatCoversItDoesNotStartTheNextStep) {
 
     UI().Click("Continue");
     WaitForSecondStep();
+}
+
+TEST_F(Shop, QuittingInItLeavesNoErrorAndTheNextLaunchWorks) {
+    WinStep();
+    ASSERT_TRUE(Windows().IsShow(WindowType::SHOP_BETWEEN_STEPS));
+    Launch();
+    WaitForScreen(ScreenType::MAIN_MENU);
 }
 
 TEST_F(Shop, AFrenzyThatTheStepCutsShortLeavesNoSpeedBehind) {

@@ -95,7 +95,9 @@ void LevelMapTab::OnQuickPlayClicked() {
 }
 
 void LevelMapTab::OnScrollItemClicked(LevelMapScroll&, LevelMapScrollItem& item) {
-    if (!_windows->IsShow(WindowType::SQUAD_SELECTION)) Tasks().Run(ShowSelectionWindowAsync(&item.Model()));
+    // Its nodes can still be pressed while it slides away, and the window would open over the next tab or the battle.
+    if (!Active() || _windows->IsShow(WindowType::SQUAD_SELECTION)) return;
+    Tasks().Run(ShowSelectionWindowAsync(&item.Model()));
 }
 
 Task<> LevelMapTab::ShowSelectionWindowAsync(const LevelClientModel* level) {
