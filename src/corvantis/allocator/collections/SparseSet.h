@@ -29,7 +29,10 @@ public:
     [[nodiscard]] bool IsFull() const { return _count >= _capacity; }
     [[nodiscard]] int32_t ExpandStep() const { return _expandStep; }
     [[nodiscard]] int32_t ElementSize() const { return _values.ElementSize(); }
-    [[nodiscard]] Allocator& GetAllocator() const { return _values.GetAllocator(); }
+    /// A set made with both capacities 0 does not know it until its first addition.
+    [[nodiscard]] Allocator& GetAllocator() const {
+        return (IsCreated() ? _values : _sparse.innerArray).GetAllocator();
+    }
 
     template <class T = std::byte>
     [[nodiscard]] RunPlaces<T> GetPlaces(const Allocator& allocator) const {

@@ -20,6 +20,13 @@ uint16_t NextVersion(uint16_t version) {
     return version == UINT16_MAX ? 1 : version + 1;
 }
 
+/// The version of a copy. Addresses cached against the source, or against the target before the copy, must not pass
+/// for current, so it differs from both, also where the counter wraps.
+uint16_t VersionOfCopy(uint16_t target, uint16_t source) {
+    const uint16_t version = NextVersion(target == UINT16_MAX ? source : std::max(target, source));
+    return version == target ? NextVersion(version) : version;
+}
+
 OwnedZone ReadZone(StreamBufferReader& stream) {
     const auto size = stream.Read<int32_t>();
     if (size == 0) return nullptr;
@@ -157,8 +164,7 @@ void Allocator::CopyFromPrepare(const Allocator& other) {
     _initialSize = other._initialSize;
     _maxSize = other._maxSize;
     _serviceLocator->_typeToPtr = other._serviceLocator->_typeToPtr;
-    // Above its own too: addresses cached against this allocator before the copy must not pass for current.
-    _version = NextVersion(std::max(_version, other._version));
+    _version = VersionOfCopy(_version, other._version);
 }
 
 void Allocator::CopyFromComplete(const Allocator& other, int32_t index) {

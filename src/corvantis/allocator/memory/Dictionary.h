@@ -16,6 +16,11 @@ class Dictionary : public Enumerable<Dictionary<TKey, TValue>> {
 public:
     static constexpr bool HOLDS_ADDRESS = true;
 
+    static_assert(
+        requires(TKey key) { key.GetHashCode(); } || std::is_scalar_v<TKey> ||
+            std::has_unique_object_representations_v<TKey>,
+        "A key with padding or floats needs a GetHashCode: equal keys could differ in their bytes.");
+
     struct Entry {
         int32_t hashCode;
         int32_t next;
@@ -58,10 +63,10 @@ public:
         return FindEntry(allocator, key) != nullptr;
     }
 
-    /// Compares every field, so two pointers with different caches differ.
+    /// By the value's `==`. Cached pointers, and values without one, compare by their bytes, cache included.
     [[nodiscard]] bool ContainsValue(const Allocator& allocator, const TValue& value) const {
         return std::ranges::any_of(this->GetEnumerator(allocator), [&value](const Entry& entry) {
-            if constexpr (std::has_unique_object_representations_v<TValue>) {
+            if constexpr (!std::equality_comparable<TValue> || requires { value.GetMemPtr(); }) {
                 return BytesEqual(entry.value, value);
             } else {
                 return entry.value == value;

@@ -181,9 +181,9 @@ public:
         return HasElement(allocator, entity) ? &RecordOf(allocator, entity).value : nullptr;
     }
 
-    /// A default value when it is missing.
+    /// All zero when it is missing, as a new element is.
     [[nodiscard]] const T& ReadElement(const Allocator& allocator, Entity entity) const {
-        static const T DEFAULT{};
+        static const T DEFAULT = std::bit_cast<T>(std::array<std::byte, sizeof(T)>{});
         const T* value = FindElement(allocator, entity);
         return value ? *value : DEFAULT;
     }

@@ -1,5 +1,7 @@
 #include "corvantis/allocator/world/DestroyExt.h"
 
+#include <cmath>
+
 namespace Corvantis::NewWorld::DestroyExt {
 namespace {
 
@@ -10,10 +12,15 @@ bool IsLiving(Entity entity, const Allocator& allocator) {
 }
 
 template <class T>
-void AddLink(Allocator& allocator, Entity owner, MemoryAllocator::List<T> KillElement::* list, T link) {
+auto& EnsureLinks(Allocator& allocator, Entity owner, MemoryAllocator::List<T> KillElement::* list) {
     auto& links = EntityExt::Get<KillElement>(owner, allocator).*list;
     if (!links.IsCreated()) links = {allocator, LINKS_CAPACITY};
-    links.Add(allocator, link);
+    return links;
+}
+
+template <class T>
+void AddLink(Allocator& allocator, Entity owner, MemoryAllocator::List<T> KillElement::* list, T link) {
+    EnsureLinks(allocator, owner, list).Add(allocator, link);
 }
 
 }  // namespace
@@ -30,7 +37,8 @@ void RequestKill(Entity entity, Allocator& allocator, float delay) {
     if (!IsLiving(entity, allocator) || HasKillRequest(entity, allocator)) return;
     bool isCreated = false;
     DelayKillRequest& request = EntityExt::Get<DelayKillRequest>(entity, allocator, isCreated);
-    request.delay = isCreated ? delay : std::min(request.delay, delay);
+    // A delay that is no number has run out, so it is the shortest.
+    if (isCreated || std::isnan(delay) || delay < request.delay) request.delay = delay;
 }
 
 bool HasDestroyRequest(Entity entity, const Allocator& allocator) {
@@ -52,6 +60,11 @@ bool IsAlive(Entity entity, Allocator& allocator) {
 void AddKillParent(Entity child, Allocator& allocator, Entity parent) {
     AddLink(allocator, child, &KillElement::parents, parent);
     AddLink(allocator, parent, &KillElement::children, child);
+}
+
+void AddKillChildrenFrom(Entity parent, Allocator& allocator, std::vector<Entity> children) {
+    EnsureLinks(allocator, parent, &KillElement::children).AddRange(allocator, children);
+    for (const Entity child : children) AddLink(allocator, child, &KillElement::parents, parent);
 }
 
 void AddKillCallbackPtr(Entity holder, Allocator& allocator, Entity target,

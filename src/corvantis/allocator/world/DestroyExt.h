@@ -21,6 +21,8 @@ void RequestKill(Entity entity, Allocator& allocator, float delay);
 
 /// Killing `parent` kills `child`.
 void AddKillParent(Entity child, Allocator& allocator, Entity parent);
+/// Takes a copy: the entities may lie in a list that linking them moves.
+void AddKillChildrenFrom(Entity parent, Allocator& allocator, std::vector<Entity> children);
 /// Takes over the callback, which is told `target` when `holder` is killed, unless `target` is killed first.
 void AddKillCallbackPtr(Entity holder, Allocator& allocator, Entity target,
                         const ProxyPtr<IKillSubscriberProxy>& callback);
@@ -32,10 +34,9 @@ inline void AddKillChild(Entity parent, Allocator& allocator, Entity child) {
     AddKillParent(child, allocator, parent);
 }
 void AddKillChildren(Entity parent, Allocator& allocator, const std::ranges::forward_range auto& children) {
-    // Copied first: the entities may lie in a list that linking them moves.
     std::vector<Entity> copied;
     std::ranges::copy(children, std::back_inserter(copied));
-    for (const Entity child : copied) AddKillChild(parent, allocator, child);
+    AddKillChildrenFrom(parent, allocator, std::move(copied));
 }
 template <std::derived_from<IKillSubscriber> T>
 void AddKillCallback(Entity holder, Allocator& allocator, Entity target, const T& callback) {

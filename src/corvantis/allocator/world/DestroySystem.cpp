@@ -1,5 +1,6 @@
 #include "corvantis/allocator/world/DestroySystem.h"
 
+#include <memory_resource>
 #include <unordered_set>
 
 #include "corvantis/allocator/world/DestroyExt.h"
@@ -35,7 +36,7 @@ public:
 private:
     void DestroyEntities() {
         const auto elements = _destroyRequests.GetRawElements(_allocator);
-        const std::vector requests(elements.begin(), elements.end());
+        const std::pmr::vector<ArchetypeElement<DestroyRequest>> requests(elements.begin(), elements.end(), &_scratch);
         _destroyRequests.ClearFast(_allocator);
         for (const auto& request : requests) _entities.DestroyEntity(_allocator, request.entity);
     }
@@ -53,7 +54,7 @@ private:
     void KillEntities() {
         // A callback that destroys an entity moves a later request into its place, perhaps behind the cursor. So the
         // requests are walked until a walk finds none that is new.
-        std::unordered_set<uint32_t> killed;
+        std::pmr::unordered_set<uint32_t> killed(&_scratch);
         for (size_t known = 0; _killRequests.Count() > 0; known = killed.size()) {
             for (int32_t place = 0; place < _killRequests.Count(); ++place) {
                 const Entity entity = _killRequests.GetRawElements(_allocator)[place].entity;
@@ -112,7 +113,7 @@ private:
 
     /// Marks all descendants depth first, with a stack of its own: a chain can be as long as the entity table.
     void KillChildren(Entity root) {
-        std::vector<Entity> pending;
+        std::pmr::vector<Entity> pending(&_scratch);
         const auto takeChildrenOf = [&](Entity parent) {
             KillElement* links = LinksOf(parent);
             if (!links) return;
@@ -145,6 +146,9 @@ private:
     Archetype<KillRequest>& _killRequests;
     Archetype<DelayKillRequest>& _delayKillRequests;
     Archetype<KillElement>& _killElements;
+    /// The step's temporary lists lie on the stack; only a step with many hundreds of requests spills to the heap.
+    std::array<std::byte, 32 * 1024> _scratchBytes;
+    std::pmr::monotonic_buffer_resource _scratch{_scratchBytes.data(), _scratchBytes.size()};
 };
 
 }  // namespace

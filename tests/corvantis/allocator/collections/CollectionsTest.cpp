@@ -151,6 +151,13 @@ TEST_F(Collections, SparseSetAgreesWithAMapAndGrowsInTheAllocatorGiven) {
     set.Dispose();
 }
 
+TEST_F(Collections, SparseSetWithoutValuesYetGrowsInItsOwnAllocator) {
+    Allocator& other = AllocatorManager::CreateAllocator();
+    SparseSet<int> set(other, 0, 4);
+    set.EnsureGet(2) = 1;
+    EXPECT_EQ(&set.GetAllocator(), &other);
+}
+
 TEST_F(Collections, BitArrayWorksOnWholeWords) {
     BitArray bits(allocator, 10);
     bits.SetAllBits(allocator, true);

@@ -123,6 +123,21 @@ TEST(Allocator, ACopyIsIndependentAlsoTheSecondTime) {
     EXPECT_TRUE(IsSound(copy));
 }
 
+TEST(Allocator, ACopyNeverSharesAVersionWithItsSourceOrItsPastWhenTheCounterWraps) {
+    Allocator source;
+    Allocator copy;
+    Allocator copyOfCopy;
+    source.CopyFrom(copy);
+    const auto copyIsToldApart = [](Allocator& target, const Allocator& from) {
+        const uint16_t before = target.Version();
+        target.CopyFrom(from);
+        return target.IsValid() && target.Version() != before && target.Version() != from.Version();
+    };
+    while (copy.Version() != UINT16_MAX) copy.CopyFrom(source);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(copyIsToldApart(copyOfCopy, copy)) << i;
+    EXPECT_TRUE(copyIsToldApart(copy, source));
+}
+
 TEST(ServiceLocator, AMissInsertsNothingAndTheFirstRegistrationStays) {
     TypeTables tables;
     tables.AddTypes<int, float>();
@@ -225,6 +240,19 @@ TEST(MemArray, GrowsByItsFactorAndNeverOverrunsInACopy) {
     EXPECT_EQ(array.Length(), 3);
     EXPECT_THROW(MemArray<>().Resize(allocator, 1), Exception);
     EXPECT_TRUE(IsSound(allocator));
+}
+
+TEST(Dictionary, FindsAValueByItsOwnEqualityButACachedPointerByItsBytes) {
+    Allocator& allocator = CreateAllocator();
+    const MemPtr block = allocator.Alloc(4);
+    Dictionary<int, MemPtr> blocks;
+    blocks.Add(allocator, 1, block);
+    EXPECT_TRUE(blocks.ContainsValue(allocator, {block.zoneId, block.offset, {7, 7}}));
+
+    Dictionary<int, IndexedPtr> pointers;
+    pointers.Add(allocator, 1, {block, 0});
+    EXPECT_TRUE(pointers.ContainsValue(allocator, {block, 0}));
+    EXPECT_FALSE(pointers.ContainsValue(allocator, {{allocator, block}, 0}));
 }
 
 TEST(Dictionary, AgreesWithAStandardMap) {

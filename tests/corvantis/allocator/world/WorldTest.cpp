@@ -26,7 +26,7 @@ std::vector<std::string>& Trace() {
 }
 
 struct Health : IComponent {
-    int value = 0;
+    int value = 100;
 };
 
 struct HealthPart : IWorldStatePart {
@@ -142,6 +142,7 @@ TEST_F(AllocatorWorld, AStaleHandleNeverHarmsTheNextOwnerOfItsId) {
     const auto [owner] = Create<1>();
     EXPECT_EQ(owner, (Entity{stale.id, 3, allocator.Id()}));
     EXPECT_FALSE(EntityExt::Has<Health>(owner));
+    EXPECT_EQ(EntityExt::Read<Health>(owner).value, 0);
 
     EntityExt::Destroy(stale);
     RequestKill(stale);
@@ -173,6 +174,16 @@ TEST_F(AllocatorWorld, AKillTakesItsDescendantsOneUpdateAfterItsDelay) {
     RequestKill(parent);
     world.Update(1);
     EXPECT_THAT(Trace(), ElementsAre("start", "c"));
+}
+
+TEST_F(AllocatorWorld, ADelayThatIsNoNumberHasRunOut) {
+    const auto [first, second] = Create<2>();
+    RequestKill(first, std::numeric_limits<float>::quiet_NaN());
+    for (const Entity entity : {first, second}) RequestKill(entity, 5.f);
+    RequestKill(second, std::numeric_limits<float>::quiet_NaN());
+    world.Update(1);
+    EXPECT_TRUE(IsDead(first));
+    EXPECT_TRUE(IsDead(second));
 }
 
 TEST_F(AllocatorWorld, ACallbackThatDestroysEntitiesLosesNoRequest) {
