@@ -211,6 +211,8 @@ void ScrollRect::Publish() {
         if (!scrollbar) continue;
         scrollbar->SetSize(Along(view.viewportSize / glm::max(view.contentSize, 1.f), axis));
         scrollbar->SetValueWithoutNotify(Along(position, axis));
+        const bool overflows = Along(view.contentSize - view.viewportSize, axis) > NO_DISTANCE;
+        if (_autoHideScrollbars) scrollbar->GetSceneObject().SetActive(overflows);
     }
     ValueChanged.Invoke(position);
 }

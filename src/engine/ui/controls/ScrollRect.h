@@ -40,6 +40,8 @@ public:
     void SetHorizontalScrollbar(Scrollbar* scrollbar);
     [[nodiscard]] Scrollbar* VerticalScrollbar() const { return _verticalScrollbar; }
     void SetVerticalScrollbar(Scrollbar* scrollbar);
+    /// Whether it switches a scrollbar's object off while the content fits. On unless somebody else rules the bars.
+    void SetAutoHideScrollbars(bool hides) { _autoHideScrollbars = hides; }
 
     /// Of the content, in units a second. It decays to exactly 0.
     [[nodiscard]] Vec2 Velocity() const { return _velocity; }
@@ -101,6 +103,7 @@ private:
     float _scrollSensitivity = 90;
     Handle<Scrollbar> _horizontalScrollbar;
     Handle<Scrollbar> _verticalScrollbar;
+    bool _autoHideScrollbars = true;
 
     Vec2 _velocity{0};
     std::optional<int> _dragPointer;

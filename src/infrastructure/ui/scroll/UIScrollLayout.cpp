@@ -38,6 +38,7 @@ void UIScrollLayout::Initialize() {
     }
     CreateContainer();
     _scrollRect->SetContent(_container);
+    _scrollRect->SetAutoHideScrollbars(false);
     _scrollbar = IsVertical() ? _scrollRect->VerticalScrollbar() : _scrollRect->HorizontalScrollbar();
     ApplyDirection();
 

@@ -304,6 +304,18 @@ TEST_F(Controls, AnInputFieldEditsAtItsCaretAndLetsListenersCorrectIt) {
     EXPECT_FALSE(field.IsFocused());
 }
 
+TEST_F(Controls, AScrollbarShowsOnlyWhileTheContentOverflows) {
+    Show(R"("List": {"Rect": {"size": 200}, "ScrollRect": {"verticalScrollbar": "#Scrollbar"}, "children": {
+                "Content": {"Rect": {"anchor": "Top", "height": 100}},
+                "Scrollbar": {"include": "ui/controls/Scrollbar"}}})");
+    const auto& list = ui.Find<ScrollRect>("List");
+    for (const float height : {100.f, 300.f, 200.f}) {
+        list.GetContent()->SetSize(Axis::Vertical, height);
+        engine.Step();
+        EXPECT_EQ(list.VerticalScrollbar()->GetSceneObject().ActiveInHierarchy(), height > 200) << height;
+    }
+}
+
 TEST_F(Controls, AnInputFieldOfSeveralLinesScrollsWithItsCaretAndItsScrollbar) {
     Show(R"("Field": {"include": "ui/controls/InputField", "InputField": {"multiline": true},
                       "children": {"Scrollbar": {"include": "ui/controls/Scrollbar"}}})");
