@@ -11,7 +11,8 @@ namespace {
 void CheckIntPositivePowerOfTwo([[maybe_unused]] int value) {
 #ifndef NDEBUG
     if (value < 1 || !std::has_single_bit(static_cast<unsigned>(value))) {
-        throw ArgumentException(Text::Format("Alignment requested: {0} is not a non-zero, positive power of two.", value));
+        throw ArgumentException(
+            Text::Format("Alignment requested: {0} is not a non-zero, positive power of two.", value));
     }
 #endif
 }

@@ -29,7 +29,9 @@ template <Plain T>
     return static_cast<T*>(MemAlloc(size, alignof(T)));
 }
 
-inline void MemFree(void* memory) { std::free(memory); }
+inline void MemFree(void* memory) {
+    std::free(memory);
+}
 
 // The C functions forbid a null address even for no bytes, which an empty array is entitled to.
 
@@ -37,7 +39,9 @@ inline void MemSet(void* destination, uint8_t value, int64_t size) {
     if (size != 0) std::memset(destination, value, size);
 }
 
-inline void MemClear(void* destination, int64_t size) { MemSet(destination, 0, size); }
+inline void MemClear(void* destination, int64_t size) {
+    MemSet(destination, 0, size);
+}
 
 /// The ranges must not overlap.
 inline void MemCopy(const void* source, void* destination, int64_t size) {

@@ -24,9 +24,9 @@ constexpr bool CanReadEveryByte() {
 
 /// The standard trait alone would turn away everything that holds a float.
 template <class T>
-concept WithoutFiller = std::is_trivially_copyable_v<T> && (std::has_unique_object_representations_v<T> || requires {
-                            typename std::bool_constant<CanReadEveryByte<T>()>;
-                        });
+concept WithoutFiller =
+    std::is_trivially_copyable_v<T> &&
+    (std::has_unique_object_representations_v<T> || requires { typename std::bool_constant<CanReadEveryByte<T>()>; });
 
 }  // namespace Internal
 
@@ -34,16 +34,24 @@ concept WithoutFiller = std::is_trivially_copyable_v<T> && (std::has_unique_obje
 namespace UnsafeExt {
 
 template <class T>
-[[nodiscard]] constexpr int SizeOf() { return sizeof(T); }
+[[nodiscard]] constexpr int SizeOf() {
+    return sizeof(T);
+}
 
 template <class T>
-[[nodiscard]] constexpr int AlignOf() { return alignof(T); }
+[[nodiscard]] constexpr int AlignOf() {
+    return alignof(T);
+}
 
 template <class T>
-[[nodiscard]] T& AsRef(void* ptr) { return *static_cast<T*>(ptr); }
+[[nodiscard]] T& AsRef(void* ptr) {
+    return *static_cast<T*>(ptr);
+}
 
 template <class T>
-[[nodiscard]] void* AsPointer(T& value) { return std::addressof(value); }
+[[nodiscard]] void* AsPointer(T& value) {
+    return std::addressof(value);
+}
 
 /// The same storage as a base, as the derived type that it really has, or as an integer of the other signedness.
 /// For any other pair that would be undefined: copy with `std::bit_cast`.
@@ -80,7 +88,8 @@ template <class T>
     }
 }
 
-/// The distance in bytes, negative when `to` lies first. Each end is a pointer, or an object that stands for its address.
+/// The distance in bytes, negative when `to` lies first. Each end is a pointer, or an object that stands for its
+/// address.
 [[nodiscard]] int64_t Offset(const auto& from, const auto& to) {
     const auto addressOf = []<class T>(const T& place) {
         if constexpr (std::is_pointer_v<T>) {
@@ -112,7 +121,8 @@ struct TAlign {
     static constexpr int align = UnsafeExt::AlignOf<T>();
 };
 
-/// One shared `T` to refer to where an entry is missing. Whoever gets it can write to it, so reset it where that matters.
+/// One shared `T` to refer to where an entry is missing. Whoever gets it can write to it, so reset it where that
+/// matters.
 template <class T>
 struct TDefaultValue {
     [[nodiscard]] static T& Value() { return Static<T, TDefaultValue>(); }

@@ -40,7 +40,8 @@ Member<Info> FindMember(ObjectRef object, std::vector<Info> TypeInfo::* members,
 template <class Info>
 Member<Info> GetMember(ObjectRef object, std::vector<Info> TypeInfo::* members, std::string_view name) {
     const Member<Info> member = FindMember(object, members, name);
-    if (!member.info) throw KeyNotFoundException(Text::Format("Type [ {0} ] has no member [ {1} ].", object.type->name, name));
+    if (!member.info)
+        throw KeyNotFoundException(Text::Format("Type [ {0} ] has no member [ {1} ].", object.type->name, name));
     return member;
 }
 
@@ -64,7 +65,8 @@ ObjectRef RequireObject(ObjectRef object, std::string_view path) {
 }
 
 int ParseIndex(std::string_view segment) {
-    const std::string digits = Text::Replace(Text::Replace(segment, ARRAY_DATA_BEGINNER, ""), ARRAY_DATA_TERMINATOR, "");
+    const std::string digits =
+        Text::Replace(Text::Replace(segment, ARRAY_DATA_BEGINNER, ""), ARRAY_DATA_TERMINATOR, "");
     if (const std::optional<int> index = Text::TryParse<int>(digits)) return *index;
     throw FormatException(Text::Format("[ {0} ] holds no index.", segment));
 }
@@ -149,7 +151,8 @@ std::string GetParentPath(std::string_view propertyPath, std::string& localPath)
     std::string_view parent = propertyPath;
     std::string local = TakeLastSegment(parent);
     if (HasSeveralSegments(propertyPath) && local.ends_with(ARRAY_DATA_TERMINATOR)) {
-        if (!HasSeveralSegments(parent)) throw ArgumentException("An element's path names no sequence.", "propertyPath");
+        if (!HasSeveralSegments(parent))
+            throw ArgumentException("An element's path names no sequence.", "propertyPath");
         local.insert(0, TakeLastSegment(parent));
         if (HasSeveralSegments(parent)) {
             local.insert(0, TakeLastSegment(parent));

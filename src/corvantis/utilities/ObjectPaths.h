@@ -18,7 +18,9 @@ inline constexpr std::string_view ARRAY_DATA_TERMINATOR = "]";
 [[nodiscard]] const FieldInfo& GetAnyField(const TypeInfo& type, std::string_view fieldName);
 [[nodiscard]] const MethodInfo& GetAnyMethod_WithoutArguments(const TypeInfo& type, std::string_view methodName);
 
-[[nodiscard]] inline bool IsProperty(const MethodInfo& methodInfo) { return methodInfo.isAccessor; }
+[[nodiscard]] inline bool IsProperty(const MethodInfo& methodInfo) {
+    return methodInfo.isAccessor;
+}
 
 /// Its own methods and the public ones of its bases and interfaces, each once, without accessors.
 [[nodiscard]] std::vector<const MethodInfo*> GetAllInstanceMethods(const TypeInfo& type);

@@ -54,7 +54,8 @@ Types GetInheritorTypes(std::span<const TypeInfo* const> baseTypes, bool insertN
 }
 
 const Types& GetInheritorTypes(const TypeInfo& baseType, bool insertNull, bool includeInterfaces, bool interfacesOnly) {
-    const auto [entry, isNew] = Static<Caches>().types.try_emplace({&baseType, insertNull, includeInterfaces, interfacesOnly});
+    const auto [entry, isNew] =
+        Static<Caches>().types.try_emplace({&baseType, insertNull, includeInterfaces, interfacesOnly});
     if (isNew) entry->second = GetInheritorTypes(Types{&baseType}, insertNull, includeInterfaces, interfacesOnly);
     return entry->second;
 }
@@ -86,7 +87,8 @@ Types GetChildrenInterfaces(const TypeInfo& targetInterface) {
 ChildrenTypes GetChildrenTypes(const TypeInfo& targetInterface) {
     ChildrenTypes children;
     for (const TypeInfo* type : TypeRegistry::All()) {
-        if (IsBelow(*type, targetInterface)) (type->isInterface ? children.interfaceList : children.typeList).push_back(type);
+        if (IsBelow(*type, targetInterface))
+            (type->isInterface ? children.interfaceList : children.typeList).push_back(type);
     }
     return children;
 }
@@ -96,7 +98,8 @@ Types GetTypesWithInterfacesBetween(const TypeInfo& fromInterface, const TypeInf
         return own == &toInterface || !Extends(*own, fromInterface) || Extends(toInterface, *own);
     };
     return Select(TypeRegistry::All(), [&](const TypeInfo& type) {
-        return !type.isInterface && Extends(type, fromInterface) && std::ranges::all_of(type.Interfaces(), liesOnTheWay);
+        return !type.isInterface && Extends(type, fromInterface) &&
+               std::ranges::all_of(type.Interfaces(), liesOnTheWay);
     });
 }
 

@@ -24,9 +24,15 @@ template <class T>
 /// The simple name without a template's count of arguments.
 [[nodiscard]] std::string GetGenericTypeName(const TypeInfo& type);
 
-[[nodiscard]] inline bool IsBlittable(const TypeInfo& type) { return type.isValue && type.isBlittable; }
-[[nodiscard]] inline bool IsVoid(const TypeInfo& type) { return type.isVoid; }
-[[nodiscard]] inline bool IsList(const TypeInfo& type) { return type.isList; }
+[[nodiscard]] inline bool IsBlittable(const TypeInfo& type) {
+    return type.isValue && type.isBlittable;
+}
+[[nodiscard]] inline bool IsVoid(const TypeInfo& type) {
+    return type.isVoid;
+}
+[[nodiscard]] inline bool IsList(const TypeInfo& type) {
+    return type.isList;
+}
 /// True for the type itself too.
 [[nodiscard]] inline bool InheritsFrom(const TypeInfo& type, const TypeInfo& baseType) {
     return type.IsAssignableTo(baseType);

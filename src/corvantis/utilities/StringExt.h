@@ -16,7 +16,9 @@ namespace Corvantis::StringExt {
 inline constexpr std::string_view NULL_TEXT = "NULL";
 inline constexpr std::string_view EMPTY = "EMPTY";
 
-[[nodiscard]] inline bool IsNullOrEmpty(std::optional<std::string_view> str) { return !str || str->empty(); }
+[[nodiscard]] inline bool IsNullOrEmpty(std::optional<std::string_view> str) {
+    return !str || str->empty();
+}
 [[nodiscard]] inline bool IsNullOrWhiteSpace(std::optional<std::string_view> str) {
     return !str || Text::IsWhiteSpace(*str);
 }

@@ -7,7 +7,8 @@ namespace Engine {
 
 using Internal::BoundsGrid;
 
-PhysicsWorld::PhysicsWorld() : _simulation(std::make_unique<Internal::Simulation>()), _grids{BoundsGrid(2), BoundsGrid(8), BoundsGrid(32)} {}
+PhysicsWorld::PhysicsWorld()
+    : _simulation(std::make_unique<Internal::Simulation>()), _grids{BoundsGrid(2), BoundsGrid(8), BoundsGrid(32)} {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -99,7 +99,8 @@ void SolverBody::CreateFixtures() {
     // With too many vertices for one polygon, it becomes a fan of slices, each sharing an edge with the next.
     constexpr size_t RIM_VERTICES = b2_maxPolygonVertices - 1;
     std::span<const Vec2> rim = vertices.subspan(1);
-    for (; rim.size() > RIM_VERTICES; rim = rim.subspan(RIM_VERTICES - 1)) add(PolygonOf(vertices[0], rim.first(RIM_VERTICES)));
+    for (; rim.size() > RIM_VERTICES; rim = rim.subspan(RIM_VERTICES - 1))
+        add(PolygonOf(vertices[0], rim.first(RIM_VERTICES)));
     add(PolygonOf(vertices[0], rim));
 }
 

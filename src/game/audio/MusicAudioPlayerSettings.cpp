@@ -1,6 +1,6 @@
 #include "game/audio/MusicAudioPlayerSettings.h"
 
-#include "game/ui/screens/BaseScreen.h"
+#include "game/legacy_ui/base/screens/BaseScreen.h"
 #include "generic/reflection/ReflectionExt.h"
 
 namespace Game {

@@ -8,7 +8,9 @@ namespace Infrastructure {
 
 void RegisterContentTypes() {
     Engine::RegisterAssetsTypes();
-    TypeModule("Infrastructure").Add<ContentDatabaseAsset, GenericDatabaseAsset, UIDatabaseAsset, GameUIDatabaseAsset>("Infrastructure.Content");
+    TypeModule("Infrastructure")
+        .Add<ContentDatabaseAsset, GenericDatabaseAsset, UIDatabaseAsset, GameUIDatabaseAsset>(
+            "Infrastructure.Content");
 }
 
 }  // namespace Infrastructure

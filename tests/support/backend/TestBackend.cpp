@@ -58,7 +58,8 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     _account.lastBody = request.body;
 
     ResponseContent content;
-    if (isSignIn || etag != currentEtag()) content.modelJson = JsonExt::ToJson(*_account.model, SerializationType::Auto);
+    if (isSignIn || etag != currentEtag())
+        content.modelJson = JsonExt::ToJson(*_account.model, SerializationType::Auto);
     ++_account.version;
 
     TestServer::Reply reply{.headers = {{"ETag", currentEtag()}, {"GameEventsAes", JsonExt::ToJson(_eventsKey)}},

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/app/boot/IBootTask.h"
-#include "game/ui/screens/ScreenRoot.h"
+#include "game/legacy_ui/base/screens/ScreenRoot.h"
 #include "infrastructure/fsm/IAsyncState.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include "game/app/boot/Bootstrap.h"
 #include "game/battle/driver/RegisterTypes.h"
-#include "game/ui/screens/RegisterTypes.h"
+#include "game/legacy_ui/base/screens/RegisterTypes.h"
 #include "runtime/reflection/TypeOf.h"
 
 namespace Game {

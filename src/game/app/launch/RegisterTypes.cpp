@@ -5,10 +5,11 @@
 #include "game/analytics/integrations/RegisterTypes.h"
 #include "game/app/cheats/RegisterTypes.h"
 #include "game/app/tasks/RegisterTypes.h"
+#include "game/legacy_ui/base/helpers/RegisterTypes.h"
 #include "game/legacy_ui/menu/screen/RegisterTypes.h"
 #include "game/notifications/RegisterTypes.h"
 #include "game/screens/presenters/RegisterTypes.h"
-#include "game/ui/helpers/RegisterTypes.h"
+#include "game/screens/samples/RegisterTypes.h"
 #include "game/view/entities/RegisterTypes.h"
 #include "infrastructure/audio/triggers/RegisterTypes.h"
 #include "infrastructure/ui/inspector/RegisterTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     RegisterAnalyticsAggregatorTypes();
     RegisterNotificationSchedulerTypes();
     GameUI::RegisterOldMenuTypes();
+    GameUI::RegisterSampleTypes();
     RegisterPresenterTypes();
     RegisterBootTaskTypes();
     RegisterCheatTypes();

@@ -12,14 +12,16 @@ void ConsumeChanges(PhysicsStatType statType, auto apply) {
     EntitySet* changed = stats.GetChangedEntities(statType);
     if (!changed) return;
     for (const Entity entity : *changed) {
-        if (Corvantis::EntitiesStateExt::IsExist(entity)) apply(entity, stats.Read(entity, statType).Stat().PositiveValue());
+        if (Corvantis::EntitiesStateExt::IsExist(entity))
+            apply(entity, stats.Read(entity, statType).Stat().PositiveValue());
     }
     changed->Clear();
 }
 
 void ApplyMass(PhysicsStatePart& records, Entity entity, float value) {
     auto& [body, motion] = records.GetPhysicsData(entity);
-    if (records.ReadBodyType(entity) != BodyType::Dynamic || !body.collider.IsValid() || motion.mass.IsKinematic()) return;
+    if (records.ReadBodyType(entity) != BodyType::Dynamic || !body.collider.IsValid() || motion.mass.IsKinematic())
+        return;
     const PhysicsMass mass = PhysicsMass::CreateDynamic(body.collider.MassProperties(), value);
     if (mass.inverseMass != motion.mass.inverseMass) motion.mass = mass;
 }

@@ -36,13 +36,15 @@ Pose PoseOf(Vec2 position, Rotation rotation) {
     return {position, rotation.ToBodyAngle()};
 }
 
-bool FindWithin(const PhysicsWorld& world, const PlacedShape& query, float distance, CollisionFilter filter, std::vector<QueryHit>& hits) {
+bool FindWithin(const PhysicsWorld& world, const PlacedShape& query, float distance, CollisionFilter filter,
+                std::vector<QueryHit>& hits) {
     hits.clear();
     AllHitsCollector collector(hits, distance);
     return world.CalculateDistance(query, filter, collector);
 }
 
-bool FindAlong(const PhysicsWorld& world, const PlacedShape& query, Vec2 end, CollisionFilter filter, std::vector<QueryHit>& hits) {
+bool FindAlong(const PhysicsWorld& world, const PlacedShape& query, Vec2 end, CollisionFilter filter,
+               std::vector<QueryHit>& hits) {
     hits.clear();
     AllHitsCollector collector(hits);
     return world.Cast(query, end - query.pose.position, filter, collector);
@@ -68,7 +70,8 @@ bool FindFirst(std::span<const Entity> entities, CollisionFilter filter, std::ve
     const auto found = std::ranges::find_if(entities, [&](Entity entity) {
         const PhysicsBody& body = RecordOf(entity);
         const std::optional<Engine::Collider>& collider = body.collider.value;
-        return collider && filter.Meets(collider->filter) && test(*collider, PlacedShape{collider->shape, {body.position}});
+        return collider && filter.Meets(collider->filter) &&
+               test(*collider, PlacedShape{collider->shape, {body.position}});
     });
     if (found == entities.end()) {
         hit.clear();
@@ -78,14 +81,16 @@ bool FindFirst(std::span<const Entity> entities, CollisionFilter filter, std::ve
     return !hit.empty();
 }
 
-bool FindFirstWithin(std::span<const Entity> entities, const PlacedShape& query, float distance, CollisionFilter filter, std::vector<Entity>& hit) {
+bool FindFirstWithin(std::span<const Entity> entities, const PlacedShape& query, float distance, CollisionFilter filter,
+                     std::vector<Entity>& hit) {
     return FindFirst(entities, filter, hit, [&](const Engine::Collider& collider, const PlacedShape& target) {
         const bool isTrigger = collider.material.collisionResponse == Engine::CollisionResponse::RaiseTriggerEvents;
         return !isTrigger && Engine::ShapeQuery::Distance(query, target, distance);
     });
 }
 
-bool FindFirstAlong(std::span<const Entity> entities, const PlacedShape& query, Vec2 end, CollisionFilter filter, std::vector<Entity>& hit) {
+bool FindFirstAlong(std::span<const Entity> entities, const PlacedShape& query, Vec2 end, CollisionFilter filter,
+                    std::vector<Entity>& hit) {
     return FindFirst(entities, filter, hit, [&](const Engine::Collider&, const PlacedShape& target) {
         return Engine::ShapeQuery::Cast(query, end - query.pose.position, target).has_value();
     });
@@ -93,20 +98,24 @@ bool FindFirstAlong(std::span<const Entity> entities, const PlacedShape& query, 
 
 }  // namespace
 
-bool OverlapAabb(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter, std::vector<int>& bodyIndexes) {
+bool OverlapAabb(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter,
+                 std::vector<int>& bodyIndexes) {
     return OverlapAabb(world, Engine::Aabb::Around(position, maxDistance), filter, bodyIndexes);
 }
 
-bool OverlapAabb(const PhysicsWorld& world, const Engine::Aabb& bounds, CollisionFilter filter, std::vector<int>& bodyIndexes) {
+bool OverlapAabb(const PhysicsWorld& world, const Engine::Aabb& bounds, CollisionFilter filter,
+                 std::vector<int>& bodyIndexes) {
     bodyIndexes.clear();
     return world.OverlapAabb(bounds, filter, bodyIndexes);
 }
 
-bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<QueryHit>& hits) {
+bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter,
+                std::vector<QueryHit>& hits) {
     return FindWithin(world, {Shape::Box(size), PoseOf(position, rotation)}, 0, filter, hits);
 }
 
-bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<Entity>& entities) {
+bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter,
+                std::vector<Entity>& entities) {
     return EntitiesOf(entities, [&](auto& hits) { OverlapBox(world, position, rotation, size, filter, hits); });
 }
 
@@ -119,11 +128,13 @@ bool CheckBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 
     return world.CalculateDistance({Shape::Box(size), PoseOf(position, rotation)}, filter, anyOverlap);
 }
 
-bool OverlapSphere(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter, std::vector<QueryHit>& hits) {
+bool OverlapSphere(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter,
+                   std::vector<QueryHit>& hits) {
     return FindWithin(world, {Shape(), {position}}, radius, filter, hits);
 }
 
-bool OverlapCircle(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter, std::vector<Entity>& entities) {
+bool OverlapCircle(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter,
+                   std::vector<Entity>& entities) {
     return EntitiesOf(entities, [&](auto& hits) { OverlapSphere(world, position, radius, filter, hits); });
 }
 
@@ -140,19 +151,24 @@ bool CheckTorus(const PhysicsWorld& world, Vec2 position, float minRadius, float
     return world.CalculateDistance({Shape(), {position}}, filter, collector);
 }
 
-bool CastBox(const PhysicsWorld& world, Vec2 start, Vec2 end, Rotation, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<QueryHit>& hits) {
+bool CastBox(const PhysicsWorld& world, Vec2 start, Vec2 end, Rotation, Rotation rotationEnd, Vec2 size,
+             CollisionFilter filter, std::vector<QueryHit>& hits) {
     return FindAlong(world, {Shape::Box(size), PoseOf(start, rotationEnd)}, end, filter, hits);
 }
 
-bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<QueryHit>& hits) {
+bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter,
+             std::vector<QueryHit>& hits) {
     return CastBox(CurrentWorld(), start, end, rotationStart, rotationEnd, size, filter, hits);
 }
 
-bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& entities) {
-    return EntitiesOf(entities, [&](auto& hits) { CastBox(start, end, rotationStart, rotationEnd, size, filter, hits); });
+bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter,
+             std::vector<Entity>& entities) {
+    return EntitiesOf(entities,
+                      [&](auto& hits) { CastBox(start, end, rotationStart, rotationEnd, size, filter, hits); });
 }
 
-bool CastCircle(const PhysicsWorld& world, Vec2 start, Vec2 end, float radius, CollisionFilter filter, std::vector<QueryHit>& hits) {
+bool CastCircle(const PhysicsWorld& world, Vec2 start, Vec2 end, float radius, CollisionFilter filter,
+                std::vector<QueryHit>& hits) {
     return FindAlong(world, {Shape::Circle(radius), {start}}, end, filter, hits);
 }
 
@@ -164,30 +180,36 @@ bool CastCircle(Vec2 start, Vec2 end, float radius, CollisionFilter filter, std:
     return EntitiesOf(entities, [&](auto& hits) { CastCircle(start, end, radius, filter, hits); });
 }
 
-bool OverlapSector(const PhysicsWorld& world, Vec2 position, Rotation rotation, float radius, float rad, CollisionFilter filter, std::vector<Entity>& entities) {
+bool OverlapSector(const PhysicsWorld& world, Vec2 position, Rotation rotation, float radius, float rad,
+                   CollisionFilter filter, std::vector<Entity>& entities) {
     entities.clear();
     for (const int index : BodiesNear(world, position, radius, filter)) {
         const Engine::RigidBody& body = world.Bodies()[index];
         const float bodyRadius = ColliderExt::RadiusOf(body.collider->shape);
-        if (SectorVSCircle(position, rotation, radius, rad, body.pose.position, bodyRadius)) entities.push_back(EntityOf(body.id));
+        if (SectorVSCircle(position, rotation, radius, rad, body.pose.position, bodyRadius))
+            entities.push_back(EntityOf(body.id));
     }
     return !entities.empty();
 }
 
-bool OverlapSector(Vec2 position, Rotation rotation, float radius, float rad, CollisionFilter filter, std::vector<Entity>& entities) {
+bool OverlapSector(Vec2 position, Rotation rotation, float radius, float rad, CollisionFilter filter,
+                   std::vector<Entity>& entities) {
     return OverlapSector(CurrentWorld(), position, rotation, radius, rad, filter, entities);
 }
 
-bool PositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter, std::vector<EntityWithSqrDistance>& found) {
+bool PositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter,
+                           std::vector<EntityWithSqrDistance>& found) {
     found.clear();
     return AppendPositionOverlapCircle(world, position, maxDistance, filter, found);
 }
 
-bool PositionOverlapCircle(Vec2 position, float maxDistance, CollisionFilter filter, std::vector<EntityWithSqrDistance>& found) {
+bool PositionOverlapCircle(Vec2 position, float maxDistance, CollisionFilter filter,
+                           std::vector<EntityWithSqrDistance>& found) {
     return PositionOverlapCircle(CurrentWorld(), position, maxDistance, filter, found);
 }
 
-bool AppendPositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter, std::vector<EntityWithSqrDistance>& found) {
+bool AppendPositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter,
+                                 std::vector<EntityWithSqrDistance>& found) {
     const std::span<const int> near = BodiesNear(world, position, maxDistance, filter);
     for (const int index : near) {
         const Entity entity = EntityOf(world.Bodies()[index].id);
@@ -205,7 +227,8 @@ void SortByDistance(std::span<EntityWithSqrDistance> entities) {
     std::ranges::sort(entities, DistanceComparer());
 }
 
-bool EntityVsBox(Entity entity, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit) {
+bool EntityVsBox(Entity entity, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter,
+                 std::vector<Entity>& hit) {
     return EntitiesVsBox({&entity, 1}, position, rotation, size, filter, hit);
 }
 
@@ -213,37 +236,46 @@ bool EntityVsCircle(Entity entity, Vec2 position, float radius, CollisionFilter 
     return EntitiesVsCircle({&entity, 1}, position, radius, filter, hit);
 }
 
-bool EntityVsCastBox(Entity entity, Vec2 fromPosition, Vec2 toPosition, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit) {
+bool EntityVsCastBox(Entity entity, Vec2 fromPosition, Vec2 toPosition, Rotation rotationStart, Rotation rotationEnd,
+                     Vec2 size, CollisionFilter filter, std::vector<Entity>& hit) {
     return EntitiesVsCastBox({&entity, 1}, fromPosition, toPosition, rotationStart, rotationEnd, size, filter, hit);
 }
 
-bool EntityVsCastCircle(Entity entity, Vec2 fromPosition, Vec2 toPosition, float radius, CollisionFilter filter, std::vector<Entity>& hit) {
+bool EntityVsCastCircle(Entity entity, Vec2 fromPosition, Vec2 toPosition, float radius, CollisionFilter filter,
+                        std::vector<Entity>& hit) {
     return EntitiesVsCastCircle({&entity, 1}, fromPosition, toPosition, radius, filter, hit);
 }
 
-bool EntitiesVsBox(std::span<const Entity> entities, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit) {
+bool EntitiesVsBox(std::span<const Entity> entities, Vec2 position, Rotation rotation, Vec2 size,
+                   CollisionFilter filter, std::vector<Entity>& hit) {
     return FindFirstWithin(entities, {Shape::Box(size), PoseOf(position, rotation)}, 0, filter, hit);
 }
 
-bool EntitiesVsCircle(std::span<const Entity> entities, Vec2 position, float radius, CollisionFilter filter, std::vector<Entity>& hit) {
+bool EntitiesVsCircle(std::span<const Entity> entities, Vec2 position, float radius, CollisionFilter filter,
+                      std::vector<Entity>& hit) {
     return FindFirstWithin(entities, {Shape(), {position}}, radius, filter, hit);
 }
 
-bool EntitiesVsCastBox(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, Rotation, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit) {
+bool EntitiesVsCastBox(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, Rotation,
+                       Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit) {
     return FindFirstAlong(entities, {Shape::Box(size), PoseOf(fromPosition, rotationEnd)}, toPosition, filter, hit);
 }
 
-bool EntitiesVsCastCircle(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, float radius, CollisionFilter filter, std::vector<Entity>& hit) {
+bool EntitiesVsCastCircle(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, float radius,
+                          CollisionFilter filter, std::vector<Entity>& hit) {
     return FindFirstAlong(entities, {Shape::Circle(radius), {fromPosition}}, toPosition, filter, hit);
 }
 
-bool SectorVSCircle(Vec2 sectorPosition, Rotation sectorRotation, float sectorRadius, float sectorRad, Vec2 circlePosition, float circleRadius) {
+bool SectorVSCircle(Vec2 sectorPosition, Rotation sectorRotation, float sectorRadius, float sectorRad,
+                    Vec2 circlePosition, float circleRadius) {
     using enum RelativeLocationToSegment;
     const Vec2 toCircle = circlePosition - sectorPosition;
     const float reach = sectorRadius + circleRadius;
     if (reach * reach < SqrMagnitude(toCircle)) return false;
 
-    const auto sideOf = [&](float edge) { return SegmentVsCircle(sectorRotation + edge, sectorRadius, toCircle, circleRadius * circleRadius); };
+    const auto sideOf = [&](float edge) {
+        return SegmentVsCircle(sectorRotation + edge, sectorRadius, toCircle, circleRadius * circleRadius);
+    };
     const RelativeLocationToSegment first = sideOf(-sectorRad / 2);
     if (first == Intersect) return true;
     // From half a turn on, the inner side of either edge is enough; a narrower sector needs that of both.
@@ -252,7 +284,8 @@ bool SectorVSCircle(Vec2 sectorPosition, Rotation sectorRotation, float sectorRa
     return sideOf(sectorRad / 2) != Lefter;
 }
 
-RelativeLocationToSegment SegmentVsCircle(Rotation segmentRotation, float segmentLength, Vec2 segmentToCircle, float circleSqrRadius) {
+RelativeLocationToSegment SegmentVsCircle(Rotation segmentRotation, float segmentLength, Vec2 segmentToCircle,
+                                          float circleSqrRadius) {
     using enum RelativeLocationToSegment;
     const Vec2 direction = segmentRotation.ToDirection();
     const float along = Dot(direction, segmentToCircle);

@@ -28,40 +28,57 @@ struct EntityWithSqrDistance {
 };
 
 /// The indexes of the bodies whose bounding boxes overlap a square of half-size `maxDistance`.
-bool OverlapAabb(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter, std::vector<int>& bodyIndexes);
-bool OverlapAabb(const PhysicsWorld& world, const Engine::Aabb& bounds, CollisionFilter filter, std::vector<int>& bodyIndexes);
+bool OverlapAabb(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter,
+                 std::vector<int>& bodyIndexes);
+bool OverlapAabb(const PhysicsWorld& world, const Engine::Aabb& bounds, CollisionFilter filter,
+                 std::vector<int>& bodyIndexes);
 
-bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<QueryHit>& hits);
-bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<Entity>& entities);
+bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter,
+                std::vector<QueryHit>& hits);
+bool OverlapBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter,
+                std::vector<Entity>& entities);
 bool OverlapBox(Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<Entity>& entities);
-[[nodiscard]] bool CheckBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter);
+[[nodiscard]] bool CheckBox(const PhysicsWorld& world, Vec2 position, Rotation rotation, Vec2 size,
+                            CollisionFilter filter);
 
 /// A hit's fraction is its distance from `position`.
-bool OverlapSphere(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter, std::vector<QueryHit>& hits);
-bool OverlapCircle(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter, std::vector<Entity>& entities);
+bool OverlapSphere(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter,
+                   std::vector<QueryHit>& hits);
+bool OverlapCircle(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter,
+                   std::vector<Entity>& entities);
 bool OverlapCircle(Vec2 position, float radius, CollisionFilter filter, std::vector<Entity>& entities);
 [[nodiscard]] bool CheckSphere(const PhysicsWorld& world, Vec2 position, float radius, CollisionFilter filter);
 
 /// Whether any collider has its nearest point within the ring. One that covers `position` is at distance 0.
-[[nodiscard]] bool CheckTorus(const PhysicsWorld& world, Vec2 position, float minRadius, float maxRadius, CollisionFilter filter);
+[[nodiscard]] bool CheckTorus(const PhysicsWorld& world, Vec2 position, float minRadius, float maxRadius,
+                              CollisionFilter filter);
 
-bool CastBox(const PhysicsWorld& world, Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<QueryHit>& hits);
-bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<QueryHit>& hits);
-bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& entities);
+bool CastBox(const PhysicsWorld& world, Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size,
+             CollisionFilter filter, std::vector<QueryHit>& hits);
+bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter,
+             std::vector<QueryHit>& hits);
+bool CastBox(Vec2 start, Vec2 end, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter,
+             std::vector<Entity>& entities);
 
-bool CastCircle(const PhysicsWorld& world, Vec2 start, Vec2 end, float radius, CollisionFilter filter, std::vector<QueryHit>& hits);
+bool CastCircle(const PhysicsWorld& world, Vec2 start, Vec2 end, float radius, CollisionFilter filter,
+                std::vector<QueryHit>& hits);
 bool CastCircle(Vec2 start, Vec2 end, float radius, CollisionFilter filter, std::vector<QueryHit>& hits);
 bool CastCircle(Vec2 start, Vec2 end, float radius, CollisionFilter filter, std::vector<Entity>& entities);
 
 /// `rad` is the whole opening, centred on `rotation`. Every body counts as a circle of its `ColliderExt::RadiusOf`.
-bool OverlapSector(const PhysicsWorld& world, Vec2 position, Rotation rotation, float radius, float rad, CollisionFilter filter, std::vector<Entity>& entities);
-bool OverlapSector(Vec2 position, Rotation rotation, float radius, float rad, CollisionFilter filter, std::vector<Entity>& entities);
+bool OverlapSector(const PhysicsWorld& world, Vec2 position, Rotation rotation, float radius, float rad,
+                   CollisionFilter filter, std::vector<Entity>& entities);
+bool OverlapSector(Vec2 position, Rotation rotation, float radius, float rad, CollisionFilter filter,
+                   std::vector<Entity>& entities);
 
 /// The bodies whose recorded position, rather than collider, lies within `maxDistance`.
-bool PositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter, std::vector<EntityWithSqrDistance>& found);
-bool PositionOverlapCircle(Vec2 position, float maxDistance, CollisionFilter filter, std::vector<EntityWithSqrDistance>& found);
+bool PositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter,
+                           std::vector<EntityWithSqrDistance>& found);
+bool PositionOverlapCircle(Vec2 position, float maxDistance, CollisionFilter filter,
+                           std::vector<EntityWithSqrDistance>& found);
 /// The same without emptying the list. If any body is near at all, what the list held before counts as found.
-bool AppendPositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter, std::vector<EntityWithSqrDistance>& found);
+bool AppendPositionOverlapCircle(const PhysicsWorld& world, Vec2 position, float maxDistance, CollisionFilter filter,
+                                 std::vector<EntityWithSqrDistance>& found);
 
 /// Nearest first, and NaN before all.
 struct DistanceComparer {
@@ -72,23 +89,32 @@ void SortByDistance(std::span<EntityWithSqrDistance> entities);
 // These test given entities, by their records as they are now. They ignore an entity's rotation, and the overlaps
 // ignore triggers. Of a list, they report only the first entity that is hit.
 
-bool EntityVsBox(Entity entity, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit);
+bool EntityVsBox(Entity entity, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter,
+                 std::vector<Entity>& hit);
 bool EntityVsCircle(Entity entity, Vec2 position, float radius, CollisionFilter filter, std::vector<Entity>& hit);
-bool EntityVsCastBox(Entity entity, Vec2 fromPosition, Vec2 toPosition, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit);
-bool EntityVsCastCircle(Entity entity, Vec2 fromPosition, Vec2 toPosition, float radius, CollisionFilter filter, std::vector<Entity>& hit);
+bool EntityVsCastBox(Entity entity, Vec2 fromPosition, Vec2 toPosition, Rotation rotationStart, Rotation rotationEnd,
+                     Vec2 size, CollisionFilter filter, std::vector<Entity>& hit);
+bool EntityVsCastCircle(Entity entity, Vec2 fromPosition, Vec2 toPosition, float radius, CollisionFilter filter,
+                        std::vector<Entity>& hit);
 
-bool EntitiesVsBox(std::span<const Entity> entities, Vec2 position, Rotation rotation, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit);
-bool EntitiesVsCircle(std::span<const Entity> entities, Vec2 position, float radius, CollisionFilter filter, std::vector<Entity>& hit);
-bool EntitiesVsCastBox(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, Rotation rotationStart, Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit);
-bool EntitiesVsCastCircle(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, float radius, CollisionFilter filter, std::vector<Entity>& hit);
+bool EntitiesVsBox(std::span<const Entity> entities, Vec2 position, Rotation rotation, Vec2 size,
+                   CollisionFilter filter, std::vector<Entity>& hit);
+bool EntitiesVsCircle(std::span<const Entity> entities, Vec2 position, float radius, CollisionFilter filter,
+                      std::vector<Entity>& hit);
+bool EntitiesVsCastBox(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, Rotation rotationStart,
+                       Rotation rotationEnd, Vec2 size, CollisionFilter filter, std::vector<Entity>& hit);
+bool EntitiesVsCastCircle(std::span<const Entity> entities, Vec2 fromPosition, Vec2 toPosition, float radius,
+                          CollisionFilter filter, std::vector<Entity>& hit);
 
 // Plain geometry, in which touching counts.
 
 enum class RelativeLocationToSegment { Intersect = 0, Lefter = -1, Righter = 1 };
 
-[[nodiscard]] bool SectorVSCircle(Vec2 sectorPosition, Rotation sectorRotation, float sectorRadius, float sectorRad, Vec2 circlePosition, float circleRadius);
+[[nodiscard]] bool SectorVSCircle(Vec2 sectorPosition, Rotation sectorRotation, float sectorRadius, float sectorRad,
+                                  Vec2 circlePosition, float circleRadius);
 /// The segment starts at the origin. A circle on its line but clear of it is `Righter`.
-[[nodiscard]] RelativeLocationToSegment SegmentVsCircle(Rotation segmentRotation, float segmentLength, Vec2 segmentToCircle, float circleSqrRadius);
+[[nodiscard]] RelativeLocationToSegment SegmentVsCircle(Rotation segmentRotation, float segmentLength,
+                                                        Vec2 segmentToCircle, float circleSqrRadius);
 
 /// Ends a query at the first hit that lies between two distances. It keeps nothing.
 class TorusAnyHitCollector final : public Engine::IHitCollector {

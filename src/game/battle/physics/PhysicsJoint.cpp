@@ -59,12 +59,15 @@ PhysicsJoint PhysicsJoint::CreateHinge(const BodyFrame& frameA, const BodyFrame&
 }
 
 PhysicsJoint PhysicsJoint::CreateLimitedHinge(const BodyFrame& frameA, const BodyFrame& frameB, FloatRange angle) {
-    const Engine::ConstraintList constraints{Constraint::Twist(0, angle), Constraint::Hinge(0), Constraint::BallAndSocket()};
+    const Engine::ConstraintList constraints{Constraint::Twist(0, angle), Constraint::Hinge(0),
+                                             Constraint::BallAndSocket()};
     return {JointType::LimitedHinge, frameA, frameB, constraints};
 }
 
-PhysicsJoint PhysicsJoint::CreatePrismatic(const BodyFrame& frameA, const BodyFrame& frameB, FloatRange distanceOnAxis) {
-    const Engine::ConstraintList constraints{Constraint::FixedAngle(), Constraint::Planar(0, distanceOnAxis), Constraint::Cylindrical(0, {})};
+PhysicsJoint PhysicsJoint::CreatePrismatic(const BodyFrame& frameA, const BodyFrame& frameB,
+                                           FloatRange distanceOnAxis) {
+    const Engine::ConstraintList constraints{Constraint::FixedAngle(), Constraint::Planar(0, distanceOnAxis),
+                                             Constraint::Cylindrical(0, {})};
     return {JointType::Prismatic, frameA, frameB, constraints};
 }
 
@@ -76,14 +79,16 @@ void PhysicsJoint::CreateRagdoll(const BodyFrame& frameA, const BodyFrame& frame
     primaryConeAndTwist = {JointType::RagdollPrimaryCone, frameA, frameB, {twist, cone}};
 
     // An angle out of a plane is the angle to that plane's normal, less a quarter turn.
-    const BodyFrame normalB{frameB.position, frameB.perpendicularAxis, glm::cross(frameB.axis, frameB.perpendicularAxis)};
+    const BodyFrame normalB{frameB.position, frameB.perpendicularAxis,
+                            glm::cross(frameB.axis, frameB.perpendicularAxis)};
     const FloatRange toNormal{angularPlaneRange.min + HALF_TURN / 2, angularPlaneRange.max + HALF_TURN / 2};
     const Constraint plane = Constraint::Cone(0, Clamped(toNormal, 0, HALF_TURN));
     perpendicularCone = {JointType::RagdollPerpendicularCone, frameA, normalB, {plane, Constraint::BallAndSocket()}};
 }
 
 PhysicsJoint PhysicsJoint::CreateLimitedDof(Vec3 offset, Quat offsetRotation, Axes linearLocks, Axes angularLocks) {
-    const Engine::ConstraintList constraints{{linearLocks, Engine::ConstraintType::Linear}, {angularLocks, Engine::ConstraintType::Angular}};
+    const Engine::ConstraintList constraints{{linearLocks, Engine::ConstraintType::Linear},
+                                             {angularLocks, Engine::ConstraintType::Angular}};
     return {JointType::LimitedDegreeOfFreedom, FrameAt({}), BodyFrame::At(offset, offsetRotation), constraints};
 }
 

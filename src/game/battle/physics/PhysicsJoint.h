@@ -38,7 +38,8 @@ public:
     PhysicsJoint() = default;
 
     /// Keeps the bodies' origins within `distance`: slack inside it, a spring of that frequency and damping outside.
-    [[nodiscard]] static PhysicsJoint CreateSpringJoint(FloatRange distance, float springFrequency, float springDamping);
+    [[nodiscard]] static PhysicsJoint CreateSpringJoint(FloatRange distance, float springFrequency,
+                                                        float springDamping);
 
     // The others are rigid.
     [[nodiscard]] static PhysicsJoint CreateBallAndSocket(Vec2 anchorA, Vec2 anchorB);
@@ -65,7 +66,9 @@ public:
     [[nodiscard]] JointType GetJointType() const { return _jointType; }
     void SetJointType(JointType jointType) { Change(_jointType, jointType); }
 
-    [[nodiscard]] const Engine::Constraint& operator[](int constraintIndex) const { return _constraints[constraintIndex]; }
+    [[nodiscard]] const Engine::Constraint& operator[](int constraintIndex) const {
+        return _constraints[constraintIndex];
+    }
     [[nodiscard]] const Engine::ConstraintList& GetConstraints() const { return _constraints; }
     void SetConstraints(Engine::ConstraintList constraints);
 

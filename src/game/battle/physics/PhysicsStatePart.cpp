@@ -53,15 +53,12 @@ BodyType PhysicsStatePart::ReadBodyType(Entity entity) const {
 
 PhysicsStatePart::RecordSet* PhysicsStatePart::GetSparseSet(BodyType bodyType, bool modifyStatic) {
     switch (bodyType) {
-        case BodyType::NoPhysics:
-            return &_noPhysicsBodies;
-        case BodyType::Dynamic:
-            return &_dynamicBodies;
+        case BodyType::NoPhysics: return &_noPhysicsBodies;
+        case BodyType::Dynamic: return &_dynamicBodies;
         case BodyType::Static:
             if (modifyStatic) _staticBodiesVersion = GetWorld().Tick();
             return &_staticBodies;
-        case BodyType::None:
-            break;
+        case BodyType::None: break;
     }
     return nullptr;
 }

@@ -5,13 +5,25 @@
 namespace GameLogic::PhysicsStatePartExt {
 namespace {
 
-PhysicsStatePart& Part() { return Corvantis::ServiceLocator<PhysicsStatePart>::Require(); }
-uint32_t Tick() { return Part().GetWorld().Tick(); }
+PhysicsStatePart& Part() {
+    return Corvantis::ServiceLocator<PhysicsStatePart>::Require();
+}
+uint32_t Tick() {
+    return Part().GetWorld().Tick();
+}
 
-const PhysicsBody& ReadBody(Entity entity) { return Part().ReadPhysicsData(entity).physicsBody; }
-const DynamicBodyPart& ReadMotion(Entity entity) { return Part().ReadPhysicsData(entity).dynamicBodyPart; }
-PhysicsBody& GetBody(Entity entity, bool modifyStatic = false) { return GetPhysicsData(entity, modifyStatic).physicsBody; }
-DynamicBodyPart& GetMotion(Entity entity) { return GetPhysicsData(entity).dynamicBodyPart; }
+const PhysicsBody& ReadBody(Entity entity) {
+    return Part().ReadPhysicsData(entity).physicsBody;
+}
+const DynamicBodyPart& ReadMotion(Entity entity) {
+    return Part().ReadPhysicsData(entity).dynamicBodyPart;
+}
+PhysicsBody& GetBody(Entity entity, bool modifyStatic = false) {
+    return GetPhysicsData(entity, modifyStatic).physicsBody;
+}
+DynamicBodyPart& GetMotion(Entity entity) {
+    return GetPhysicsData(entity).dynamicBodyPart;
+}
 
 /// Returns whether this is the tick's first stamp.
 bool Stamp(uint32_t& version) {
@@ -21,15 +33,25 @@ bool Stamp(uint32_t& version) {
 
 }  // namespace
 
-BodyType ReadBodyType(Entity entity) { return Part().ReadBodyType(entity); }
+BodyType ReadBodyType(Entity entity) {
+    return Part().ReadBodyType(entity);
+}
 
-PhysicsData ReadPhysicsData(Entity entity) { return Part().ReadPhysicsData(entity); }
+PhysicsData ReadPhysicsData(Entity entity) {
+    return Part().ReadPhysicsData(entity);
+}
 
-PhysicsData& GetPhysicsData(Entity entity, bool modifyStatic) { return Part().GetPhysicsData(entity, modifyStatic); }
+PhysicsData& GetPhysicsData(Entity entity, bool modifyStatic) {
+    return Part().GetPhysicsData(entity, modifyStatic);
+}
 
-void SetupPhysicsBody(Entity entity, BodyType target) { Part().SetupPhysicsBody(entity, target); }
+void SetupPhysicsBody(Entity entity, BodyType target) {
+    Part().SetupPhysicsBody(entity, target);
+}
 
-void RemovePhysicsBody(Entity entity) { Part().RemovePhysicsBody(entity); }
+void RemovePhysicsBody(Entity entity) {
+    Part().RemovePhysicsBody(entity);
+}
 
 void SetPosition(Entity entity, Vec2 position) {
     PhysicsBody& body = GetBody(entity);
@@ -44,7 +66,9 @@ Vec2& GetPosition(Entity entity) {
     return body.position;
 }
 
-Vec2 ReadPosition(Entity entity) { return ReadBody(entity).position; }
+Vec2 ReadPosition(Entity entity) {
+    return ReadBody(entity).position;
+}
 
 std::vector<Vec2> ReadPosition(std::span<const Entity> entities) {
     std::vector<Vec2> positions;
@@ -59,7 +83,9 @@ Vec2 ReadAveragePosition(std::span<const Entity> entities) {
     return sum / static_cast<float>(entities.size());
 }
 
-Vec2 ReadPreviousPosition(Entity entity) { return ReadBody(entity).previousPosition; }
+Vec2 ReadPreviousPosition(Entity entity) {
+    return ReadBody(entity).previousPosition;
+}
 
 float ReadPositionDelta(Entity entity) {
     const PhysicsBody& body = ReadBody(entity);
@@ -82,41 +108,67 @@ Rotation& GetRotation(Entity entity) {
     return body.rotation;
 }
 
-Rotation ReadRotation(Entity entity) { return ReadBody(entity).rotation; }
+Rotation ReadRotation(Entity entity) {
+    return ReadBody(entity).rotation;
+}
 
-Rotation ReadPreviousRotation(Entity entity) { return ReadBody(entity).previousRotation; }
+Rotation ReadPreviousRotation(Entity entity) {
+    return ReadBody(entity).previousRotation;
+}
 
 void SetPositionAndRotation(Entity entity, Vec2 position, Rotation rotation) {
     SetPosition(entity, position);
     SetRotation(entity, rotation);
 }
 
-bool HasPositionChanged(Entity entity) { return ReadBody(entity).positionVersion != Tick(); }
+bool HasPositionChanged(Entity entity) {
+    return ReadBody(entity).positionVersion != Tick();
+}
 
-bool HasRotationChanged(Entity entity) { return ReadBody(entity).rotationVersion != Tick(); }
+bool HasRotationChanged(Entity entity) {
+    return ReadBody(entity).rotationVersion != Tick();
+}
 
-bool HasTransformChanged(Entity entity) { return HasPositionChanged(entity) || HasRotationChanged(entity); }
+bool HasTransformChanged(Entity entity) {
+    return HasPositionChanged(entity) || HasRotationChanged(entity);
+}
 
 void SetScale(Entity entity, Vec2 scale) {
     PhysicsBody& body = GetBody(entity, true);
     body.previousScale = std::exchange(body.scale, scale);
 }
 
-Vec2& GetScale(Entity entity) { return GetBody(entity, true).scale; }
+Vec2& GetScale(Entity entity) {
+    return GetBody(entity, true).scale;
+}
 
-Vec2 ReadScale(Entity entity) { return ReadBody(entity).scale; }
+Vec2 ReadScale(Entity entity) {
+    return ReadBody(entity).scale;
+}
 
-PhysicsVelocity& GetVelocity(Entity entity) { return GetMotion(entity).velocity; }
+PhysicsVelocity& GetVelocity(Entity entity) {
+    return GetMotion(entity).velocity;
+}
 
-PhysicsVelocity ReadVelocity(Entity entity) { return ReadMotion(entity).velocity; }
+PhysicsVelocity ReadVelocity(Entity entity) {
+    return ReadMotion(entity).velocity;
+}
 
-void SetDamping(Entity entity, PhysicsDamping damping) { GetDamping(entity) = damping; }
+void SetDamping(Entity entity, PhysicsDamping damping) {
+    GetDamping(entity) = damping;
+}
 
-PhysicsDamping& GetDamping(Entity entity) { return GetMotion(entity).damping; }
+PhysicsDamping& GetDamping(Entity entity) {
+    return GetMotion(entity).damping;
+}
 
-PhysicsDamping ReadDamping(Entity entity) { return ReadMotion(entity).damping; }
+PhysicsDamping ReadDamping(Entity entity) {
+    return ReadMotion(entity).damping;
+}
 
-void SetMass(Entity entity, PhysicsMass mass) { GetMass(entity) = mass; }
+void SetMass(Entity entity, PhysicsMass mass) {
+    GetMass(entity) = mass;
+}
 
 PhysicsMass& GetMass(Entity entity) {
     DynamicBodyPart& motion = GetMotion(entity);
@@ -124,9 +176,13 @@ PhysicsMass& GetMass(Entity entity) {
     return motion.mass;
 }
 
-PhysicsMass ReadMass(Entity entity) { return ReadMotion(entity).mass; }
+PhysicsMass ReadMass(Entity entity) {
+    return ReadMotion(entity).mass;
+}
 
-bool IsKinematic(Entity entity) { return ReadMotion(entity).mass.IsKinematic(); }
+bool IsKinematic(Entity entity) {
+    return ReadMotion(entity).mass.IsKinematic();
+}
 
 void SetCollider(Entity entity, PhysicsCollider collider, const IColliderForm* form) {
     PhysicsBody& body = GetBody(entity, true);
@@ -134,9 +190,13 @@ void SetCollider(Entity entity, PhysicsCollider collider, const IColliderForm* f
     body.colliderForm = form;
 }
 
-void RemoveCollider(Entity entity) { GetBody(entity, true).collider.Remove(entity); }
+void RemoveCollider(Entity entity) {
+    GetBody(entity, true).collider.Remove(entity);
+}
 
-PhysicsCollider ReadCollider(Entity entity) { return ReadBody(entity).collider; }
+PhysicsCollider ReadCollider(Entity entity) {
+    return ReadBody(entity).collider;
+}
 
 bool TryReadCollider(Entity entity, PhysicsCollider& collider) {
     collider = ReadCollider(entity);

@@ -71,7 +71,8 @@ void UpdatePhysicsWorldSystem::Update(float deltaTime) {
 
     world.Step(deltaTime, PhysicsLocalStatePart::ITERATIONS);
 
-    ServiceLocator<PhysicsEventsLocalStatePart>::Require().physicsEvents = {world.CollisionEvents(), world.TriggerEvents()};
+    ServiceLocator<PhysicsEventsLocalStatePart>::Require().physicsEvents = {world.CollisionEvents(),
+                                                                            world.TriggerEvents()};
     ApplyPhysics(world);
 }
 

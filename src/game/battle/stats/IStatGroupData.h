@@ -64,8 +64,12 @@ public:
 /// Shortcuts that work on the current world's stats.
 namespace StatGroupDataExt {
 
-inline void AddOrCreate(const IStatGroupData& statGroupData, Entity entity) { statGroupData.AddOrCreate(entity, {}); }
-inline void SubOrCreate(const IStatGroupData& statGroupData, Entity entity) { statGroupData.SubOrCreate(entity, {}); }
+inline void AddOrCreate(const IStatGroupData& statGroupData, Entity entity) {
+    statGroupData.AddOrCreate(entity, {});
+}
+inline void SubOrCreate(const IStatGroupData& statGroupData, Entity entity) {
+    statGroupData.SubOrCreate(entity, {});
+}
 
 }  // namespace StatGroupDataExt
 }  // namespace GameLogic

@@ -13,11 +13,18 @@ namespace GameLogic {
 #define MOTION_STATS RotationSpeed, MovementSpeed
 #define SQUAD_STATS DamagePauseTime, ExperienceMultiplier, ActiveSpellChargeMultiplier
 #define PHYSICS_STATS AngularDamping, LinearDamping, Mass, ColliderScale
-#define INTERACTION_STATS Interaction_Range, InteractionMagnet_Range, Interaction_Damage_Radius, Interaction_Damage, Interaction_DamageCooldown
-#define SPELL_BASE_STATS Spell_MovementSpeed, Spell_RotationSpeed, Spell_Duration, Spell_Scale, Spell_PenetrationCount, Spell_PenetrationDestroyDelay
+#define INTERACTION_STATS                                                                      \
+    Interaction_Range, InteractionMagnet_Range, Interaction_Damage_Radius, Interaction_Damage, \
+        Interaction_DamageCooldown
+#define SPELL_BASE_STATS                                                                           \
+    Spell_MovementSpeed, Spell_RotationSpeed, Spell_Duration, Spell_Scale, Spell_PenetrationCount, \
+        Spell_PenetrationDestroyDelay
 #define SPELL_DAMAGE_STATS SpellPushForce, SpellDamage_Clear
-#define SPELL_ACTION_STATS SpellAction_Period, SpellAction_Distance, SpellAction_DistancePeriod, SpellAction_Count, SpellAction_Duration, SpellAction_CountProbability
-#define SPELL_CAST_STATS SpellCast_Count, SpellCast_CountProbability, SpellCast_SpawnDistance, SpellCast_AimDistance, SpellCast_SpreadAngle
+#define SPELL_ACTION_STATS                                                                                         \
+    SpellAction_Period, SpellAction_Distance, SpellAction_DistancePeriod, SpellAction_Count, SpellAction_Duration, \
+        SpellAction_CountProbability
+#define SPELL_CAST_STATS \
+    SpellCast_Count, SpellCast_CountProbability, SpellCast_SpawnDistance, SpellCast_AimDistance, SpellCast_SpreadAngle
 #define SPELL_STATS SPELL_BASE_STATS, SPELL_DAMAGE_STATS, SPELL_ACTION_STATS, SPELL_CAST_STATS
 #define ALL_STATS MOTION_STATS, SQUAD_STATS, CollisionDamage, PHYSICS_STATS, Health, INTERACTION_STATS, SPELL_STATS
 
@@ -35,10 +42,10 @@ concept StatEnum = IS_STAT_ENUM<T>;
 
 // A subset's members have the names and numbers that they have in `StatType`, so a cast converts between any two.
 #define STAT_MEMBER(unused, stat) stat = static_cast<int>(StatType::stat),
-#define STAT_SUBSET(Name, ...) \
+#define STAT_SUBSET(Name, ...)                                                   \
     enum class Name { BOOST_DESCRIBE_PP_FOR_EACH(STAT_MEMBER, _, __VA_ARGS__) }; \
-    REFLECT_ENUM(Name, __VA_ARGS__) \
-    template <> \
+    REFLECT_ENUM(Name, __VA_ARGS__)                                              \
+    template <>                                                                  \
     inline constexpr bool IS_STAT_ENUM<Name> = true
 
 /// What a spell can change on its owner.
@@ -94,7 +101,7 @@ private:
 
 /// The stats of an enum, by ascending number.
 template <StatEnum T>
-inline constexpr auto STATS_OF =
-    std::apply([](auto... statTypes) { return std::array<StatIndex, sizeof...(statTypes)>{statTypes...}; }, EnumValues<T>());
+inline constexpr auto STATS_OF = std::apply(
+    [](auto... statTypes) { return std::array<StatIndex, sizeof...(statTypes)>{statTypes...}; }, EnumValues<T>());
 
 }  // namespace GameLogic

@@ -159,18 +159,30 @@ void StatGroupCopy<T>::Set(Entity entity, const StatsContext& context) const {
 
 namespace StatStatePartExt {
 
-[[nodiscard]] inline StatsContext GetStatsContext() { return {}; }
-[[nodiscard]] inline StatsContext GetStatsContext(StatStatePart& statePart) { return StatsContext(statePart); }
+[[nodiscard]] inline StatsContext GetStatsContext() {
+    return {};
+}
+[[nodiscard]] inline StatsContext GetStatsContext(StatStatePart& statePart) {
+    return StatsContext(statePart);
+}
 
 }  // namespace StatStatePartExt
 
 /// Shortcuts for a single call on the current world's stats.
 namespace StatEntityExt {
 
-[[nodiscard]] inline bool HasStat(Entity entity, StatIndex statType) { return StatsContext().Has(entity, statType); }
-[[nodiscard]] inline bool IsStatEmpty(Entity entity, StatIndex statType) { return StatsContext().IsEmpty(entity, statType); }
-[[nodiscard]] inline UniversalStat ReadStat(Entity entity, StatIndex statType) { return StatsContext().Read(entity, statType); }
-inline void RemoveStat(Entity entity, StatIndex statType) { StatsContext().Remove(entity, statType); }
+[[nodiscard]] inline bool HasStat(Entity entity, StatIndex statType) {
+    return StatsContext().Has(entity, statType);
+}
+[[nodiscard]] inline bool IsStatEmpty(Entity entity, StatIndex statType) {
+    return StatsContext().IsEmpty(entity, statType);
+}
+[[nodiscard]] inline UniversalStat ReadStat(Entity entity, StatIndex statType) {
+    return StatsContext().Read(entity, statType);
+}
+inline void RemoveStat(Entity entity, StatIndex statType) {
+    StatsContext().Remove(entity, statType);
+}
 
 template <StatEnum T>
 void RemoveStats(Entity entity) {

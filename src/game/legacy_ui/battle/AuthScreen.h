@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/base/screens/BaseScreen.h"
+#include "game/legacy_ui/base/screens/LoadingPanel.h"
 #include "game/meta/remote/AuthInfo.h"
-#include "game/ui/buttons/ButtonHelper.h"
-#include "game/ui/screens/BaseScreen.h"
-#include "game/ui/screens/LoadingPanel.h"
 #include "runtime/tasks/Task.h"
 
 namespace GameUI {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/buttons/ButtonHelper.h"
-#include "game/ui/screens/BaseScreen.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/base/screens/BaseScreen.h"
 
 namespace GameUI {
 

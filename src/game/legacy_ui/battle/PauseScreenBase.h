@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/client/GameService.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
 #include "game/legacy_ui/level_up/PausingScreen.h"
-#include "game/ui/buttons/ButtonHelper.h"
 
 namespace GameUI {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "corvantis/messaging/Messenger.h"
+#include "game/legacy_ui/base/screens/OpenScreenHelper.h"
 #include "game/legacy_ui/level_up/PausingScreen.h"
 #include "game/messages/Messages.h"
-#include "game/ui/screens/OpenScreenHelper.h"
 
 namespace GameUI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
 #include "game/legacy_ui/cards/ICardInfoContext.h"
-#include "game/ui/buttons/ButtonHelper.h"
 
 namespace GameUI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvantis/extensions/EnumMask.h"
-#include "game/ui/highlights/OnOffHighlightHelper.h"
+#include "game/legacy_ui/base/highlights/OnOffHighlightHelper.h"
 #include "runtime/core/Event.h"
 
 namespace GameUI {

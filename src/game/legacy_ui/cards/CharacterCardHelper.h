@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/graphics/RawImage.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
 #include "game/legacy_ui/cards/CharacterLevelPanelHelper.h"
 #include "game/legacy_ui/resources/TranslatedComponent.h"
-#include "game/ui/buttons/ButtonHelper.h"
 
 namespace GameLogic {
 class TextureCamera;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/legacy_ui/base/highlights/ProgressBarHelper.h"
+#include "game/legacy_ui/base/highlights/ProgressTextHelper.h"
 #include "game/legacy_ui/cards/CharacterCardInfoContext.h"
-#include "game/ui/highlights/ProgressBarHelper.h"
-#include "game/ui/highlights/ProgressTextHelper.h"
 
 namespace GameUI {
 

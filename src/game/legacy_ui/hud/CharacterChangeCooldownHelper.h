@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/helpers/CountdownHelper.h"
+#include "game/legacy_ui/base/helpers/CountdownHelper.h"
 
 namespace GameUI {
 

@@ -5,8 +5,8 @@
 #include "corvantis/world/World.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/config/meta/PlayerCharacterConfig.h"
+#include "game/legacy_ui/base/highlights/HighlightHelper.h"
 #include "game/legacy_ui/hud/BattleQueries.h"
-#include "game/ui/highlights/HighlightHelper.h"
 #include "game/view/panels/Share.h"
 
 using namespace Corvantis;

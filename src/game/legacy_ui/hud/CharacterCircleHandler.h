@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/highlights/ProgressBarHelper.h"
+#include "game/legacy_ui/base/highlights/ProgressBarHelper.h"
 #include "game/view/panels/GameUpdateHelper.h"
 
 namespace GameLogic {

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
+#include "game/legacy_ui/base/layout/CircleLayout.h"
 #include "game/legacy_ui/hud/CharacterCircleHandler.h"
-#include "game/ui/layout/CircleLayout.h"
 #include "generic/pools/ContentAllocator.h"
 
 namespace GameUI {

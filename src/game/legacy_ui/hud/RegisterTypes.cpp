@@ -1,5 +1,6 @@
 #include "game/legacy_ui/hud/RegisterTypes.h"
 
+#include "game/legacy_ui/base/helpers/RegisterTypes.h"
 #include "game/legacy_ui/hud/CharacterChangeCooldownHelper.h"
 #include "game/legacy_ui/hud/CharactersCirclePanel.h"
 #include "game/legacy_ui/hud/KillCountPanel.h"
@@ -7,7 +8,6 @@
 #include "game/legacy_ui/hud/SpellSlotsPanel.h"
 #include "game/legacy_ui/hud/TimePanels.h"
 #include "game/legacy_ui/hud/WorldDirectionIndicators.h"
-#include "game/ui/helpers/RegisterTypes.h"
 #include "game/view/panels/RegisterTypes.h"
 #include "runtime/reflection/TypeOf.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/highlights/OnOffHighlightHelper.h"
+#include "game/legacy_ui/base/highlights/OnOffHighlightHelper.h"
 #include "generic/pools/ContentAllocator.h"
 #include "runtime/core/Event.h"
 

@@ -5,8 +5,8 @@
 #include "corvantis/services/ServiceLocator.h"
 #include "game/battle/time/TimeStatePart.h"
 #include "game/config/levels/MobGeneratorConfig.h"
+#include "game/legacy_ui/base/layout/UiExt.h"
 #include "game/legacy_ui/hud/BattleQueries.h"
-#include "game/ui/layout/UiExt.h"
 #include "generic/events/EngineEventHandler.h"
 #include "runtime/core/Convert.h"
 

@@ -1,8 +1,8 @@
 #include "game/legacy_ui/input/RegisterTypes.h"
 
+#include "game/legacy_ui/base/buttons/RegisterTypes.h"
 #include "game/legacy_ui/input/MovableElement.h"
 #include "game/legacy_ui/input/SquadControls.h"
-#include "game/ui/buttons/RegisterTypes.h"
 #include "runtime/reflection/TypeOf.h"
 
 namespace GameUI {

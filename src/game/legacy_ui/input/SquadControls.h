@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/base/highlights/HighlightHelper.h"
 #include "game/legacy_ui/input/GameJoyStick.h"
 #include "game/legacy_ui/input/TapInput.h"
-#include "game/ui/buttons/ButtonHelper.h"
-#include "game/ui/highlights/HighlightHelper.h"
 #include "game/view/panels/GameUpdateHelper.h"
 
 /// The controls that command the squad. What they are told between two battles is dropped.

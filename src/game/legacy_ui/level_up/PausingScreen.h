@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/screens/BaseScreen.h"
+#include "game/legacy_ui/base/screens/BaseScreen.h"
 
 namespace GameUI {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/graphics/Label.h"
 #include "game/battle/upgrades/UpgradeSelector.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/base/highlights/IconHighlightHelper.h"
 #include "game/legacy_ui/resources/TranslatedComponent.h"
-#include "game/ui/buttons/ButtonHelper.h"
-#include "game/ui/highlights/IconHighlightHelper.h"
 
 namespace GameUI {
 

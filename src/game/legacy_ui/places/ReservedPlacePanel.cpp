@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Instantiate.h"
-#include "game/ui/layout/UiExt.h"
+#include "game/legacy_ui/base/layout/UiExt.h"
 
 namespace Generic {
 

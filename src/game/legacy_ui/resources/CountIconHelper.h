@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/Image.h"
-#include "game/ui/helpers/LinkedText.h"
+#include "game/legacy_ui/base/helpers/LinkedText.h"
 #include "runtime/core/Event.h"
 
 namespace GameMeta {

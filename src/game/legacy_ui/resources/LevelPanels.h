@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/legacy_ui/base/highlights/HighlightHelper.h"
 #include "game/legacy_ui/resources/ResourcePanels.h"
-#include "game/ui/highlights/HighlightHelper.h"
 
 /// What the level of the run, or else the one chosen on the map, has to give. Each fills itself when it is enabled.
 namespace GameUI {

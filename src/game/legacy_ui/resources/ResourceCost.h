@@ -5,8 +5,8 @@
 #include "corvantis/extensions/EnumMask.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/config/meta/ResourceConfig.h"
-#include "game/ui/buttons/ButtonHelper.h"
-#include "game/ui/highlights/ProgressTextHelper.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/base/highlights/ProgressTextHelper.h"
 #include "generic/pools/ContentAllocator.h"
 #include "interop/rules/Reward.h"
 

@@ -31,7 +31,8 @@ std::optional<UIButtonArgs> DeckButtonBuilder::Build(std::shared_ptr<Slot> slot,
                       [&decks, &spell, slot] { decks.Apply(*slot, spell); });
     }
     if (slot->Spell() == &spell) {
-        return Button(LocKeys::BUTTON_REMOVE, decks.CanRemove(*slot) && RulesAllow(*slot, Ostrevan::NO_INDEX), [&decks, slot] { decks.Remove(*slot); });
+        return Button(LocKeys::BUTTON_REMOVE, decks.CanRemove(*slot) && RulesAllow(*slot, Ostrevan::NO_INDEX),
+                      [&decks, slot] { decks.Remove(*slot); });
     }
     return Button(LocKeys::BUTTON_REPLACE, decks.CanReplace(*slot, spell) && RulesAllow(*slot, spell.Index()),
                   [&decks, &spell, slot] { decks.Replace(*slot, spell); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "corvantis/world/Entity.h"
-#include "game/ui/highlights/ProgressBarHelper.h"
+#include "game/legacy_ui/base/highlights/ProgressBarHelper.h"
 #include "game/view/panels/GameUpdateHelper.h"
 #include "runtime/core/OrderedMap.h"
 

@@ -1,6 +1,6 @@
 #include "game/view/panels/RegisterTypes.h"
 
-#include "game/ui/highlights/RegisterTypes.h"
+#include "game/legacy_ui/base/highlights/RegisterTypes.h"
 #include "game/view/panels/ActiveSpellBarPanel.h"
 #include "game/view/panels/HealthBars.h"
 #include "game/view/panels/SquadPanels.h"

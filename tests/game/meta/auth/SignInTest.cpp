@@ -31,8 +31,10 @@ public:
         _subscriptions += Messenger::SubscribeScoped<SignInStartMessage>([this](const SignInStartMessage& message) {
             steps.push_back(fmt::format("start{}{}", message.silent ? " silent" : "", message.anon ? " anon" : ""));
         });
-        _subscriptions += Messenger::SubscribeScoped<EndCheckConnectionMessage>(
-            [this](const EndCheckConnectionMessage& message) { steps.emplace_back(message.Success() ? "up" : "down"); });
+        _subscriptions +=
+            Messenger::SubscribeScoped<EndCheckConnectionMessage>([this](const EndCheckConnectionMessage& message) {
+                steps.emplace_back(message.Success() ? "up" : "down");
+            });
     }
 
     std::vector<std::string> steps;
@@ -140,9 +142,9 @@ TEST(SignIn, EveryInitializationRunsItsCallbackButOnlyAnAttemptIsAnnounced) {
 
         EXPECT_EQ(callbacks, 2);
         EXPECT_EQ(ends, isAvailable ? 1 : 2);
-        EXPECT_EQ(run.log.Entries().back().message,
-                  isAvailable ? "Firebase initialized!"
-                              : "Could not resolve all Firebase dependencies: UnavailableOther");
+        EXPECT_EQ(
+            run.log.Entries().back().message,
+            isAvailable ? "Firebase initialized!" : "Could not resolve all Firebase dependencies: UnavailableOther");
     }
 }
 

@@ -32,7 +32,8 @@ struct CacheHandlerTest : Test {
 
 TEST_F(CacheHandlerTest, EveryHandleReleasesItsOwnHoldAndOnlyTheNewestIsValid) {
     const auto isFreeForOthers = [] {
-        return std::async(std::launch::async, [] { return CacheHandler<OnlineCache>::TryGetCacheHandler().has_value(); })
+        return std::async(std::launch::async,
+                          [] { return CacheHandler<OnlineCache>::TryGetCacheHandler().has_value(); })
             .get();
     };
     auto outer = Online();

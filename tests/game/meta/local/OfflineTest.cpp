@@ -167,11 +167,12 @@ TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
 TEST(Offline, EmptyFilesAndUnreadableLinesCostOnlyThemselves) {
     const TempDirectory folder;
     GameRun run(folder.GetPath());
-    for (const char* name : {"OfflineCache.model", "OfflineCache.model.new", "OnlineCache.model", "ConfigCache.model"}) {
+    for (const char* name :
+         {"OfflineCache.model", "OfflineCache.model.new", "OnlineCache.model", "ConfigCache.model"}) {
         folder.Write(Path("cache") / name, "");
     }
-    folder.Write("cache/OfflineCache.list", Line(1) + "\n\xff\xfe\n{\"$type\":\"Gone, Gone\"}\n" + Line(-5000) +
-                                                Line(4) + Line(16).substr(0, 30));
+    folder.Write("cache/OfflineCache.list",
+                 Line(1) + "\n\xff\xfe\n{\"$type\":\"Gone, Gone\"}\n" + Line(-5000) + Line(4) + Line(16).substr(0, 30));
     run.Start();
 
     EXPECT_EQ(SavedCoins(), 5);

@@ -6,9 +6,9 @@
 #include "engine/localization/Translations.h"
 #include "game/config/levels/LevelConfig.h"
 #include "game/config/meta/LevelSettingsConfig.h"
+#include "game/legacy_ui/base/layout/UiExt.h"
 #include "game/legacy_ui/menu/map/Map_MenuScreenPart.h"
 #include "game/meta/holder/GameModelHandler.h"
-#include "game/ui/layout/UiExt.h"
 #include "interop/model/GameModel.h"
 #include "interop/rules/LocationLevelsModelConfig.h"
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/ui/graphics/Label.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/base/highlights/HighlightHelper.h"
 #include "game/legacy_ui/places/ReservedPlace.h"
-#include "game/ui/buttons/ButtonHelper.h"
-#include "game/ui/highlights/HighlightHelper.h"
 
 namespace GameUI {
 

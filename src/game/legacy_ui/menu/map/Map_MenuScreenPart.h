@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/legacy_ui/base/screens/BaseScreen.h"
 #include "game/legacy_ui/menu/map/LocationSelectionPanel.h"
-#include "game/ui/screens/BaseScreen.h"
 
 namespace GameUI {
 

@@ -1,8 +1,8 @@
 #include "game/legacy_ui/menu/map/RegisterTypes.h"
 
+#include "game/legacy_ui/base/screens/RegisterTypes.h"
 #include "game/legacy_ui/menu/map/Map_MenuScreenPart.h"
 #include "game/legacy_ui/places/RegisterTypes.h"
-#include "game/ui/screens/RegisterTypes.h"
 #include "runtime/reflection/TypeOf.h"
 
 namespace GameUI {

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "game/config/common/RewardConfig.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
 #include "game/legacy_ui/resources/ResourcePanels.h"
 #include "game/legacy_ui/resources/TranslatedComponent.h"
-#include "game/ui/buttons/ButtonHelper.h"
 
 namespace GameUI {
 

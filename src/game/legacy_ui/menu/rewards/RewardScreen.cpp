@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/legacy_ui/base/buttons/ToggleHelper.h"
 #include "game/meta/holder/GameModelHandler.h"
-#include "game/ui/buttons/ToggleHelper.h"
 #include "generic/events/EngineEventHandler.h"
 #include "generic/events/TimeEvent.h"
 #include "interop/events/RewardEvents.h"

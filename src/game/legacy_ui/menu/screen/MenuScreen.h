@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/buttons/HighlightButtonHelper.h"
-#include "game/ui/screens/BaseScreen.h"
+#include "game/legacy_ui/base/buttons/HighlightButtonHelper.h"
+#include "game/legacy_ui/base/screens/BaseScreen.h"
 
 namespace GameUI {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/graphics/Label.h"
+#include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/base/highlights/IconHighlightHelper.h"
 #include "game/legacy_ui/cards/SpellCardInfoContext.h"
-#include "game/ui/buttons/ButtonHelper.h"
-#include "game/ui/highlights/IconHighlightHelper.h"
 
 namespace GameUI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/legacy_ui/base/highlights/ProgressTextHelper.h"
 #include "game/legacy_ui/menu/spells/DeckSlotHelper.h"
-#include "game/ui/highlights/ProgressTextHelper.h"
 #include "generic/pools/ContentAllocator.h"
 
 namespace GameUI {

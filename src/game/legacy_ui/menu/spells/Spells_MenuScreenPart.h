@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/legacy_ui/base/screens/BaseScreen.h"
 #include "game/legacy_ui/menu/spells/SpellDeckPanel.h"
 #include "game/legacy_ui/menu/spells/SpellSelectionPanel.h"
-#include "game/ui/screens/BaseScreen.h"
 
 namespace GameUI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/legacy_ui/base/highlights/HighlightHelper.h"
 #include "game/legacy_ui/cards/CharacterCardHelper.h"
-#include "game/ui/highlights/HighlightHelper.h"
 
 namespace GameUI {
 

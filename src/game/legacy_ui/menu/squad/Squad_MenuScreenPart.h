@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/legacy_ui/base/screens/BaseScreen.h"
 #include "game/legacy_ui/menu/squad/CharacterSelectionPanel.h"
-#include "game/ui/screens/BaseScreen.h"
 
 namespace GameUI {
 

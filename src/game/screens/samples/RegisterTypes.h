@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameUI {
+
+void RegisterSampleTypes();
+
+}  // namespace GameUI
