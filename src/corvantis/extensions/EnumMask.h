@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "runtime/reflection/Reflect.h"
+#include "runtime/reflection/Serializer.h"
 
 namespace Corvantis {
 
@@ -70,3 +71,20 @@ struct EnumMask<void> {
 };
 
 }  // namespace Corvantis
+
+/// Lets content write a mask as a name or a list of names.
+template <ReflectedEnum T>
+struct Runtime::Serializer<Corvantis::EnumMask<T>> {
+    static void Read(Corvantis::EnumMask<T>& mask, const Json& json, JsonReader& reader) {
+        if (json.IsObject()) return reader.ReadRecord({&mask, &TypeOf<Corvantis::EnumMask<T>>()}, json);
+
+        mask = {};
+        const auto add = [&](const Json& name) {
+            T value{};
+            ReadValue(value, name, reader);
+            mask.Add(value);
+        };
+        if (!json.IsArray()) return add(json);
+        for (const Json& name : json.AsArray()) add(name);
+    }
+};

@@ -1,6 +1,5 @@
 #include "game/legacy_ui/cards/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "game/legacy_ui/cards/ChangeIndicatorHelper.h"
 #include "game/legacy_ui/cards/CharacterInfoPanels.h"
 #include "game/legacy_ui/resources/RegisterTypes.h"

@@ -1,6 +1,5 @@
 #include "game/legacy_ui/resources/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "game/battle/stat_info/RegisterTypes.h"
 #include "game/battle/stat_info/StatShowInfoConfig.h"
 #include "game/config/meta/RegisterTypes.h"

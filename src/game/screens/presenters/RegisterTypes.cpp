@@ -24,8 +24,8 @@ void RegisterPresenterTypes() {
     GameUI::RegisterModeScreenTypes();
     GameUI::RegisterShopTypes();
     TypeModule("Game")
-        .Add<DailyRewardPresenter, DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter, InAppReviewPresenterSettingsAsset, ShopBetweenStepsPresenter>(
-            "Game");
+        .Add<DailyRewardPresenter, DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter,
+             InAppReviewPresenterSettingsAsset, ShopBetweenStepsPresenter>("Game");
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "game/screens/spells/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "game/screens/common/RegisterTypes.h"
 #include "game/screens/spell_widgets/RegisterTypes.h"
 #include "game/screens/spells/SpellScrollItem.h"

@@ -1,6 +1,5 @@
 #include "game/battle/spells/actions/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "game/battle/characters/RegisterTypes.h"
 #include "game/battle/spells/actions/ActionTriggers.h"
 #include "game/battle/spells/actions/BasicActionPatterns.h"

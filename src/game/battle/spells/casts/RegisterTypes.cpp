@@ -1,6 +1,5 @@
 #include "game/battle/spells/casts/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "game/battle/characters/MobCharacterConfig.h"
 #include "game/battle/spells/casts/ComplexSpellCast.h"
 #include "game/battle/spells/casts/DamageHitSpellCast.h"

@@ -1,6 +1,5 @@
 #include "game/battle/spells/damage/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "game/battle/spells/actions/RegisterTypes.h"
 #include "game/battle/spells/damage/HitCastPatterns.h"
 #include "game/battle/spells/damage/HitPatterns.h"

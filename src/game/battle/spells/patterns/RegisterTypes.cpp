@@ -1,6 +1,5 @@
 #include "game/battle/spells/patterns/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "engine/render/draw2d/RegisterTypes.h"
 #include "engine/render/draw2d/Sprite.h"
 #include "game/battle/spells/damage/RegisterTypes.h"

@@ -1,6 +1,5 @@
 #include "game/battle/spells/targeting/RegisterTypes.h"
 
-#include "corvantis/extensions/EnumMaskSerializer.h"
 #include "game/battle/physics/RegisterTypes.h"
 #include "game/battle/spells/targeting/PointSeekPositionPatterns.h"
 #include "game/battle/spells/targeting/RadialSeekPositionPatterns.h"
