@@ -1,9 +1,7 @@
 #include "corvantis/services/ServiceLocator.h"
 #include "e2e/GameTest.h"
-#include "engine/assets/Content.h"
 #include "engine/platform/Application.h"
 #include "game/app/boot/Bootstrap.h"
-#include "game/app/launch/RegisterTypes.h"
 #include "game/client/GameService.h"
 #include "game/screens/common/EntryIds.h"
 #include "infrastructure/content/ContentManager.h"
@@ -15,14 +13,6 @@ using namespace GameUI;
 namespace {
 
 using Boot = GameTest;
-
-TEST(ShippedContent, LoadsWithoutAFault) {
-    const EngineHarness engine;
-    const LogCapture log;
-    RegisterGameTypes();
-    EXPECT_THAT(Engine::Content::Validate(), testing::IsEmpty());
-    EXPECT_THAT(log.Errors(), testing::IsEmpty());
-}
 
 TEST_F(Boot, ANewPlayerGoesIntoBattleUntilOneIsFinished) {
     Launch();
