@@ -1,6 +1,5 @@
-#include "engine/assets/Content.h"
-
 #include "e2e/GameTest.h"
+#include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/localization/Translations.h"
 #include "engine/render/draw2d/Sprite.h"
@@ -58,13 +57,17 @@ std::vector<std::string> ShownForms(std::string_view fileKey) {
     return {"", "_shortdesc", "_fulldesc"};
 }
 
-bool HasText(const std::string& key) { return Translations::Find(key) != nullptr; }
+bool HasText(const std::string& key) {
+    return Translations::Find(key) != nullptr;
+}
 
 bool HasShownForms(const TextValue& value) {
     return std::ranges::all_of(ShownForms(value.fileKey), [&](const auto& form) { return HasText(value.text + form); });
 }
 
-bool NamesText(const TextValue& value) { return HasText(value.text); }
+bool NamesText(const TextValue& value) {
+    return HasText(value.text);
+}
 
 template <class T>
 bool NamesAsset(const TextValue& value) {
