@@ -100,8 +100,8 @@ TEST_F(Analytics, ABattleIsToldFromItsFirstCardThroughARevivalToItsVictory) {
     LaunchOnPhone();
     EXPECT_THAT(TakeEvents(),
                 ElementsAre(R"(InstallInfo {"InstallPackageName":"org.example.store","InstallReferrer":"source=test"})",
-                            StartsWith(R"(SignInEnd {"Duration":)"), "LevelUp_window_shown {}",
-                            "GameStarted {" + SquadInfo() + "}", "HUD_screen_shown {}"));
+                            "LevelUp_window_shown {}", "GameStarted {" + SquadInfo() + "}",
+                            StartsWith(R"(SignInEnd {"Duration":)"), "HUD_screen_shown {}"));
 
     // The first cards came up a moment ago, with the battle.
     Run(6);

@@ -11,6 +11,7 @@
 #include "game/battle/world/GameCompletionStatePart.h"
 #include "game/client/GameService.h"
 #include "game/screens/common/EntryIds.h"
+#include "infrastructure/audio/playback/AudioEventPlayer.h"
 #include "infrastructure/localization/Localization.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
 
@@ -30,7 +31,8 @@ int CountAssetReferences() {
 }
 
 struct Census {
-    size_t sceneObjects = Scenes::FindComponents<Transform>(/*includeInactive=*/true).size();
+    size_t soundPlayers = Scenes::FindComponents<Infrastructure::AudioEventPlayer>(/*includeInactive=*/true).size();
+    size_t sceneObjects = Scenes::FindComponents<Transform>(/*includeInactive=*/true).size() - soundPlayers;
     int assetReferences = CountAssetReferences();
     int subscriptions = PlayerStatePart::PlayerDefeated().Count() + GameCompletionStatePart::WinGameEvent().Count() +
                         PlayerExperienceStatePart::PlayerLevelUpEvent().Count() +
@@ -68,6 +70,8 @@ TEST_F(ManyBattles, LeaveNothingBehind) {
     const Census fiftieth;
 
     EXPECT_EQ(fiftieth.sceneObjects, fifth.sceneObjects);
+    // Their pool grows to the most sounds that ever played at once; one lost in each battle would add 45.
+    EXPECT_LT(fiftieth.soundPlayers, fifth.soundPlayers + 20);
     EXPECT_EQ(fiftieth.assetReferences, fifth.assetReferences);
     EXPECT_EQ(fiftieth.subscriptions, fifth.subscriptions);
     // Chance brings a few more spells' templates, and pools grow to their fullest battle.

@@ -245,6 +245,8 @@ TEST_F(SquadMenu, TheLastMemberStaysAndNoMenuOutlivesItsMoment) {
 
 TEST_F(SquadMenu, TheHealthBarOfAFallenMemberIsEmpty) {
     StartBattle();
+    UI().Click("Cards/Card");
+    Run(1);
     const SceneObject& root = UI().Load(
         R"({"Rect": {}, "Canvas": {}, "children": {"Health": {"include": "ui/menu/shared/CharacterHealth"}}})");
     const auto bar = Infrastructure::UIFactory::CreateWidget<CharacterHealthWidget>();

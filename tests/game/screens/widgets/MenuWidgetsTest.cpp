@@ -10,6 +10,7 @@
 #include "game/screens/widgets/RegisterTypes.h"
 #include "game/screens/widgets/StatWidget.h"
 #include "generic/events/EngineEventHandler.h"
+#include "infrastructure/audio/triggers/RegisterTypes.h"
 #include "interop/events/InventoryEvents.h"
 #include "support/holder/RecordedEvents.h"
 #include "support/meta_settings/SampleMetaSettings.h"
@@ -33,6 +34,7 @@ protected:
 
     MenuWidgets() {
         RegisterMenuWidgetTypes();
+        Infrastructure::RegisterAudioTriggerTypes();
         Generic::EngineEventHandler::Initialize();
         ServiceLocator<GameLogic::StatInfoConfig>::Create();
         sample.StartGame();
