@@ -49,6 +49,20 @@ public:
         return slot == ABSENT ? nullptr : &_values.Unchecked(slot);
     }
 
+    /// Like `Find`, for values that record the id that they were added under: `idOf` reads it, which confirms the
+    /// slot without a second lookup. Nothing but the set may change that record while the value is in it.
+    template <class IdOf>
+    [[nodiscard, gnu::always_inline]] const T* FindByOwnId(int id, IdOf idOf) const {
+        const int slot = CandidateSlotOf(id);
+        if (slot == ABSENT) return nullptr;
+        const T& value = _values.Unchecked(slot);
+        return idOf(value) == id ? &value : nullptr;
+    }
+    template <class IdOf>
+    [[nodiscard, gnu::always_inline]] T* FindByOwnId(int id, IdOf idOf) {
+        return const_cast<T*>(std::as_const(*this).FindByOwnId(id, idOf));
+    }
+
     /// For an id known to be present. For another it gives some other slot, or throws.
     [[nodiscard]] T& Get(int id) { return _values[UnconfirmedSlotOf(id)]; }
     [[nodiscard]] const T& Get(int id) const { return _values[UnconfirmedSlotOf(id)]; }

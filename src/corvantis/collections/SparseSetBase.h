@@ -38,6 +38,14 @@ protected:
         return static_cast<unsigned>(slot) < static_cast<unsigned>(_count) && _idOfSlot[slot] == id ? slot : ABSENT;
     }
 
+    /// The slot that the id's entry names, if it is in use; only the value there can tell whether it is the id's.
+    [[nodiscard, gnu::always_inline]] int CandidateSlotOf(int id) const {
+        if (id >= _sparseCapacity) return ABSENT;
+        if (id < 0) ThrowIndexOutOfRange(id, _sparseCapacity);
+        const int slot = _slotOfId[id];
+        return static_cast<unsigned>(slot) < static_cast<unsigned>(_count) ? slot : ABSENT;
+    }
+
     [[nodiscard]] int UnconfirmedSlotOf(int id) const;
     /// Gives an absent id the next slot.
     int Append(int id);

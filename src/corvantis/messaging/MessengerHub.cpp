@@ -10,11 +10,27 @@ using Internal::IMessageSubscription;
 using Internal::MessageKey;
 
 /// The subscriptions to one message type. Each change prepares the next snapshot, so that a send allocates nothing.
+/// The hub's busy counter keeps other threads out, so the pins need no atomic count.
 class MessengerHub::SubscriptionGroup {
 public:
     using List = std::vector<std::shared_ptr<IMessageSubscription>>;
 
-    [[nodiscard]] std::shared_ptr<const List> Snapshot() const { return _snapshot; }
+    /// Keeps the present snapshot, and any that replaces it, until the send that pinned it is over.
+    class [[nodiscard]] Pin {
+    public:
+        explicit Pin(SubscriptionGroup& group) : _group(group), _snapshot(group._snapshot.get()) { ++group._pins; }
+        Pin(const Pin&) = delete;
+        Pin& operator=(const Pin&) = delete;
+        ~Pin() {
+            if (--_group._pins == 0) _group._retired.clear();
+        }
+
+        [[nodiscard]] const List& Snapshot() const { return *_snapshot; }
+
+    private:
+        SubscriptionGroup& _group;
+        const List* _snapshot;
+    };
 
     void Add(std::shared_ptr<IMessageSubscriptionToken> token, std::shared_ptr<IMessageSubscription> subscription) {
         const IMessageSubscriptionToken* key = token.get();
@@ -42,11 +58,14 @@ private:
         auto list = std::make_shared<List>();
         list->reserve(_tokenToSubscription.Count());
         for (const auto& [token, entry] : _tokenToSubscription) list->push_back(entry.subscription);
+        if (_pins > 0) _retired.push_back(std::move(_snapshot));
         _snapshot = std::move(list);
     }
 
     OrderedMap<const IMessageSubscriptionToken*, Entry> _tokenToSubscription;
     std::shared_ptr<const List> _snapshot = std::make_shared<List>();
+    int _pins = 0;                                      // sends in progress, nested within one another
+    std::vector<std::shared_ptr<const List>> _retired;  // snapshots replaced during those sends
 };
 
 MessengerHub::MessengerHub() = default;
@@ -75,9 +94,9 @@ void MessengerHub::Deliver(MessageKey key, const void* message, AfterSend afterS
     SubscriptionGroup* group = FindGroup(key);
     if (!group) return;
 
-    const auto snapshot = group->Snapshot();
+    const SubscriptionGroup::Pin pin(*group);
     if (afterSend == AfterSend::DropSubscriptions) group->Clear();
-    for (const auto& subscription : *snapshot) subscription->Deliver(message);
+    for (const auto& subscription : pin.Snapshot()) subscription->Deliver(message);
 }
 
 MessengerHub::SubscriptionGroup* MessengerHub::FindGroup(MessageKey key) {

@@ -63,7 +63,7 @@ public:
 
     /// A shared default value when the entity has none. Never adds.
     [[nodiscard]] const T& ReadElement(Entity entity) const {
-        const Element* element = _elements.Find(entity.id);
+        const Element* element = Find(entity);
         return element ? element->value : DEFAULT;
     }
 
@@ -74,14 +74,14 @@ public:
     [[nodiscard]] SimpleList<T> ReadElements(const SimpleList<Entity>& entities) const {
         SimpleList<T> values(entities.Count());
         for (const Entity entity : entities) {
-            if (const Element* element = _elements.Find(entity.id)) values.Add(element->value);
+            if (const Element* element = Find(entity)) values.Add(element->value);
         }
         return values;
     }
 
     /// Adds a default component when the entity has none.
     T& GetElement(Entity entity) {
-        Element* element = _elements.Find(entity.id);
+        Element* element = Find(entity);
         return element ? element->value : AddElement(entity);
     }
 
@@ -110,6 +110,14 @@ public:
 private:
     static inline const T DEFAULT{};
 
+    /// An element's own entity confirms its slot: one load fewer than asking the set.
+    [[nodiscard, gnu::always_inline]] const Element* Find(Entity entity) const {
+        return _elements.FindByOwnId(entity.id, [](const Element& element) { return int{element.entity.id}; });
+    }
+    [[nodiscard, gnu::always_inline]] Element* Find(Entity entity) {
+        return _elements.FindByOwnId(entity.id, [](const Element& element) { return int{element.entity.id}; });
+    }
+
     [[gnu::noinline]] T& AddElement(Entity entity) {
         Element& element = _elements.EnsureGet(entity.id);
         element = {.entity = entity};
@@ -117,7 +125,7 @@ private:
     }
 
     void OnEntityDestroy(Entity entity) override {
-        Element* element = _elements.Find(entity.id);
+        Element* element = Find(entity);
         if (!element) return;
         _destroyEvents.OnEntityDestroyEvent.TryInvoke(*element);
         RemoveSwapBackElement(entity);

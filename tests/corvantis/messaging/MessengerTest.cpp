@@ -63,6 +63,22 @@ TEST_F(Hub, ASendKeepsItsSnapshotAndFinishesNestedSendsFirst) {
     EXPECT_EQ(Send(), "c");
 }
 
+TEST_F(Hub, ANestedSendOfTheSameTypeSeesTheChangesThatTheOuterOneDoesNot) {
+    MessengerHub::Token<Ping> a, b;
+    a = Listen('a', [&] {
+        if (heard.size() > 1) return;
+        a->Dispose();
+        b->Dispose();
+        Listen('c');
+        hub->Send(Ping{});  // replaces the snapshot again while both sends hold one
+        b = Listen('d');
+        hub->Send(Ping{});
+    });
+    b = Listen('b');
+    EXPECT_EQ(Send(), "acdcb");
+    EXPECT_EQ(Send(), "dc");  // d took the place that a freed
+}
+
 TEST_F(Hub, SendAndUnsubscribeAllSparesWhatItsReceiversSubscribe) {
     Listen('a', [this] { Listen('c'); });
     Listen('b');

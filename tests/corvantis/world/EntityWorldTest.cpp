@@ -122,6 +122,25 @@ TEST_F(Components, StayInPlaceWhileTheirStoreGrows) {
     EXPECT_EQ(&held, &Read<Health>(a));
 }
 
+TEST_F(Components, LeaveNoTraceWhereTheLastOneMovedIn) {
+    auto& store = RegisterArchetype<Health>(4);
+    for (const Entity entity : {a, b, c}) Get<Health>(entity).points = entity.id;
+    Remove<Health>(a);
+    store.RemoveSwapBackElement(b);
+    EXPECT_EQ(store.Elements()[0].entity, c);
+    for (const Entity gone : {a, b}) {
+        EXPECT_FALSE(Has<Health>(gone));
+        EXPECT_EQ(Read<Health>(gone).points, 0);
+    }
+    EXPECT_EQ(Read<Health>(c).points, c.id);
+
+    store.ClearFast();
+    EXPECT_FALSE(Has<Health>(c));
+    EXPECT_EQ(Get<Health>(b).points, 0);
+    EXPECT_FALSE(Has<Health>(c)) << "c's old entry names the slot that b took";
+    EXPECT_EQ(Read<Health>(c).points, 0);
+}
+
 TEST_F(Components, AreShownToTheHandlerThatFitsTheirEnd) {
     std::vector<int> seen;
     auto& store = RegisterArchetype<Health>(
