@@ -6,6 +6,7 @@
 #include "corvantis/world/EntitiesState.h"
 #include "corvantis/world/EntityWorld.h"
 #include "corvantis/world/WorldSystem.h"
+#include "corvantis/world/WorldSystemGroup.h"
 
 using namespace Corvantis;
 using namespace Corvantis::ArchetypesStateExt;
@@ -54,10 +55,80 @@ struct InWorld : testing::Test {
     std::vector<int> killed;
 };
 
+/// Wears its entities down, a point a step, and asks for the kill of each that runs out.
+struct WearSystem : WorldSystem {
+    void Update(float) override {
+        for (auto& [entity, health] : Require(GetArchetype<Health>())) {
+            if (--health.points == 0) RequestKill(entity);
+        }
+    }
+};
+
+struct HealthStatePart : WorldStatePart {
+    HealthStatePart() { RegisterArchetype<Health>(2); }
+};
+
+struct BattleSystems : WorldSystemGroup {
+    void Initialize() override {
+        AddSystem<WearSystem>();
+        AddSystem<DestroySystem>();
+    }
+};
+
+struct BattleWorld : EntityWorld {
+    BattleWorld() { SetEntitiesCapacity(2); }
+
+    void AddStateParts() override {
+        EntityWorld::AddStateParts();
+        AddStatePart<DestroyStatePart>();
+        AddStatePart<HealthStatePart>();
+    }
+    void AddSystems() override { AddSystemGroup<BattleSystems>(); }
+};
+
 using Components = InWorld;
 using Kills = InWorld;
 
 }  // namespace
+
+TEST(EntityWorld, LivesThroughKillsAndLinksAndTheNextStartsClean) {
+    std::vector<std::string> heard;
+    for (int round = 0; round < 2; ++round) {
+        auto world = std::make_unique<BattleWorld>();
+        world->Initialize();
+        const Entity leader = Entity::Create();
+        const Entity minion = Entity::Create();
+        const Entity bystander = Entity::Create();
+        ASSERT_EQ(leader, (Entity{1, 1})) << "round " << round;
+        ASSERT_EQ(Require(GetArchetype<Health>()).Count(), 0);
+
+        Get<Health>(leader).points = 2;
+        Get<Health>(bystander).points = 9;
+        AddKillChild(leader, minion);
+        AddKillCallback(leader, bystander,
+                        [&, round](Entity target) { heard.push_back(fmt::format("{} {}", round, target.ToString())); });
+        world->Update(1);
+        EXPECT_TRUE(IsAlive(leader) && IsAlive(minion));
+
+        world->Update(1);
+        EXPECT_EQ(heard.size(), round + 1u);
+        EXPECT_TRUE(IsDead(leader) && IsDead(minion) && IsExist(minion));
+        world->Update(1);
+        EXPECT_FALSE(IsExist(leader) || IsExist(minion));
+        EXPECT_FALSE(Has<Health>(leader));
+        EXPECT_EQ(Read<Health>(bystander).points, 6);
+
+        // Left pending when the world ends: none of it may reach the next one.
+        AddKillCallback(bystander, bystander, [&](Entity) { heard.push_back("from an ended world"); });
+        RequestKill(bystander, 0.5f);
+        AddKillChild(bystander, Entity::Create());
+        world->DeInitialize();
+        world.reset();
+        EXPECT_EQ(World::Instance(), nullptr);
+        EXPECT_EQ(EntitiesState::Instance(), nullptr);
+    }
+    EXPECT_THAT(heard, ElementsAre("0 Entity Id: 3 Gen: 1", "1 Entity Id: 3 Gen: 1"));
+}
 
 TEST(Entities, ReuseTheIdFreedLastUnderANewGeneration) {
     EntitiesState entities(2);
