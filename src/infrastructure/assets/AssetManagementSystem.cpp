@@ -39,12 +39,13 @@ Task<const Asset*> AssetManagementSystem::PreloadAsync(const IAssetReferenceEntr
 
 void AssetManagementSystem::Release(const IAssetReferenceEntry& entry, std::optional<int> delayMs) {
     if (!delayMs) return Release(entry.AssetReference(), entry.ReleaseDelayMs());
-    _delayedReleases.Run(WaitDelayAndReleaseAsync(entry.AssetReference(), std::max(*delayMs, entry.ReleaseDelayMs())));
+    _delayedReleases.Run(
+        WaitDelayAndReleaseAsync(_assets->Current(entry.AssetReference()), std::max(*delayMs, entry.ReleaseDelayMs())));
 }
 
 void AssetManagementSystem::Release(const std::string& key, int delayMs) {
     if (delayMs < 1) return _assets->Release(key);
-    _delayedReleases.Run(WaitDelayAndReleaseAsync(key, delayMs));
+    _delayedReleases.Run(WaitDelayAndReleaseAsync(_assets->Current(key), delayMs));
 }
 
 void AssetManagementSystem::ReleaseAll() {
@@ -85,10 +86,10 @@ AssetManagementSystem::Loading AssetManagementSystem::LoadResource(const std::st
     return _resources->Load(path, start, std::move(token));
 }
 
-Task<> AssetManagementSystem::WaitDelayAndReleaseAsync(std::string key, int delayMs) {
+Task<> AssetManagementSystem::WaitDelayAndReleaseAsync(AssetUsageTable::LoadRef load, int delayMs) {
     const Table assets = _assets;
     co_await Delay(delayMs);
-    assets->Release(key);
+    assets->Release(load);
 }
 
 }  // namespace Infrastructure

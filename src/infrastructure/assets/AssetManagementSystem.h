@@ -146,7 +146,8 @@ private:
     Loading LoadLabel(const std::string& label, Engine::AssetType type, CancellationToken token);
     Loading LoadResource(const std::string& path, Engine::AssetType type, CancellationToken token);
 
-    Task<> WaitDelayAndReleaseAsync(std::string key, int delayMs);
+    /// A load that has been released all the same by then, by `ReleaseAll` say, is left alone, and so is a newer one.
+    Task<> WaitDelayAndReleaseAsync(AssetUsageTable::LoadRef load, int delayMs);
 
     // Shared with the requests, which may outlive the system.
     Table _assets = std::make_shared<AssetUsageTable>(AssetUsageTable::Orphans::Cancel);

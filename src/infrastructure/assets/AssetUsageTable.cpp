@@ -29,6 +29,10 @@ void AssetUsageTable::Release(const std::string& key) {
     if (const auto container = Find(key)) GiveBack(container);
 }
 
+void AssetUsageTable::Release(const LoadRef& load) {
+    if (const auto container = load.lock()) GiveBack(container);
+}
+
 void AssetUsageTable::ReleaseAll() {
     // Taken out first: waiters resume inside `Dispose`, and may load again.
     for (const auto& [key, container] : std::exchange(_containers, {})) container->Dispose();

@@ -27,12 +27,17 @@ struct AssetLoad {
 /// A request counts its usage inside the call and keeps it when it succeeds or fails. It gives it back only when it is
 /// cancelled or its task is dropped.
 class AssetUsageTable : public std::enable_shared_from_this<AssetUsageTable> {
+    struct Container;
+
 public:
     using StartLoad = Delegate<AssetLoad()>;
 
     /// What becomes of a request that joined a load which is then released under it. The one that started the load
     /// always ends cancelled.
     enum class Orphans { Cancel, LoadAgain };
+
+    /// Names one load of a key. Once that load has been released, it names nothing.
+    using LoadRef = std::weak_ptr<Container>;
 
     explicit AssetUsageTable(Orphans orphans) : _orphans(orphans) {}
 
@@ -43,6 +48,10 @@ public:
 
     /// Does nothing for a key that is not in use.
     void Release(const std::string& key);
+    /// For a release that comes later: the key's load now, or none.
+    [[nodiscard]] LoadRef Current(const std::string& key) const { return Find(key); }
+    /// Gives a usage back to that load, and nothing to a newer one of the same key.
+    void Release(const LoadRef& load);
     void ReleaseAll();
     /// Releases all, and refuses later loads.
     void Close();

@@ -142,6 +142,21 @@ TEST_F(AssetManagementTest, ReleasesWaitTheirDelayInScaledTime) {
     }
 }
 
+TEST_F(AssetManagementTest, AReleaseThatWaitsLeavesANewerLoadAlone) {
+    Finish(Load("A"), "A");
+    Ext::Release(notes[0]);
+    AssetLoader::Release("A", 500);
+    system->ReleaseAll();
+    Finish(Load("A"), "A");
+    for (int frame = 0; frame < 10; ++frame) engine.Step(0.2f);
+    EXPECT_EQ(system->Usages("A"), 1);
+    EXPECT_EQ(ReferenceCount("A"), 1);
+
+    Ext::Release(notes[0]);
+    engine.Step();
+    EXPECT_EQ(ReferenceCount("A"), 0);
+}
+
 TEST_F(AssetManagementTest, WhatCannotBeLoadedIsLoggedAndCountsNothing) {
     EXPECT_EQ(Ext::LoadAsync(Note()).Result(), nullptr);
     EXPECT_EQ(Ext::LoadAsync(ComponentReferenceEntry<Lamp>()).Result(), nullptr);
