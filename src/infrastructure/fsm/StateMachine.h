@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "infrastructure/fsm/StateMachineCore.h"
 
@@ -42,6 +44,25 @@ public:
         const StateConfiguration& Ignore(TTrigger trigger) const {
             _core.Ignore(_state, static_cast<int>(trigger));
             return *this;
+        }
+
+        [[nodiscard]] TState State() const { return TState(_state); }
+
+        /// Each permitted trigger, and where it leads.
+        [[nodiscard]] std::map<TTrigger, TState> Transitions() const {
+            std::map<TTrigger, TState> transitions;
+            for (const auto [trigger, destination] : _core.ConfigurationOf(_state).transitions) {
+                transitions.emplace(TTrigger(trigger), TState(destination));
+            }
+            return transitions;
+        }
+
+        /// In the order they were added.
+        [[nodiscard]] std::vector<TTrigger> IgnoreTriggers() const {
+            std::vector<TTrigger> triggers;
+            for (const int trigger : _core.ConfigurationOf(_state).ignoreTriggers)
+                triggers.push_back(TTrigger(trigger));
+            return triggers;
         }
 
     private:

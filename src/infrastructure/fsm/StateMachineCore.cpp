@@ -1,8 +1,19 @@
 #include "infrastructure/fsm/StateMachineCore.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "runtime/core/Disposable.h"
 
 namespace Infrastructure {
+
+namespace {
+
+bool IsIgnored(const StateMachineCore::Configuration& configuration, int trigger) {
+    return std::ranges::find(configuration.ignoreTriggers, trigger) != configuration.ignoreTriggers.end();
+}
+
+}  // namespace
 
 StateMachineCore::StateMachineCore(Definition definition)
     : _definition(std::move(definition)),
@@ -17,15 +28,15 @@ void StateMachineCore::Configure(int state) {
 }
 
 void StateMachineCore::Permit(int state, int trigger, int destinationState) {
-    Configuration& configuration = ConfigurationOf(state);
+    Configuration& configuration = ConfigurationToChange(state);
     ThrowIfConfigured(configuration, trigger);
     configuration.transitions.emplace(trigger, destinationState);
 }
 
 void StateMachineCore::Ignore(int state, int trigger) {
-    Configuration& configuration = ConfigurationOf(state);
+    Configuration& configuration = ConfigurationToChange(state);
     ThrowIfConfigured(configuration, trigger);
-    configuration.ignoredTriggers.insert(trigger);
+    configuration.ignoreTriggers.push_back(trigger);
 }
 
 void StateMachineCore::Fire(int trigger, std::any payload) {
@@ -51,7 +62,11 @@ std::string StateMachineCore::StateName(int state) const {
     return Detail::EnumName(_definition.stateNames, state);
 }
 
-StateMachineCore::Configuration& StateMachineCore::ConfigurationOf(int state) {
+StateMachineCore::Configuration& StateMachineCore::ConfigurationToChange(int state) {
+    return const_cast<Configuration&>(std::as_const(*this).ConfigurationOf(state));
+}
+
+const StateMachineCore::Configuration& StateMachineCore::ConfigurationOf(int state) const {
     const auto found = _stateConfigurations.find(state);
     if (found == _stateConfigurations.end()) {
         throw KeyNotFoundException("State [ " + StateName(state) + " ] is not configured.");
@@ -64,7 +79,7 @@ void StateMachineCore::ThrowIfConfigured(const Configuration& configuration, int
     if (configuration.transitions.contains(trigger)) {
         throw ArgumentException("An item with the same key has already been added to permission. Key: " + key);
     }
-    if (configuration.ignoredTriggers.contains(trigger)) {
+    if (IsIgnored(configuration, trigger)) {
         throw ArgumentException("An item with the same key has already been added to be ignored. Key: " + key);
     }
 }
@@ -101,7 +116,7 @@ Task<> StateMachineCore::Process(QueuedTrigger queued) {
     const Configuration& configuration = ConfigurationOf(_currentState);
     const auto transition = configuration.transitions.find(queued.trigger);
 
-    if (configuration.ignoredTriggers.contains(queued.trigger)) {
+    if (IsIgnored(configuration, queued.trigger)) {
         events.OnIgnoreTrigger(queued.trigger, _currentState);
     } else if (transition == configuration.transitions.end()) {
         events.OnUnhandledTransition(queued.trigger, _currentState, "no suitable transition");

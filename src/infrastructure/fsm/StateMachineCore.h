@@ -4,8 +4,8 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <set>
 #include <span>
+#include <vector>
 
 #include "infrastructure/fsm/FsmEvents.h"
 #include "infrastructure/fsm/StateChangeObserver.h"
@@ -28,6 +28,13 @@ public:
         std::shared_ptr<IFsmEventsHandler<int, int>> events;
     };
 
+    /// What one state does with triggers.
+    struct Configuration {
+        std::map<int, int> transitions;
+        /// In the order they were added.
+        std::vector<int> ignoreTriggers;
+    };
+
     explicit StateMachineCore(Definition definition);
 
     [[nodiscard]] int CurrentState() const { return _currentState; }
@@ -42,19 +49,17 @@ public:
     /// Abandons the queue and the change in progress. No state is made after this.
     void Stop();
 
-private:
-    struct Configuration {
-        std::map<int, int> transitions;
-        std::set<int> ignoredTriggers;
-    };
+    /// Throws `KeyNotFoundException` for a state that is not configured.
+    [[nodiscard]] const Configuration& ConfigurationOf(int state) const;
 
+private:
     struct QueuedTrigger {
         int trigger;
         std::any payload;
     };
 
     [[nodiscard]] std::string StateName(int state) const;
-    [[nodiscard]] Configuration& ConfigurationOf(int state);
+    [[nodiscard]] Configuration& ConfigurationToChange(int state);
     void ThrowIfConfigured(const Configuration& configuration, int trigger) const;
 
     Task<> QueueAndProcess(QueuedTrigger fired);

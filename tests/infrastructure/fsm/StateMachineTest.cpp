@@ -93,6 +93,12 @@ TEST_F(StateMachineTest, RefusesAStateOrTriggerConfiguredTwice) {
     EXPECT_THAT([&] { machine->Configure(Place::Menu); }, throwsWith(". Key: Menu"));
     EXPECT_THAT([&] { nowhere.Ignore(Go::ToMenu); }, throwsWith(" to permission. Key: ToMenu"));
     EXPECT_THAT([&] { nowhere.Permit(Go::Idle, Place::Menu); }, throwsWith(" to be ignored. Key: Idle"));
+
+    nowhere.Ignore(Go::ToNowhere).Permit(Go::ToBattle, Place::Battle);
+    EXPECT_EQ(nowhere.State(), Place::Nowhere);
+    EXPECT_THAT(nowhere.Transitions(),
+                ElementsAre(std::pair(Go::ToMenu, Place::Menu), std::pair(Go::ToBattle, Place::Battle)));
+    EXPECT_THAT(nowhere.IgnoreTriggers(), ElementsAre(Go::Idle, Go::ToNowhere));
 }
 
 TEST_F(StateMachineTest, LogsEveryStep) {
