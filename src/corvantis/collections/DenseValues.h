@@ -72,7 +72,8 @@ public:
 
     /// For an index that the set has confirmed.
     [[nodiscard, gnu::always_inline]] T& Unchecked(int index) const {
-        return _table[index >> PAGE_SHIFT][index & PAGE_MASK];
+        const auto slot = static_cast<unsigned>(index);
+        return _table[slot >> PAGE_SHIFT][slot & PAGE_MASK];
     }
 
     [[nodiscard]] const_iterator begin() const { return const_iterator(*this); }

@@ -51,12 +51,13 @@ public:
 
     /// Like `Find`, for values that record the id that they were added under: `idOf` reads it, which confirms the
     /// slot without a second lookup. Nothing but the set may change that record while the value is in it.
+    /// `absent` is the answer for an absent id, so that a caller with a default of its own tests nothing more.
     template <class IdOf>
-    [[nodiscard, gnu::always_inline]] const T* FindByOwnId(int id, IdOf idOf) const {
+    [[nodiscard, gnu::always_inline]] const T* FindByOwnId(int id, IdOf idOf, const T* absent = nullptr) const {
         const int slot = CandidateSlotOf(id);
-        if (slot == ABSENT) return nullptr;
+        if (slot == ABSENT) return absent;
         const T& value = _values.Unchecked(slot);
-        return idOf(value) == id ? &value : nullptr;
+        return idOf(value) == id ? &value : absent;
     }
     template <class IdOf>
     [[nodiscard, gnu::always_inline]] T* FindByOwnId(int id, IdOf idOf) {

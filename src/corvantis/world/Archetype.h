@@ -63,8 +63,7 @@ public:
 
     /// A shared default value when the entity has none. Never adds.
     [[nodiscard]] const T& ReadElement(Entity entity) const {
-        const Element* element = Find(entity);
-        return element ? element->value : DEFAULT;
+        return _elements.FindByOwnId(entity.id, OwnId, &ABSENT)->value;
     }
 
     /// For an entity known to have the component.
@@ -108,15 +107,15 @@ public:
     [[nodiscard]] auto end() const { return _elements.end(); }
 
 private:
-    static inline const T DEFAULT{};
+    /// What `ReadElement` shows for an entity without the component.
+    static inline const Element ABSENT{};
 
     /// An element's own entity confirms its slot: one load fewer than asking the set.
+    static int OwnId(const Element& element) { return element.entity.id; }
     [[nodiscard, gnu::always_inline]] const Element* Find(Entity entity) const {
-        return _elements.FindByOwnId(entity.id, [](const Element& element) { return int{element.entity.id}; });
+        return _elements.FindByOwnId(entity.id, OwnId);
     }
-    [[nodiscard, gnu::always_inline]] Element* Find(Entity entity) {
-        return _elements.FindByOwnId(entity.id, [](const Element& element) { return int{element.entity.id}; });
-    }
+    [[nodiscard, gnu::always_inline]] Element* Find(Entity entity) { return _elements.FindByOwnId(entity.id, OwnId); }
 
     [[gnu::noinline]] T& AddElement(Entity entity) {
         Element& element = _elements.EnsureGet(entity.id);
