@@ -81,9 +81,7 @@ AssetManagementSystem::Loading AssetManagementSystem::LoadLabel(const std::strin
 
 AssetManagementSystem::Loading AssetManagementSystem::LoadResource(const std::string& path, AssetType type,
                                                                    CancellationToken token) {
-    // The engine never unloads a built-in resource, so there is nothing to hand back.
-    const auto start = [path, type] { return AssetLoad{.outcome = ToOutcome(Resources::LoadAsync(path, type))}; };
-    return _resources->Load(path, start, std::move(token));
+    return _resources->Load(path, [path, type] { return Hold(Resources::LoadAsync(path, type)); }, std::move(token));
 }
 
 Task<> AssetManagementSystem::WaitDelayAndReleaseAsync(AssetUsageTable::LoadRef load, int delayMs) {

@@ -204,8 +204,12 @@ TEST_F(ContentTest, LoadsEndLaterInTheOrderThatTheTestChooses) {
     Write("database/Slime.json", R"({"$type": "Mob"})");
     Write("database/Note.txt", "");
     Write("resources/rules.raw.json", "{}");
-    EXPECT_EQ(engine.Await(Resources::LoadAsync<TextAsset>("rules"))->text, "{}");
-    EXPECT_EQ(engine.Await(Resources::LoadAsync("missing")), nullptr);
+    const auto rules = Resources::LoadAsync<TextAsset>("rules");
+    EXPECT_EQ(engine.Await(rules.GetTask())->text, "{}");
+    EXPECT_EQ(engine.Await(Resources::LoadAsync("missing").GetTask()), nullptr);
+    EXPECT_EQ(Resources::ReferenceCount("rules") + Resources::ReferenceCount("missing"), 2);
+    rules.Release();
+    EXPECT_EQ(Resources::ReferenceCount("rules"), 0);
 
     engine.HoldLoads();
     const auto failing = Assets::LoadAsync<Mob>("Slime");

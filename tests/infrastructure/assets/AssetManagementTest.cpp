@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/RegisterTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/Time.h"
 #include "infrastructure/assets/AssetReferenceEntryExt.h"
@@ -198,6 +199,25 @@ TEST_F(AssetManagementTest, AResourceJoinerLoadsAgainWhenItFindsNothing) {
     EXPECT_EQ(Finish(load("Late"), "Late")->text, "Here");
     AssetLoader::ReleaseResource("Late");
     EXPECT_NE(system->FindUsedResourceByPathAsync<TextAsset>("Late").Result(), nullptr) << "the first user counts";
+}
+
+TEST_F(AssetManagementTest, AResourceReleasedWhileLoadingLeavesANewerLoadOfItsPathAlone) {
+    const auto load = [] { return AssetLoader::LoadResourceAsync<TextAsset>("Motto"); };
+    const auto abandoned = load();
+    AssetLoader::ReleaseResource("Motto");
+    EXPECT_EQ(abandoned.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(Resources::ReferenceCount("Motto"), 0);
+
+    const auto newer = load();
+    const auto joiner = load();
+    engine.FinishLoad("Motto");
+    EXPECT_EQ(Finish(newer, "Motto")->text, "Onward");
+    EXPECT_EQ(joiner.Result(), newer.Result());
+    EXPECT_EQ(Resources::ReferenceCount("Motto"), 1);
+    AssetLoader::ReleaseResource("Motto");
+    AssetLoader::ReleaseResource("Motto");
+    AssetLoader::ReleaseResource("Motto");
+    EXPECT_EQ(Resources::ReferenceCount("Motto"), 0);
 }
 
 TEST_F(AssetManagementTest, ASetYieldsItsAssetsInTheOrderOfArrival) {
