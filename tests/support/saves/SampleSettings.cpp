@@ -20,10 +20,14 @@ SampleSettings::SampleSettings() {
     AddAssets(rules.inventory.resources, currencies, resources.resourceList);
     AddAssets(rules.spells.progressLine.progressValueConfigs, spellLines, spells.spellList);
     AddAssets(rules.characters.progressLine.progressValueConfigs, characterLines, characters.characterList);
+    for (const auto& level : rules.levels.locationLevels) {
+        levels.levelList.idToConfig.TryAdd(level.levelId, &levelSteps.emplace_back());
+    }
 
     root.resourcesMetaSettingsConfig = ServiceLocator<ResourcesMetaSettingsConfig>::Register(&resources);
     root.spellsMetaSettingsConfig = ServiceLocator<SpellMetaSettingsConfig>::Register(&spells);
     root.playerCharactersMetaSettingsConfig = ServiceLocator<PlayerCharactersMetaSettingsConfig>::Register(&characters);
+    root.levelSettingsConfig = &levels;
     root.gameModelConfig = rules.Build();
     ServiceLocator<GameMetaSettingsConfig>::Register(&root);
 }

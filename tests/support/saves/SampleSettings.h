@@ -2,7 +2,9 @@
 
 #include <deque>
 
+#include "game/config/levels/LevelConfig.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
+#include "game/config/meta/LevelSettingsConfig.h"
 #include "game/config/meta/PlayerCharactersMetaSettingsConfig.h"
 #include "game/config/meta/ResourcesMetaSettingsConfig.h"
 #include "game/config/meta/SpellMetaSettingsConfig.h"
@@ -17,8 +19,10 @@ struct SampleSettings {
     GameMeta::ResourcesMetaSettingsConfig resources;
     GameMeta::SpellMetaSettingsConfig spells;
     GameMeta::PlayerCharactersMetaSettingsConfig characters;
+    GameMeta::LevelSettingsConfig levels;
 
     std::deque<GameMeta::CurrencyConfig> currencies;
     std::deque<GameMeta::SpellMetaUpgradeLineConfig> spellLines;
     std::deque<GameMeta::PlayerCharacterMetaUpgradeLineConfig> characterLines;
+    std::deque<GameLogic::LevelConfig> levelSteps;
 };

@@ -4,6 +4,7 @@
 
 #include "corvantis/json/JsonExt.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
+#include "game/config/meta/LevelSettingsConfig.h"
 #include "game/config/meta/PlayerCharactersMetaSettingsConfig.h"
 #include "game/config/meta/ResourcesMetaSettingsConfig.h"
 #include "game/config/meta/SpellMetaSettingsConfig.h"
@@ -30,6 +31,12 @@ void CheckIds(const GameModelConfig& rules) {
              Require(settings.spellsMetaSettingsConfig).spellList);
     CheckIds("character", rules.charactersConfig->progressLine.progressValueConfigs,
              Require(settings.playerCharactersMetaSettingsConfig).characterList);
+    // The map and the battle look a level up by its id, so one unknown here would fail every start that shows it.
+    const auto& levels = Require(settings.levelSettingsConfig).levelList;
+    for (const LocationLevelConfig& level : rules.locationLevelsConfig->locationLevels) {
+        if (levels.Find(level.levelId)) continue;
+        throw KeyNotFoundException(fmt::format("The rules name an unknown level, with id {}.", level.levelId));
+    }
 }
 
 }  // namespace

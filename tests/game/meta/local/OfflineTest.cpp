@@ -182,15 +182,17 @@ TEST(Offline, EmptyFilesAndUnreadableLinesCostOnlyThemselves) {
 }
 
 TEST(Offline, CachedRulesWinUnlessTheGameCannotUseThem) {
-    const auto rulesText = [](int spellId) {
+    const auto rulesText = [](int spellId, int levelId = 2) {
         SampleRules rules;
         rules.spells.progressLine.progressValueConfigs[0].gameConfigId = spellId;
+        rules.levels.locationLevels[1].levelId = levelId;
         return Corvantis::JsonExt::ToJson(*rules.Build(2), Corvantis::SerializationType::Auto);
     };
     const struct {
         std::string text;
         int version;
-    } cases[] = {{rulesText(20), 2}, {rulesText(999), 1}, {rulesText(20).substr(0, 200), 1}, {"{}", 1}};
+    } cases[] = {
+        {rulesText(20), 2}, {rulesText(999), 1}, {rulesText(20, 999), 1}, {rulesText(20).substr(0, 200), 1}, {"{}", 1}};
     for (const auto& c : cases) {
         const TempDirectory folder;
         GameRun run(folder.GetPath());
