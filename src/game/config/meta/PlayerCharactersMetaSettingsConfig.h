@@ -6,7 +6,7 @@
 namespace GameMeta {
 
 struct CharacterContainer : LineContainer<PlayerCharacterMetaUpgradeLineConfig> {
-    /// The size of its deck.
+    /// Max amount of spells, attached to this character: the size of its deck.
     int maxSpells = 0;
 
     [[nodiscard]] Ostrevan::CharacterValueConfig CreateCharacterValueConfig() const {
