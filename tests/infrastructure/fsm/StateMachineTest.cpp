@@ -167,6 +167,21 @@ TEST_F(StateMachineTest, AnEnterMayFireAfterItHasWaited) {
     EXPECT_THAT(TakeTrace(), ElementsAre("enter Menu", "cancel Menu", "fired", "exit Menu", "enter Battle"));
 }
 
+TEST_F(StateMachineTest, AnEnterMayFireBeforeItWaits) {
+    script->enter[Place::Menu] = [this](CancellationToken token) {
+        machine->Fire(Go::ToBattle);
+        script->trace.push_back("fired");
+        return Delay(60'000, token);
+    };
+    machine->Fire(Go::ToMenu);
+
+    EXPECT_THAT(TakeTrace(), ElementsAre("enter Menu", "fired", "cancel Menu"));
+    Scheduler::Update();
+    EXPECT_THAT(TakeTrace(), ElementsAre("exit Menu", "enter Battle"));
+    EXPECT_EQ(machine->CurrentState(), Place::Battle);
+    EXPECT_THAT(failures, IsEmpty());
+}
+
 TEST_F(StateMachineTest, AFailedChangeKeepsTheStateAndTheQueueForTheNextFire) {
     script->enter[Place::Menu] = [](CancellationToken) { return Then(NextFrame(), &Fail); };
     machine->Fire(Go::ToMenu);
