@@ -34,18 +34,28 @@ template <class TMessage>
 template <class TMessage>
 class StrongMessageSubscription final : public IMessageSubscription {
 public:
-    StrongMessageSubscription(Receiver<TMessage> receiver, Filter<TMessage> filter) : _receiver(std::move(receiver)) {
-        if (filter != Filter<TMessage>()) _filter = std::move(filter);
-    }
+    explicit StrongMessageSubscription(Receiver<TMessage> receiver) : _receiver(std::move(receiver)) {}
+
+    void Deliver(const void* rawMessage) const override { _receiver(*static_cast<const TMessage*>(rawMessage)); }
+
+private:
+    Receiver<TMessage> _receiver;
+};
+
+template <class TMessage>
+class FilteredMessageSubscription final : public IMessageSubscription {
+public:
+    FilteredMessageSubscription(Receiver<TMessage> receiver, Filter<TMessage> filter)
+        : _receiver(std::move(receiver)), _filter(std::move(filter)) {}
 
     void Deliver(const void* rawMessage) const override {
         const auto& message = *static_cast<const TMessage*>(rawMessage);
-        if (!_filter || Passes(*_filter, message)) _receiver(message);
+        if (Passes(_filter, message)) _receiver(message);
     }
 
 private:
     Receiver<TMessage> _receiver;
-    std::optional<Filter<TMessage>> _filter;
+    Filter<TMessage> _filter;
 };
 
 /// Falls silent once nothing else holds its receiver, or the filter that it was given.

@@ -1,8 +1,15 @@
 #include "corvantis/messaging/MessageSubscriptionToken.h"
 
+#include <atomic>
+
 #include "corvantis/messaging/MessengerHub.h"
 
 namespace Corvantis::Internal {
+
+MessageKey NextMessageKey() {
+    static std::atomic<MessageKey> next = 0;
+    return next++;
+}
 
 MessageSubscriptionTokenBase::MessageSubscriptionTokenBase(const std::shared_ptr<MessengerHub>& hub, MessageKey key)
     : _hub(hub), _key(key) {

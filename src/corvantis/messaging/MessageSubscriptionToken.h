@@ -16,13 +16,16 @@ public:
 
 namespace Internal {
 
-/// Stands for a message type. An address, because hashing a `type_index` reads the whole name on every send.
-using MessageKey = const void*;
+/// Stands for a message type: a small number, given out in the order in which the types are first used, so that a
+/// hub finds a type's subscriptions by indexing. Nothing sees the numbers but the hubs.
+using MessageKey = int;
+
+[[nodiscard]] MessageKey NextMessageKey();
 
 template <class TMessage>
 [[nodiscard]] MessageKey KeyOf() {
-    static constexpr char MARK = 0;
-    return &MARK;
+    static const MessageKey KEY = NextMessageKey();
+    return KEY;
 }
 
 class MessageSubscriptionTokenBase : public IMessageSubscriptionToken {

@@ -74,6 +74,7 @@ MessengerHub::~MessengerHub() = default;
 void MessengerHub::AddSubscription(MessageKey key, std::shared_ptr<IMessageSubscriptionToken> token,
                                    std::shared_ptr<IMessageSubscription> subscription) {
     const BusyScope hold = GetBusyScope();
+    if (key >= std::ssize(_typeToSubscriptionGroup)) _typeToSubscriptionGroup.resize(key + 1);
     auto& group = _typeToSubscriptionGroup[key];
     if (!group) group = std::make_unique<SubscriptionGroup>();
     group->Add(std::move(token), std::move(subscription));
@@ -100,8 +101,7 @@ void MessengerHub::Deliver(MessageKey key, const void* message, AfterSend afterS
 }
 
 MessengerHub::SubscriptionGroup* MessengerHub::FindGroup(MessageKey key) {
-    const auto found = _typeToSubscriptionGroup.find(key);
-    return found == _typeToSubscriptionGroup.end() ? nullptr : found->second.get();
+    return key < std::ssize(_typeToSubscriptionGroup) ? _typeToSubscriptionGroup[key].get() : nullptr;
 }
 
 }  // namespace Corvantis

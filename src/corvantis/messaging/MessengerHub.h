@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "corvantis/messaging/MessageSubscription.h"
 #include "corvantis/messaging/MessageSubscriptionToken.h"
@@ -26,7 +26,11 @@ public:
     template <class TMessage>
     Token<TMessage> Subscribe(Receiver<TMessage> receiver, Filter<TMessage> filter = {}) {
         if (receiver == Receiver<TMessage>()) throw ArgumentNullException("receiver");
-        return Add<TMessage, Internal::StrongMessageSubscription>(std::move(receiver), std::move(filter));
+        // Most subscriptions have no filter, and a send to them is the hot path.
+        if (filter == Filter<TMessage>()) {
+            return Add<TMessage, Internal::StrongMessageSubscription>(std::move(receiver));
+        }
+        return Add<TMessage, Internal::FilteredMessageSubscription>(std::move(receiver), std::move(filter));
     }
 
     /// Without `useStrongReferences`, delivery lasts only as long as the caller keeps the callables.
@@ -73,10 +77,9 @@ private:
     enum class AfterSend { KeepSubscriptions, DropSubscriptions };
 
     template <class TMessage, template <class> class Kind>
-    Token<TMessage> Add(auto receiver, auto filter) {
+    Token<TMessage> Add(auto... callables) {
         auto token = std::make_shared<MessageSubscriptionToken<TMessage>>(weak_from_this().lock());
-        AddSubscription(Internal::KeyOf<TMessage>(), token,
-                        std::make_shared<Kind<TMessage>>(std::move(receiver), std::move(filter)));
+        AddSubscription(Internal::KeyOf<TMessage>(), token, std::make_shared<Kind<TMessage>>(std::move(callables)...));
         return token;
     }
 
@@ -87,7 +90,8 @@ private:
     void Deliver(Internal::MessageKey key, const void* message, AfterSend afterSend);
     [[nodiscard]] SubscriptionGroup* FindGroup(Internal::MessageKey key);
 
-    std::unordered_map<Internal::MessageKey, std::unique_ptr<SubscriptionGroup>> _typeToSubscriptionGroup;
+    std::vector<std::unique_ptr<SubscriptionGroup>>
+        _typeToSubscriptionGroup;  // by message key; null for a type unused here
 };
 
 }  // namespace Corvantis
