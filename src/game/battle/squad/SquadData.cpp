@@ -148,7 +148,7 @@ void SquadData::CreateCharacter(int squadIndex, float healthProgress) {
     const GameMeta::PlayerCharacterConfig& asset = Require(upgrade.config, "character config");
     const PlayerCharacterConfigData& config = asset.playerCharacter;
 
-    const Entity character = Entity::Create("Player Character");
+    const Entity character = Entity::Create("Player Character [" + asset.Name() + "]");
     ArchetypesStateExt::Get<PlayerCharacter>(character).squadIndex = squadIndex;
     TagsExt::MakeTagged(character);
     config.Apply(character, asset.Name());
