@@ -46,7 +46,7 @@ void GameRuntime::UpdateTimeScale() const {
 
 void GameRuntime::RunOutsideUpdate(Action action) {
     if (!_isDriving) return action();
-    _afterUpdate = std::move(action);
+    _afterUpdate.push_back(std::move(action));
 }
 
 void GameRuntime::Update() {
@@ -85,7 +85,7 @@ void GameRuntime::Drive(const std::function<void(World&)>& phase) {
     _isDriving = true;
     Log::Catching([&] { phase(*world); });
     _isDriving = false;
-    std::exchange(_afterUpdate, {}).TryInvoke();
+    for (const Action& action : std::exchange(_afterUpdate, {})) action.TryInvoke();
 }
 
 }  // namespace GameLogic

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -30,7 +31,8 @@ public:
     /// Its effect lasts only until the next frame, so that the delay of a resume can run out during a pause.
     void UpdateTimeScale() const;
 
-    /// Runs the action now, or if a world is in the midst of an update, as soon as that is over.
+    /// Runs the action now, or if a world is in the midst of an update, as soon as that is over, after those
+    /// asked for earlier.
     void RunOutsideUpdate(Action action);
 
 private:
@@ -48,7 +50,7 @@ private:
     float _worldTimeDebt = 0;
     int _pauseCount = 0;
     bool _isDriving = false;
-    Action _afterUpdate;
+    std::vector<Action> _afterUpdate;
 
     REFLECT(GameRuntime, (Engine::Component))
 };

@@ -139,6 +139,20 @@ TEST_F(Driver, ListenersInsideATickMayEndAndRestart) {
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(Driver, WhatAnUpdateDefersRunsAfterItInOrder) {
+    const GameWorld& world = Load(bare);
+    std::vector<int> ran;
+    Subscription listener = TimeStatePart::TimeChangedEvent().Subscribe([&](float) {
+        listener.Dispose();
+        Part<GameRuntime>().RunOutsideUpdate([&] { ran.push_back(1); });
+        Part<GameRuntime>().RunOutsideUpdate([&] { ran.push_back(2); });
+        EXPECT_THAT(ran, IsEmpty());
+    });
+    engine.StepFrames(3);
+    ASSERT_GT(world.Tick(), 0);
+    EXPECT_THAT(ran, ElementsAre(1, 2));
+}
+
 TEST_F(Driver, ABattleThatCannotBeMadeDoesNotBlockTheNext) {
     const LevelConfig withoutWaves;
     initializer->RestartGame({.levelToLoad = &withoutWaves});
