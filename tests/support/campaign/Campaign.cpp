@@ -9,6 +9,7 @@
 #include "game/config/levels/LevelConfig.h"
 #include "generic/events/EngineEventHandler.h"
 #include "support/battle/Bot.h"
+#include "support/campaign/Spending.h"
 
 using namespace Corvantis;
 using namespace GameLogic;
@@ -23,43 +24,6 @@ constexpr float PATIENCE_SECONDS = 480;
 template <class Service>
 Service& Get() {
     return ServiceLocator<Service>::Get();
-}
-
-void FillSquad() {
-    auto& squad = Get<SquadService>();
-    for (const SquadSlotClientModel& slot : squad.Slots()) {
-        for (const CharacterClientModel& character : squad.Characters().Characters()) {
-            if (slot.IsEmpty() && !squad.IsUsed(character) && squad.CanApply(slot, character))
-                squad.Apply(slot, character);
-        }
-    }
-}
-
-void FillDecks() {
-    auto& decks = Get<SpellDeckService>();
-    for (const SpellDeckService::Deck& deck : decks.SquadSlotToDeckSlots()) {
-        for (const auto& slot : deck) {
-            for (const SpellClientModel& spell : decks.Spells().Spells()) {
-                if (decks.CanApply(*slot, spell)) decks.Apply(*slot, spell);
-            }
-        }
-    }
-}
-
-void UpgradeThoseAt(int level, auto& service, const auto& models, const auto& holder) {
-    for (const auto& model : models) {
-        if (model.Level() == level && holder.IsUsed(model) && service.CanUpgrade(model)) service.Upgrade(model);
-    }
-}
-
-/// For what is in use, and the lowest levels first, since they are the cheapest.
-void BuyUpgrades() {
-    auto& characters = Get<CharacterService>();
-    auto& spells = Get<SpellService>();
-    for (int level = 1; level < std::max(characters[0].MaxLevel(), spells[0].MaxLevel()); ++level) {
-        UpgradeThoseAt(level, characters, characters.Characters(), Get<SquadService>());
-        UpgradeThoseAt(level, spells, spells.Spells(), Get<SpellDeckService>());
-    }
 }
 
 void GoToNextStep() {
@@ -88,9 +52,9 @@ bool Campaign::IsWon() const {
 }
 
 Campaign::Battle Campaign::PlayNext() {
-    FillSquad();
-    FillDecks();
-    BuyUpgrades();
+    Spending::FillSquad();
+    Spending::FillDecks();
+    Spending::BuyUpgrades();
 
     auto& game = Get<GameService>();
     const LevelClientModel& level = Require(game.Last(), "level");

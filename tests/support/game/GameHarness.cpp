@@ -43,7 +43,9 @@ struct GameHarness::GameRun {
     UIDriver ui{*engine};
 };
 
-GameHarness::GameHarness() = default;
+GameHarness::GameHarness() : _ownFolder(std::in_place), _dataFolder(_ownFolder->GetPath()) {}
+
+GameHarness::GameHarness(Path dataFolder) : _dataFolder(std::move(dataFolder)) {}
 
 GameHarness::~GameHarness() {
     Quit();

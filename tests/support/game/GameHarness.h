@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     Game::LaunchOptions launchOptions;
 
     GameHarness();
+    /// On a data folder that the caller keeps.
+    explicit GameHarness(Path dataFolder);
     ~GameHarness();
 
     /// Starts a new run, after quitting the present one. No frame has passed yet, so fakes can still be installed.
@@ -32,7 +35,7 @@ public:
     /// These two change with each run.
     [[nodiscard]] EngineHarness& Frames() const;
     [[nodiscard]] UIDriver& UI() const;
-    [[nodiscard]] const Path& DataFolder() const { return _dataFolder.GetPath(); }
+    [[nodiscard]] const Path& DataFolder() const { return _dataFolder; }
 
     void Run(float seconds) const { Frames().Run(seconds, FRAME); }
     void WaitFor(std::string_view what, const std::function<bool()>& condition, float maxSeconds = 20) const;
@@ -54,7 +57,8 @@ public:
 private:
     struct GameRun;
 
-    TempDirectory _dataFolder;
+    std::optional<TempDirectory> _ownFolder;
+    Path _dataFolder;
     std::unique_ptr<GameRun> _run;
     std::vector<std::string> _errors;
 };
