@@ -83,6 +83,8 @@ TEST_F(Console, OpensByKeyOrByALongSwipeOfTwoFingers) {
     WaitForText("Settings");
     Run(0.1f);
     Screenshot("console_log");
+    EXPECT_THAT(UI().Texts(), testing::Contains(HasSubstr("] Schedule notification:")))
+        << "a coloured line of the log reads without its markup";
 
     Frames().TapKey(Key::BackQuote);
     EXPECT_FALSE(IsOpen());
