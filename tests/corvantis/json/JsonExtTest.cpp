@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "corvantis/json/DictionaryConverter.h"
 #include "corvantis/json/JsonExt.h"
@@ -107,6 +107,28 @@ TEST_F(JsonText, RecordKeysBecomeMemberNames) {
     for (const char* counts : {"1", "[]", R"({"{}":1,"{ }":2})"}) {
         EXPECT_THROW((void)FromJson<Wallet>(std::string("{\"counts\":") + counts + "}"), JsonException) << counts;
     }
+}
+
+struct Ledger {
+    std::vector<Change> changes;
+
+    REFLECT(Ledger, (), changes)
+};
+
+TEST_F(JsonText, AFullyTypedListNamesItselfAndEachElement) {
+    Ledger ledger;
+    ledger.changes.push_back(std::make_unique<Gain>(gain));
+    ledger.changes.push_back(nullptr);
+    const std::string element = R"({"$type":"Sample.Gain, Shop","amount":3})";
+    EXPECT_EQ(ToJson(ledger, SerializationType::Auto), R"({"changes":[)" + element + ",null]}");
+    const std::string full = ToJson(ledger, SerializationType::Full);
+    EXPECT_THAT(full, testing::HasSubstr(R"("changes":{"$type":")"));
+    EXPECT_THAT(full, testing::HasSubstr(R"(","$values":[)" + element + ",null]}"));
+
+    const auto read = FromJson<Ledger>(full);
+    ASSERT_EQ(read.changes.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const Gain&>(*read.changes[0]).amount, 3);
+    EXPECT_EQ(read.changes[1], nullptr);
 }
 
 }  // namespace
