@@ -23,7 +23,10 @@ void CommandLine::AddOption(const std::string& name, const std::string& valueNam
             throw CLI::ValidationError(name, error.Message());
         }
     };
-    _app->add_option_function<std::string>(name, readOrRefuse, help)->type_name(valueName);
+    // As in most programs, a later option overrides an earlier one, so that a wrapper's defaults can be overridden.
+    _app->add_option_function<std::string>(name, readOrRefuse, help)
+        ->type_name(valueName)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
 bool CommandLine::Parse(int argc, const char* const* argv) {

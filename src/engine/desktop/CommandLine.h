@@ -19,7 +19,8 @@ public:
 
     /// `name` has its dashes: "--seed".
     void AddFlag(const std::string& name, const std::string& help, bool& isSet);
-    /// `valueName` stands for the value in the help. To refuse a value, `read` throws with the reason.
+    /// `valueName` stands for the value in the help. To refuse a value, `read` throws with the reason. Given twice, the
+    /// later value holds.
     void AddOption(const std::string& name, const std::string& valueName, const std::string& help,
                    std::function<void(const std::string& value)> read);
 

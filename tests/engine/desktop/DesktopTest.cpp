@@ -97,7 +97,7 @@ TEST_F(DesktopTest, EveryWayToEndShutsDownInOrder) {
 
 TEST_F(DesktopTest, OptionsAndSystemEventsReachTheGame) {
     FrameLoop::On(FramePhase::Update).Add(Application::Quit);
-    const int exitCode = Launch({"--window", "300x400", "--seed", "7"}, [] {
+    const int exitCode = Launch({"--window", "200x200", "--seed", "7", "--window", "300x400"}, [] {
         Push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W}}});
         Push({.button = {
                   .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 30, .y = 100}});
