@@ -15,6 +15,7 @@
 #include "game/meta/holder/GameModelHandler.h"
 #include "infrastructure/input/IInputReader.h"
 #include "interop/model/GameModel.h"
+#include "support/core/LogCapture.h"
 #include "support/device/FakeDevice.h"
 
 using namespace Corvantis;
@@ -158,8 +159,15 @@ TEST_F(Console, MenuCommandsDoTheirWork) {
     Command("Add Resource...", {{"resourceName", "Gems [2]"}});
     EXPECT_EQ(Model().InventoryGameModel.ReadResource(1).Count, gems + 1000);
 
-    Command("Log Messaging Token");
-    EXPECT_NE(Application::ClipboardText(), "");
+    {
+        const LogCapture log;
+        Command("Log Messaging Token");
+        EXPECT_EQ(Application::ClipboardText(), "push-token");
+        std::vector<std::string> lines;
+        for (const LogEntry& entry : log.Entries()) lines.push_back(entry.message);
+        EXPECT_THAT(lines, testing::Contains(HasSubstr("Firebase Messaging Token: oken")));
+        EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr("push-token")))) << "the log keeps only its end";
+    }
 
     Pick("Log...");
     Enter("logName", "GameFsm");
