@@ -121,6 +121,9 @@ function(_ostrevan_benchmarks folder)
         cmake_path(GET source STEM name)
         add_executable(${name} ${source})
         ostrevan_compile(${name})
+        # A measured loop and its baseline sit in one file; without this, an unrelated change that moves one of them
+        # across a fetch boundary swings a row by half.
+        target_compile_options(${name} PRIVATE -falign-loops=64)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
         target_link_libraries(${name} PRIVATE ${ARGN} bench_support)
     endforeach()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,15 +27,18 @@ public:
 
         T& operator*() const {
             if (_index >= _pageEnd) [[unlikely]] {
-                _page = &(*_values)[_index & ~PAGE_MASK];
+                _slot = reinterpret_cast<uintptr_t>(&(*_values)[_index & ~PAGE_MASK] + (_index & PAGE_MASK));
                 _pageEnd = (_index | PAGE_MASK) + 1;
             }
-            return _page[_index & PAGE_MASK];
+            return *reinterpret_cast<T*>(_slot);
         }
         T* operator->() const { return &**this; }
 
+        /// The slot steps along with the index, so that a walk moves a pointer. It is an address only while the index
+        /// is in the page of the last look-up; past it, the next look-up sets it again.
         Iterator& operator++() {
             ++_index;
+            _slot += sizeof(T);
             return *this;
         }
         Iterator operator++(int) { return std::exchange(*this, ++Iterator(*this)); }
@@ -47,8 +51,8 @@ public:
     private:
         const DenseValues* _values = nullptr;  // null for the end
         int _index = 0;
-        mutable int _pageEnd = 0;
-        mutable T* _page = nullptr;
+        mutable int _pageEnd = 0;     // where the page of the last look-up ends
+        mutable uintptr_t _slot = 0;  // the address of slot `_index` before that end; a number, since it may run past
     };
 
     using value_type = T;

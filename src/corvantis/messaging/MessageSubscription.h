@@ -23,6 +23,15 @@ public:
 
     /// The hub files subscriptions by message type, so `message` is always of the right one.
     virtual void Deliver(const void* message) const = 0;
+
+    /// A `StrongMessageSubscription`, which a send of the known message type calls without the virtual step.
+    [[nodiscard]] bool IsStrongWithoutFilter() const { return _isStrongWithoutFilter; }
+
+protected:
+    explicit IMessageSubscription(bool isStrongWithoutFilter = false) : _isStrongWithoutFilter(isStrongWithoutFilter) {}
+
+private:
+    bool _isStrongWithoutFilter;
 };
 
 /// An empty filter passes everything; one whose owner is gone passes nothing.
@@ -34,9 +43,11 @@ template <class TMessage>
 template <class TMessage>
 class StrongMessageSubscription final : public IMessageSubscription {
 public:
-    explicit StrongMessageSubscription(Receiver<TMessage> receiver) : _receiver(std::move(receiver)) {}
+    explicit StrongMessageSubscription(Receiver<TMessage> receiver)
+        : IMessageSubscription(true), _receiver(std::move(receiver)) {}
 
-    void Deliver(const void* rawMessage) const override { _receiver(*static_cast<const TMessage*>(rawMessage)); }
+    void Deliver(const void* rawMessage) const override { Receive(*static_cast<const TMessage*>(rawMessage)); }
+    void Receive(const TMessage& message) const { _receiver(message); }
 
 private:
     Receiver<TMessage> _receiver;
@@ -83,6 +94,16 @@ private:
     std::weak_ptr<Receiver<TMessage>> _weakReceiver;
     std::optional<std::weak_ptr<Filter<TMessage>>> _weakFilter;
 };
+
+/// One subscription's delivery, for a subscription filed under `TMessage`.
+template <class TMessage>
+void DeliverTo(const IMessageSubscription& subscription, const TMessage& message) {
+    if (subscription.IsStrongWithoutFilter()) {
+        static_cast<const StrongMessageSubscription<TMessage>&>(subscription).Receive(message);
+    } else {
+        subscription.Deliver(&message);
+    }
+}
 
 }  // namespace Internal
 }  // namespace Corvantis

@@ -16,21 +16,13 @@ public:
     using List = std::vector<std::shared_ptr<IMessageSubscription>>;
 
     /// Keeps the present snapshot, and any that replaces it, until the send that pinned it is over.
-    class [[nodiscard]] Pin {
-    public:
-        explicit Pin(SubscriptionGroup& group) : _group(group), _snapshot(group._snapshot.get()) { ++group._pins; }
-        Pin(const Pin&) = delete;
-        Pin& operator=(const Pin&) = delete;
-        ~Pin() {
-            if (--_group._pins == 0) _group._retired.clear();
-        }
-
-        [[nodiscard]] const List& Snapshot() const { return *_snapshot; }
-
-    private:
-        SubscriptionGroup& _group;
-        const List* _snapshot;
-    };
+    [[nodiscard]] const List& Pin() {
+        ++_pins;
+        return *_snapshot;
+    }
+    void Unpin() {
+        if (--_pins == 0) _retired.clear();
+    }
 
     void Add(std::shared_ptr<IMessageSubscriptionToken> token, std::shared_ptr<IMessageSubscription> subscription) {
         const IMessageSubscriptionToken* key = token.get();
@@ -90,14 +82,15 @@ void MessengerHub::RemoveAllSubscriptions(MessageKey key) {
     if (SubscriptionGroup* group = FindGroup(key)) group->Clear();
 }
 
-void MessengerHub::Deliver(MessageKey key, const void* message, AfterSend afterSend) {
-    const BusyScope hold = GetBusyScope();
-    SubscriptionGroup* group = FindGroup(key);
-    if (!group) return;
+MessengerHub::Delivery::Delivery(MessengerHub& hub, MessageKey key, AfterSend afterSend)
+    : _hold(hub.GetBusyScope()), _group(hub.FindGroup(key)) {
+    if (!_group) return;
+    _subscriptions = _group->Pin();
+    if (afterSend == AfterSend::DropSubscriptions) _group->Clear();
+}
 
-    const SubscriptionGroup::Pin pin(*group);
-    if (afterSend == AfterSend::DropSubscriptions) group->Clear();
-    for (const auto& subscription : pin.Snapshot()) subscription->Deliver(message);
+MessengerHub::Delivery::~Delivery() {
+    if (_group) _group->Unpin();
 }
 
 MessengerHub::SubscriptionGroup* MessengerHub::FindGroup(MessageKey key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -61,13 +62,13 @@ public:
 
     template <class TMessage>
     void Send(const TMessage& msg) {
-        Deliver(Internal::KeyOf<TMessage>(), &msg, AfterSend::KeepSubscriptions);
+        Deliver(msg, AfterSend::KeepSubscriptions);
     }
 
     /// The subscriptions go before the first delivery, so those that the receivers make stay.
     template <class TMessage>
     void SendAndUnsubscribeAll(const TMessage& msg) {
-        Deliver(Internal::KeyOf<TMessage>(), &msg, AfterSend::DropSubscriptions);
+        Deliver(msg, AfterSend::DropSubscriptions);
     }
 
 private:
@@ -75,6 +76,30 @@ private:
 
     class SubscriptionGroup;
     enum class AfterSend { KeepSubscriptions, DropSubscriptions };
+    using SubscriptionList = std::span<const std::shared_ptr<Internal::IMessageSubscription>>;
+
+    /// One send: the hub stays busy, and the snapshot of the type's subscriptions stays alive, while it lasts.
+    class [[nodiscard]] Delivery {
+    public:
+        Delivery(MessengerHub& hub, Internal::MessageKey key, AfterSend afterSend);
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+        ~Delivery();
+
+        [[nodiscard]] SubscriptionList Subscriptions() const { return _subscriptions; }
+
+    private:
+        BusyScope _hold;
+        SubscriptionGroup* _group;
+        SubscriptionList _subscriptions;
+    };
+
+    /// The walk is typed, so that most subscriptions are called without a virtual step.
+    template <class TMessage>
+    void Deliver(const TMessage& msg, AfterSend afterSend) {
+        const Delivery delivery(*this, Internal::KeyOf<TMessage>(), afterSend);
+        for (const auto& subscription : delivery.Subscriptions()) Internal::DeliverTo(*subscription, msg);
+    }
 
     template <class TMessage, template <class> class Kind>
     Token<TMessage> Add(auto... callables) {
@@ -87,7 +112,6 @@ private:
                          std::shared_ptr<Internal::IMessageSubscription> subscription);
     void RemoveSubscription(Internal::MessageKey key, const IMessageSubscriptionToken* token);
     void RemoveAllSubscriptions(Internal::MessageKey key);
-    void Deliver(Internal::MessageKey key, const void* message, AfterSend afterSend);
     [[nodiscard]] SubscriptionGroup* FindGroup(Internal::MessageKey key);
 
     std::vector<std::unique_ptr<SubscriptionGroup>>

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "corvantis/collections/IndexAllocSparseSet.h"
@@ -33,6 +35,25 @@ TEST(SparseSet, GrowsInStepsAndKeepsReferences) {
     EXPECT_EQ(&first, &set.Get(6));
     EXPECT_EQ(set.Capacity(), 1002);
     EXPECT_EQ(prepared, 1002);
+}
+
+TEST(SparseSet, AWalkCrossesPagesAndFollowsTheCountAsTheBodyChangesIt) {
+    SparseSet<int> set(300, 1000);
+    for (int id = 0; id < 300; ++id) set.EnsureGet(id) = id;
+    std::vector<int> seen;
+    for (int& value : set) {
+        seen.push_back(value);
+        if (value == 5) {
+            for (int id = 300; id < 600; ++id) set.EnsureGet(id) = id;
+        }
+        if (value == 400) set.RemoveSwapBack(0);  // the last value moves into a slot already walked
+        value += 1000;
+    }
+    std::vector<int> expected(599);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(seen, expected);
+    for (const int id : {255, 256, 511, 512, 598}) EXPECT_EQ(set.Get(id), id + 1000) << id;
+    EXPECT_EQ(set.Get(599), 599);
 }
 
 TEST(SparseSet, IsNotFooledByWhatThePoolLeftInItsArrays) {
