@@ -21,6 +21,8 @@ public:
     [[nodiscard]] bool TrySetBusyIgnoreThread() { return TryAcquire(Take::Anonymous, FreeWhen::Zero); }
     void SetBusyIgnoreThread() { Acquire(Take::Anonymous, FreeWhen::BelowOne); }
     void SetFreeIgnoreThread() { SetFree(); }
+    /// The same, for a value that is only ever taken by anonymous holds, whose holder alone releases it.
+    void SetFreeIgnoreThreadUnshared() { SetFreeUnshared(); }
 };
 
 /// A value with a busy counter that guards it.

@@ -33,6 +33,11 @@ protected:
 
     [[nodiscard]] bool TryAcquire(Take take, FreeWhen freeWhen);
     void Acquire(Take take, FreeWhen freeWhen);
+    /// Releases a hold with a plain store, which spares the fence of a read-modify-write. Right only while no other
+    /// thread can change the counter: while the caller holds a counter that nothing but anonymous holds ever take.
+    void SetFreeUnshared() {
+        _state.store(_state.load(std::memory_order_relaxed) - ONE_HOLD, std::memory_order_release);
+    }
 
 private:
     static constexpr uint64_t ONE_HOLD = uint64_t{1} << 32;

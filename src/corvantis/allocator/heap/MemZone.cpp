@@ -146,12 +146,16 @@ std::byte* MzAlloc(MemZone& zone, MemBlock& baseBlock, int32_t size) {
 
 void MzFree(MemZone& zone, std::byte* payload, bool freePrev) {
     MemBlock* block = &MemBlock::OfPayload(payload);
+    // Both neighbours are read before either is changed, so that their headers load side by side.
+    MemBlock& previous = zone.Block(block->prev);
+    const bool mergesNext = zone.Block(block->next).IsFree();
+    const bool mergesPrevious = freePrev && previous.IsFree();
     block->state = BLOCK_STATE_FREE;
-    if (MemBlock& previous = zone.Block(block->prev); freePrev && previous.IsFree()) {
+    if (mergesPrevious) {
         AbsorbNext(zone, previous);
         block = &previous;
     }
-    if (zone.Block(block->next).IsFree()) AbsorbNext(zone, *block);
+    if (mergesNext) AbsorbNext(zone, *block);
 }
 
 bool IsEmptyZone(MemZone& zone) {

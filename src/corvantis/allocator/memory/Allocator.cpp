@@ -88,7 +88,7 @@ Allocator::Sizes Allocator::GetSize() const {
 }
 
 MemPtr Allocator::Alloc(int64_t size) {
-    const BusyScope hold = Hold();
+    const HoldScope hold = Hold();
     for (int32_t zoneId = 0; zoneId < CountOf(_zones); ++zoneId) {
         if (!_zones[zoneId]) continue;
         if (const std::byte* payload = MzMalloc(*_zones[zoneId], size)) return GetSafePtr(payload, zoneId);
@@ -109,7 +109,7 @@ MemPtr Allocator::ReAlloc(MemPtr ptr, int64_t size) {
 
 bool Allocator::Free(MemPtr ptr) {
     if (!ptr.IsValid()) return false;
-    const BusyScope hold = Hold();
+    const HoldScope hold = Hold();
     MemZone* zone = FindZone(ptr.zoneId);
     if (!zone) return false;
 
@@ -200,7 +200,7 @@ std::unique_ptr<Allocator> Allocator::Deserialize(StreamBufferReader& stream) {
 }
 
 void Allocator::CheckConsistency() {
-    const BusyScope hold = Hold();
+    const HoldScope hold = Hold();
     for (size_t zoneId = 0; zoneId < _zones.size(); ++zoneId) {
         const auto first = _zones[zoneId] ? MzCheckHeap(*_zones[zoneId]) : std::nullopt;
         if (!first) continue;
@@ -213,11 +213,6 @@ void Allocator::CheckConsistency() {
 int64_t Allocator::ArraySize(int32_t sizeOf, int32_t length) {
     if (sizeOf < 0 || length < 0) throw Exception();
     return int64_t{sizeOf} * length;
-}
-
-BusyScope Allocator::Hold() {
-    _locker.SetBusyIgnoreThread();
-    return BusyScope(_locker);
 }
 
 MemZone* Allocator::FindZone(int32_t zoneId) const {
@@ -239,7 +234,7 @@ int32_t Allocator::AddZoneFor(int64_t size) {
 
 bool Allocator::TryGrowInPlace(const MemPtr& ptr, int64_t size) {
     const int32_t needed = MzGetMemBlockSize(size);
-    const BusyScope hold = Hold();
+    const HoldScope hold = Hold();
     MemBlock& block = MemBlock::OfPayload(GetUnsafePtr(ptr));
     if (block.size < BLOCK_HEADER_SIZE) throw Exception();
     if (needed < block.size) return true;

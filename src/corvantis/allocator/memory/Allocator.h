@@ -160,8 +160,21 @@ public:
     void ValidateConsistency() { CheckConsistency(); }
 
 private:
+    /// The busy hold. `_locker` is taken by nothing else, and never by thread, so no one else changes it while it is
+    /// held and its release needs no read-modify-write.
+    class [[nodiscard]] HoldScope {
+    public:
+        explicit HoldScope(AsyncValue<>& locker) : _locker(locker) { _locker.SetBusyIgnoreThread(); }
+        HoldScope(const HoldScope&) = delete;
+        HoldScope& operator=(const HoldScope&) = delete;
+        ~HoldScope() { _locker.SetFreeIgnoreThreadUnshared(); }
+
+    private:
+        AsyncValue<>& _locker;
+    };
+
     [[nodiscard]] static int64_t ArraySize(int32_t sizeOf, int32_t length);
-    [[nodiscard]] BusyScope Hold();
+    [[nodiscard]] HoldScope Hold() { return HoldScope(_locker); }
     [[nodiscard]] MemZone* FindZone(int32_t zoneId) const;
     [[nodiscard]] std::byte* CheckedRange(const MemPtr& ptr, int64_t offset, int64_t length) const;
     [[nodiscard]] int32_t AddZoneFor(int64_t size);

@@ -1,3 +1,5 @@
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "corvantis/allocator/heap/StreamBuffer.h"
@@ -54,6 +56,34 @@ TEST(Allocator, KeepsEveryBlockIntactThroughRandomChurn) {
     EXPECT_GT(allocator.Zones().size(), 1u);
     for (auto& [ptr, content] : blocks) ptr.Dispose(allocator);
     EXPECT_EQ(allocator.GetUsedSize(), usedAtFirst);
+}
+
+TEST(Allocator, ThreadsThatAllocateAndFreeAtOnceNeverShareABlock) {
+    // One zone that is large enough, so that no thread adds one while another resolves a pointer.
+    Allocator& allocator = CreateAllocator(4 << 20);
+    const auto churn = [&allocator](uint8_t mark) {
+        Random random(mark);
+        std::vector<std::pair<MemPtr, int32_t>> blocks(64);
+        for (int step = 0; step < 4000; ++step) {
+            auto& [ptr, size] = blocks[random.Range(0, CountOf(blocks))];
+            if (ptr.IsValid()) {
+                const std::byte* bytes = allocator.GetUnsafePtr(ptr);
+                if (std::any_of(bytes, bytes + size, [mark](std::byte byte) { return byte != std::byte{mark}; }))
+                    return false;
+                allocator.Free(ptr);
+            }
+            size = random.Range(1, 513);
+            ptr = allocator.Alloc(size);
+            std::memset(allocator.GetUnsafePtr(ptr), mark, size);
+        }
+        for (auto& [ptr, size] : blocks) allocator.Free(ptr);
+        return true;
+    };
+
+    std::vector<std::future<bool>> workers;
+    for (uint8_t mark = 1; mark <= 4; ++mark) workers.push_back(std::async(std::launch::async, churn, mark));
+    for (auto& worker : workers) EXPECT_TRUE(worker.get());
+    EXPECT_TRUE(IsSound(allocator));
 }
 
 TEST(Allocator, PutsTheFirstBlockBehindItsServicesAndReusesReleasedSlots) {
