@@ -51,8 +51,13 @@ private:
     static const std::shared_ptr<T>& Installed() {
         const std::shared_ptr<T>& instance = Held();
         if (!instance) [[unlikely]]
-            throw Exception("Trying to access [ " + TypeName<T>() + " ] functions while its not initialized!");
+            ThrowNotInitialized();
         return instance;
+    }
+
+    // Apart, so that the check above stays small enough to inline into every call of a facade.
+    [[noreturn, gnu::noinline, gnu::cold]] static void ThrowNotInitialized() {
+        throw Exception("Trying to access [ " + TypeName<T>() + " ] functions while its not initialized!");
     }
 
     struct Holder {
