@@ -124,14 +124,20 @@ void MzReallocZone(OwnedZone& zone, int32_t newSize) {
 
 std::byte* MzMalloc(MemZone& zone, int64_t size) {
     const int32_t needed = MzGetMemBlockSize(size);
-    const int64_t start = zone.rover;
-    int64_t offset = start;
-    do {
-        MemBlock& block = zone.Block(offset);
-        if (block.IsFree() && block.size >= needed) return MzAlloc(zone, block, needed);
-        offset = block.next;
-    } while (offset != start);
-    return nullptr;
+    // The candidates are the blocks that follow a used one, from the rover's block round to the one before it. A free
+    // block right behind another free one, which only a free that spares its previous block leaves, is passed over.
+    MemBlock& rover = zone.Block(zone.rover);
+    MemBlock& beforeRover = zone.Block(rover.prev);
+    MemBlock* base = beforeRover.IsFree() ? &rover : &beforeRover;
+    const MemBlock* last = &zone.Block(base->prev);
+    if (base == last) return nullptr;
+    for (MemBlock* current = base;;) {
+        MemBlock* next = &zone.Block(current->next);
+        if (!current->IsFree()) base = next;
+        current = next;
+        if (base->IsFree() && base->size >= needed) return MzAlloc(zone, *base, needed);
+        if (current == last) return nullptr;
+    }
 }
 
 std::byte* MzAlloc(MemZone& zone, MemBlock& baseBlock, int32_t size) {

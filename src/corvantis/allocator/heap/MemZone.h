@@ -82,7 +82,8 @@ void MzClearZone(MemZone& zone);
 /// Replaces a zone smaller than `newSize` by a larger copy.
 void MzReallocZone(OwnedZone& zone, int32_t newSize);
 
-/// The first fit from the rover on; null when there is none.
+/// The first fit from the rover on; null when there is none. Passes over a free block that follows a free one, unless
+/// it is the rover's.
 [[nodiscard]] std::byte* MzMalloc(MemZone& zone, int64_t size);
 /// Takes the first `size` bytes, header included, of a block that is large enough.
 std::byte* MzAlloc(MemZone& zone, MemBlock& baseBlock, int32_t size);

@@ -36,6 +36,20 @@ TEST(Zone, SearchesFromTheRoverAndMergesInAnyOrder) {
     } while (std::ranges::next_permutation(order).found);
 }
 
+TEST(Zone, PassesOverAFreeBlockBehindAFreeOneUnlessTheRoverIsOnIt) {
+    const OwnedZone zone = MzCreateZone(1000);
+    const std::array blocks{MzMalloc(*zone, 100), MzMalloc(*zone, 100), MzMalloc(*zone, 100)};
+    MzFree(*zone, blocks[1]);
+    MzFree(*zone, blocks[2], false);
+    ASSERT_EQ(int64_t{zone->rover}, zone->OffsetOf(&MemBlock::OfPayload(blocks[2])));
+
+    zone->rover = zone->OffsetOf(&MemBlock::OfPayload(blocks[0]));
+    EXPECT_EQ(MzMalloc(*zone, 200), nullptr);
+    EXPECT_EQ(int64_t{zone->rover}, zone->OffsetOf(&MemBlock::OfPayload(blocks[0])));
+    zone->rover = zone->OffsetOf(&MemBlock::OfPayload(blocks[2]));
+    EXPECT_EQ(MzMalloc(*zone, 200), blocks[2]);
+}
+
 TEST(Zone, GrowsBehindAUsedOrAFreeLastBlock) {
     OwnedZone zone = MzCreateZone(100);
     *MzMalloc(*zone, 100) = std::byte{7};
