@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "infrastructure/ui/lists/UIScrollGrid.h"
 #include "infrastructure/ui/lists/UIScrollPagination.h"
 #include "infrastructure/ui/scroll/FlickSnap.h"
@@ -59,6 +60,60 @@ TEST_F(ScrollList, PlacesOnlyTheItemsInViewWhereTheyBelong) {
     }
     EXPECT_THAT(ui.Texts(), ElementsAre("453", "454", "455", "456"));
     EXPECT_LE(layout.Container()->ChildCount(), 2 + 5);
+}
+
+TEST_F(ScrollList, CountsTheGapBeforeEachCellAndSpacesTheRestOut) {
+    const auto data = Numbers(3);
+    data[0].size = 100;
+    data[1].size = 50;
+    data[2].size = 80;
+    UIScrollLayout& layout = LoadScrollLayout(ui, R"("spacing": 10,)");
+    layout.rectTransform->SetSize(Engine::Axis::Vertical, 120);
+    Show(layout, data);
+
+    EXPECT_EQ(layout.ContentSize(), 250);
+    EXPECT_EQ(layout.ActiveCellsSize(), 130);
+    EXPECT_EQ(layout.GetScrollPositionForCellIndex(1, CellPositionEnum::Before, false), 110);
+    EXPECT_EQ(layout.GetScrollPositionForCellIndex(1, CellPositionEnum::After, false), 160);
+
+    const struct {
+        float position;
+        int start, end;
+        float before, after;
+    } cases[] = {{0, 0, 1, 0, 90}, {130, 1, 2, 100, 0}, {-30, 0, 1, 0, 90}};
+    for (const auto& c : cases) {
+        layout.SetScrollPosition(c.position);
+        engine.StepFrames(2);
+        EXPECT_EQ(layout.ScrollPosition(), std::max(c.position, 0.f));
+        EXPECT_EQ(layout.StartCellIndex(), c.start) << c.position;
+        EXPECT_EQ(layout.EndCellIndex(), c.end) << c.position;
+        EXPECT_EQ(layout.FirstPadder()->MinHeight(), c.before) << c.position;
+        EXPECT_EQ(layout.FirstPadder()->GetSceneObject().ActiveSelf(), c.before > 0) << c.position;
+        EXPECT_EQ(layout.LastPadder()->MinHeight(), c.after) << c.position;
+        EXPECT_EQ(layout.LastPadder()->GetSceneObject().ActiveSelf(), c.after > 0) << c.position;
+        // Its own length, without the gap that its stored size includes.
+        EXPECT_EQ(Require(layout.GetCellAtDataIndex(1)).GetLayoutElement()->MinHeight(), 50) << c.position;
+    }
+}
+
+TEST_F(ScrollList, AnEdgeCountsOnlyPastThePaddingAndShortContentStaysPut) {
+    UIScrollLayout& layout = Show(2, R"("padding": 20,)");
+    // The first cell ends at 120; with a padding, one that only touches the position does not count.
+    EXPECT_EQ(layout.GetCellIndexAtPosition(118.9f), 0);
+    EXPECT_EQ(layout.GetCellIndexAtPosition(119.5f), 1);
+    layout.padding.top = 0;
+    EXPECT_EQ(layout.GetCellIndexAtPosition(100), 0);
+    EXPECT_EQ(layout.GetCellIndexAtPosition(100.5f), 1);
+
+    ASSERT_EQ(layout.ActiveCellsSize(), 0);
+    layout.SetScrollPosition(50);
+    EXPECT_EQ(layout.ScrollPosition(), 0);
+    EXPECT_EQ(layout.NormalizedScrollPosition(), 0);
+    EXPECT_EQ(layout.GetScrollRect().VerticalNormalizedPosition(), 1);
+
+    EXPECT_EQ(layout.GetScrollPositionForCellIndex(5, CellPositionEnum::After, false), 100);
+    list->Update(Numbers(1));
+    EXPECT_EQ(layout.GetScrollPositionForCellIndex(5, CellPositionEnum::After, false), 0);
 }
 
 TEST_F(ScrollList, UpdatesKeepTheShareScrolledAndEmptyDataIsHarmless) {
