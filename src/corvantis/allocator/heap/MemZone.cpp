@@ -33,6 +33,17 @@ MemBlock& LinkFreeBlockAfter(MemZone& zone, MemBlock& before, int32_t size) {
     return block;
 }
 
+/// The rover walks forward through memory that it has not seen for a while, and a split writes a header in the few
+/// hundred bytes ahead of it. So each split asks for the lines a little further on, for writing, in time for the splits
+/// that will need them.
+void PrefetchAhead(const MemBlock& rest) {
+    constexpr int32_t WINDOW_START = 640;
+    constexpr int32_t WINDOW_END = 1216;
+    const auto* start = reinterpret_cast<const std::byte*>(&rest);
+    const int32_t end = std::min(rest.size, WINDOW_END);
+    for (int32_t offset = WINDOW_START; offset < end; offset += 64) __builtin_prefetch(start + offset, 1);
+}
+
 void AbsorbNext(MemZone& zone, MemBlock& block) {
     const int64_t offset = zone.OffsetOf(&block);
     const MemBlock& absorbed = zone.Block(block.next);
@@ -143,7 +154,7 @@ std::byte* MzMalloc(MemZone& zone, int64_t size) {
 std::byte* MzAlloc(MemZone& zone, MemBlock& baseBlock, int32_t size) {
     if (const int32_t remainder = baseBlock.size - size; remainder > MIN_FRAGMENT) {
         baseBlock.size = size;
-        LinkFreeBlockAfter(zone, baseBlock, remainder);
+        PrefetchAhead(LinkFreeBlockAfter(zone, baseBlock, remainder));
     }
     baseBlock.state = BLOCK_STATE_USED;
     zone.rover = baseBlock.next;
