@@ -296,3 +296,16 @@ TEST_F(WidgetTest, StepsWithoutATargetAreSkippedAndTheRestPlay) {
     EXPECT_EQ(images[0]->GetColor().a + images[1]->GetColor().a, 0.5f);
     EXPECT_NE(images[0]->GetSprite(), nullptr);
 }
+
+TEST_F(WidgetTest, ACopyOfATemplateIsNamedAfterTheLastPartOfItsName) {
+    UIBaseLayout& source = *Build(PLAIN).GetComponent<UIBaseLayout>();
+    const struct {
+        const char* name;
+        std::string_view prefix;
+        const char* copy;
+    } cases[] = {{"Shop_Button_Buy", "", "Buy"}, {"Panel", "[Tab] ", "[Tab] Panel"}, {"A_B_C", "[Tab] ", "[Tab] C"}};
+    for (const auto& c : cases) {
+        source.GetSceneObject().SetName(c.name);
+        EXPECT_EQ(UIFactory::CreateLayout(source, source.GetTransform().Parent(), c.prefix).Name(), c.copy) << c.name;
+    }
+}
