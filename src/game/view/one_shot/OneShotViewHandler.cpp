@@ -53,7 +53,7 @@ void OneShotViewHandler::DeInitialize() {
 
 void OneShotViewHandler::LateUpdate() {
     FollowAnchor();
-    if (_currentDuration <= 0) return DeInitialize();
+    if (!(_currentDuration > 0)) return DeInitialize();
     _currentDuration -= Time::DeltaTime();
 }
 

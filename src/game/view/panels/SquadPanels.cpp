@@ -23,6 +23,13 @@ Subscription ShowLevel(Handle<Label> label) {
         [label](int level) { label->SetText(std::to_string(level)); });
 }
 
+/// The squad is judged by its health alone: while it has any, a maximum of nothing still shows a full bar.
+float SquadHealthShare(const LimitedStat& health) {
+    if (!(health.value > 0)) return 0;
+    const float maximum = health.maxValue.Value();
+    return maximum > 0 ? std::min(health.value / maximum, 1.f) : 1;
+}
+
 }  // namespace
 
 void SquadBarPanel::OnEnable() {
@@ -38,7 +45,7 @@ void SquadBarPanel::OnDisable() {
 
 void SquadBarPanel::GameUpdate() {
     const SquadData& squad = ServiceLocator<PlayerStatePart>::Require().squadData;
-    if (healthBar) healthBar->SetProgress(Share::Of(squad.squadStats.Read(StatType::Health).limitedStat));
+    if (healthBar) healthBar->SetProgress(SquadHealthShare(squad.squadStats.Read(StatType::Health).limitedStat));
     GetTransform().SetLocalPosition(GroundSpace::ToScene(squad.averagePosition));
 }
 
