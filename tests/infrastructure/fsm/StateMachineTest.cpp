@@ -64,6 +64,26 @@ void Fail() {
     throw Exception("broken");
 }
 
+/// Writes down the steps that it hears, and may act on the machine when it hears one.
+struct StepRecorder final : IFsmEventsHandler<Place, Go> {
+    explicit StepRecorder(Trace& heard) : heard(heard) {}
+
+    void OnFireTrigger(Go trigger) override { heard.push_back("fire " + EnumName(trigger)); }
+    void OnStateChanged(Place from, Place to) override {
+        heard.push_back(Text::Format("changed {0} {1}", from, to));
+        if (onChanged) onChanged();
+    }
+    void OnProcessTrigger(Go trigger, Place from, Place to) override {
+        heard.push_back(Text::Format("process {0} {1} {2}", trigger, from, to));
+    }
+    void OnFireException(const std::exception_ptr&) override { heard.push_back("failure"); }
+    void OnUnhandledTransition(Go, Place, const std::string&) override {}
+    void OnIgnoreTrigger(Go, Place) override {}
+
+    Trace& heard;
+    std::function<void()> onChanged;
+};
+
 class StateMachineTest : public testing::Test {
 protected:
     StateMachineTest() {
@@ -122,6 +142,35 @@ TEST_F(StateMachineTest, LogsEveryStep) {
                             "[Flow.OnProcessTrigger:14] Process trigger: ToNowhere from Start",
                             "[Flow.OnStateChanged:13] Start -> Nowhere", "[Flow.OnFireTrigger:17] Fire trigger: Idle",
                             "[Flow.OnIgnoreTrigger:19] Ignore trigger: Idle from Nowhere"));
+}
+
+TEST_F(StateMachineTest, SubscribersHearAStepBeforeHandlersAndAFailureEndsItsDispatch) {
+    Trace heard;
+    const auto recorder = std::make_shared<StepRecorder>(heard);
+    machine->AddHandler(recorder);
+    machine->AddHandler(recorder);
+    Subscriptions subscriptions;
+    subscriptions += machine->Events().ProcessTrigger.Subscribe(
+        [&](Go trigger, Place from) { heard.push_back(Text::Format("subscriber {0} {1}", trigger, from)); });
+    machine->Fire(Go::ToMenu);
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre("fire ToMenu", "fire ToMenu", "subscriber ToMenu Start", "process ToMenu Start Menu",
+                            "process ToMenu Start Menu", "changed Start Menu", "changed Start Menu"));
+
+    machine->RemoveHandler(recorder);
+    subscriptions += machine->Events().StateChanged.Subscribe([](Place, Place) { Fail(); });
+    machine->Fire(Go::ToBattle);
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre("fire ToBattle", "subscriber ToBattle Menu", "process ToBattle Menu Battle", "failure"));
+    EXPECT_THAT(std::exchange(failures, {}), ElementsAre("broken"));
+
+    // Changing the handlers from inside a dispatch fails that dispatch.
+    subscriptions.Clear();
+    recorder->onChanged = [&] { machine->AddHandler(recorder); };
+    machine->Fire(Go::ToMenu);
+    EXPECT_THAT(failures, ElementsAre("The handlers were changed during a dispatch."));
+    EXPECT_THAT(heard,
+                ElementsAre("fire ToMenu", "process ToMenu Battle Menu", "changed Battle Menu", "failure", "failure"));
 }
 
 TEST_F(StateMachineTest, TriggersFiredDuringAChangeFollowItInOrder) {
