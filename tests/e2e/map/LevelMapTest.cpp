@@ -117,6 +117,27 @@ TEST_F(LevelMap, ALevelThatIsPickedAndWonOpensTheNextForGood) {
     ScreenshotInBothLanguages("level_3");
 }
 
+TEST_F(LevelMap, AVictoryThatTheQuitLeftOnScreenCountsInTheNextMenu) {
+    UI().Click("QuickPlay");
+    EnterBattle();
+    ServiceLocator<GameCompletionStatePart>::Require().WinGame();
+    WaitForText("To the menu");
+    const int victories = Model().StatisticGameModel.VictoryCount;
+
+    Launch();
+    WaitForScreen(ScreenType::MAIN_MENU);
+    EXPECT_FALSE(Model().LocationLevelsGameModel.ActiveLevel);
+    EXPECT_EQ(Model().StatisticGameModel.VictoryCount, victories + 1);
+    EXPECT_TRUE(IsFrontier(3));
+
+    Run(1);
+    UI().Click("Close");
+    Run(1);
+    UI().Click("QuickPlay");
+    EnterBattle();
+    EXPECT_EQ(RunningLevel(), "Level3") << "not the level that was already won";
+}
+
 TEST_F(LevelMap, ANodeOfAMapThatIsLeftOpensNothing) {
     Engine::Button& node = *Node(1).toggle->button;
     UI().ClickText("Squad");

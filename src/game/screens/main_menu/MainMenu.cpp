@@ -5,17 +5,31 @@
 #include "corvantis/services/QLog.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "engine/ui/controls/Button.h"
+#include "game/client/GameService.h"
+#include "game/meta/holder/GameModelHandler.h"
 #include "game/screens/level_map/LevelMapTab.h"
 #include "game/screens/settings/SettingsWindow.h"
 #include "game/screens/spells/SpellsTab.h"
 #include "game/screens/squad/SquadTab.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
+#include "interop/events/LocationLevelEvents.h"
 #include "runtime/tasks/Scheduler.h"
 
 using namespace Corvantis;
 using namespace Infrastructure;
 
 namespace GameUI {
+namespace {
+
+/// A quit on a battle's last screen leaves its run open until the next one starts. Ending it on arrival lets the menu
+/// show what that run earned and unlocked, as the battle screen's own button would have.
+void EndRunLeftOpen() {
+    // Refused, quietly, when no run is open.
+    if (ServiceLocator<Game::GameService>::Get().Mode() == Game::GameMode::None)
+        GameMeta::GameModelHandler::SendEvent(Ostrevan::EndActiveLevelEvent());
+}
+
+}  // namespace
 
 void MainMenu::OnLayoutInstalled() {
     _prevTabIndex = Layout().startTab;
@@ -42,6 +56,7 @@ void MainMenu::OnLayoutCleared() {
 }
 
 void MainMenu::OnShow() {
+    EndRunLeftOpen();
     _navigation->Select(Layout().startTab, /*immediate=*/true);
 }
 
