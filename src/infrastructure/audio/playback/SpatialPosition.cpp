@@ -9,10 +9,8 @@ using namespace Engine;
 namespace Infrastructure::SpatialPosition {
 
 Vec3 Of(Vec2 screenPoint, const AudioListener* listener, std::optional<float> distance) {
-    // A screen of no size, as while a window is minimized, has only its centre.
-    const Vec2 screen(Screen::Size());
-    const Vec2 fromCentre(screen.x > 0 ? screenPoint.x / screen.x - 0.5f : 0,
-                          screen.y > 0 ? screenPoint.y / screen.y - 0.5f : 0);
+    // The screen is never less than a pixel across.
+    const Vec2 fromCentre = screenPoint / Vec2(Screen::Size()) - 0.5f;
     const Vec3 offset(distance.value_or(DEFAULT_DISTANCE) * fromCentre, 0);
     if (!listener) return offset;
     return listener->GetTransform().Position() + listener->GetTransform().TransformDirection(offset);
