@@ -1,3 +1,6 @@
+#include <optional>
+#include <string_view>
+
 #include "corvantis/services/QLog.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "engine/console/ConsoleCommand.h"
@@ -31,12 +34,13 @@ struct ResourceChangeCheat final : ConsoleCommand {
         return {{"resourceName", &resourceName, &GetResourceIds}, {"change", &change}};
     }
 
+    /// The id is the first number in square brackets, so a hand-typed "[3]" does as well as the option.
     void Execute() override {
-        for (const auto& [id, resource] : Resources().idToConfig) {
-            if (OptionOf(*resource) != resourceName) continue;
-            Send(ChangeResourceEvent(resource->GetResourceId(), change, EventPriority::Passive));
-            QLog::LogFormat(this, "{0}: Add {1}", resourceName, change);
-        }
+        const std::optional<int> id = BracketedId(resourceName);
+        const ResourceConfig* resource = id ? Resources().Find(*id) : nullptr;
+        if (!resource) return;
+        Send(ChangeResourceEvent(resource->GetResourceId(), change, EventPriority::Passive));
+        QLog::LogFormat(this, "{0}: Add {1}", OptionOf(*resource), change);
     }
 
     static std::vector<std::string> GetResourceIds() {
@@ -47,6 +51,18 @@ struct ResourceChangeCheat final : ConsoleCommand {
 
     static std::string OptionOf(const ResourceConfig& resource) {
         return Text::Format("{0} [{1}]", resource.Name(), resource.id);
+    }
+
+    /// None when there is no "[digits]" in the text, or its number does not fit.
+    static std::optional<int> BracketedId(std::string_view text) {
+        for (size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
+            const size_t digits = open + 1;
+            size_t end = digits;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+            if (end > digits && end < text.size() && text[end] == ']')
+                return Text::TryParse<int>(text.substr(digits, end - digits));
+        }
+        return std::nullopt;
     }
 };
 
