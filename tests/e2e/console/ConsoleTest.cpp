@@ -1,6 +1,7 @@
 #include "corvantis/services/QLogContext.h"
 #include "corvantis/world/EntitiesState.h"
 #include "e2e/GameTest.h"
+#include "engine/console/ConsoleCommand.h"
 #include "engine/console/DebugConsole.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -184,6 +185,37 @@ TEST_F(Console, MenuCommandsDoTheirWork) {
 
     Command("Request");
     WaitForText("Enjoying Ostrevan?");
+}
+
+// The console offers only listed choices; these are the values that another control could still hand over.
+TEST_F(Console, AChoiceThatNoListOffersIsReadByItsIdOrRefused) {
+    LaunchIntoMenu();
+    const auto create = [](std::string_view path) {
+        const auto& all = ConsoleCommands::All();
+        const auto entry = std::ranges::find(all, path, &ConsoleCommands::Entry::path);
+        return Require(entry != all.end() ? entry->create : nullptr, path)();
+    };
+    const auto set = [](ConsoleCommand& command, std::string_view name, const std::string& text) {
+        for (const CommandVariable& variable : command.Variables()) {
+            if (variable.name == name) EXPECT_TRUE(variable.TryParse(text)) << name;
+        }
+    };
+
+    const auto resources = create("Meta/Add Resource...");
+    const int gems = Model().InventoryGameModel.ReadResource(1).Count;
+    set(*resources, "change", "5");
+    for (const char* choice : {"[x] typed [2]", "Gems", "Gems [99]", "Gems [99999999999]", "Gems [-2]"}) {
+        set(*resources, "resourceName", choice);
+        resources->Execute();
+    }
+    EXPECT_EQ(Model().InventoryGameModel.ReadResource(1).Count, gems + 5) << "only the first names an id of the list";
+
+    const auto logLevels = create("App/Log...");
+    std::vector<QLogType> masks;
+    for (const auto& context : QLogContextHolder::GetAllContexts()) masks.push_back(context->LogType());
+    set(*logLevels, "logName", "Nobody");
+    EXPECT_THROW(logLevels->Execute(), ArgumentException);
+    for (size_t i = 0; i < masks.size(); ++i) EXPECT_EQ(QLogContextHolder::GetAllContexts().at(i)->LogType(), masks[i]);
 }
 
 TEST_F(Console, OutsideABattleOrWithBadInputACommandOnlyLogsAnError) {
