@@ -16,7 +16,8 @@ void ShowSpellOwner(Generic::IconHighlightHelper& mark, int characterIndex) {
 void SpellCardHelper::Show(SpellCardInfoContext context) {
     _context = context;
     const GameLogic::SpellAsset* spell = context.GetSpellConfig();
-    if (!spell || context.SpellModelConfig()->hide) return Hide();
+    const Ostrevan::SpellValueConfig* rules = context.SpellModelConfig();
+    if (!spell || !rules || rules->hide) return Hide();
 
     if (cardBlock) cardBlock->SetActive(!context.IsCardPurchased() && context.IsPurchaseLocked());
     levelCount->SetText(std::to_string(context.CurrentLevel()));
