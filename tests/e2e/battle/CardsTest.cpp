@@ -93,6 +93,8 @@ TEST_F(Cards, APanelOffersWhatCanBeDoneWithTheCharacter) {
 
 TEST_F(Cards, TheFullPanelSellsLevelsUpToTheLast) {
     auto& panel = Open<CharacterFullInfoPanel>("CharacterFullInfo");
+    // Before its first character the panel has nothing to translate.
+    Translations::SetLanguage("Russian", false);
     panel.UpdateContext(CharacterCardInfoContext(ILVANE));
     Pictures("full_info");
     EXPECT_TRUE(Shows("Stat/Change"));

@@ -13,7 +13,8 @@ namespace GameUI {
 void CharacterCardHelper::Show(CharacterCardInfoContext context, bool forceDisable) {
     _context = context;
     const PlayerCharacterConfig* config = context.MetaConfig();
-    if (!config || context.CharacterModelConfig()->hide) return Hide();
+    const auto* character = context.CharacterModelConfig();
+    if (!config || !character || character->hide) return Hide();
 
     UpdateText();
     if (levelPanelHelper) levelPanelHelper->Show(context);

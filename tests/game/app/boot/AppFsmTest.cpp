@@ -71,4 +71,15 @@ TEST_F(StartUp, AFailedTaskEndsItAndLeavesTheOthersUntilShutdown) {
     EXPECT_EQ(app.CurrentState(), AppStates::Deinitialized);
 }
 
+TEST_F(StartUp, StoppingWhileTheGameWaitsForItsModelStillUndoesEveryTask) {
+    running->outcome.TrySetResult();
+    static_cast<NotingTask&>(*settings.tasks.back()).outcome.TrySetResult();
+    ASSERT_THAT(notes, ElementsAre("+a", "+b", "+c", "+d"));
+
+    app.StopApp();
+    EXPECT_THAT(notes, ElementsAre("+a", "+b", "+c", "+d", "-d", "-c", "-b", "-a"));
+    EXPECT_EQ(app.CurrentState(), AppStates::Deinitialized);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 }  // namespace
