@@ -87,8 +87,11 @@ void StatsContext::SetAll(Entity entity, StatList statTypes, const StatSlots& st
 void StatsContext::SetSlot(Entity entity, StatGroupElement& element, StatIndex statType, StatElement source) const {
     StatElement& slot = element.stats[statType];
     if (!source.isCreated) {
-        if (slot.isCreated) RemoveInternal(entity, element, statType);
+        const bool wasCreated = slot.isCreated;
+        if (wasCreated) RemoveInternal(entity, element, statType);
         slot = source;
+        // A stat that the copy takes away leaves nothing of its value behind.
+        if (wasCreated) slot.universalStat.limitedStat = {};
         return;
     }
 

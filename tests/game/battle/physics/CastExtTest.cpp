@@ -185,3 +185,22 @@ TEST_F(Casts, KeepTheClosestHitOfAnotherEntity) {
     EXPECT_EQ(EntityOf(collector.ClosestHit().body), next);
     EXPECT_NEAR(collector.ClosestHit().fraction, 0.3f, 1e-4f);
 }
+
+TEST_F(Casts, TurnASweptBoxByItsEndRotationAlone) {
+    const Entity ahead = arena.Spawn({0, 2.5f});
+    const Entity aside = arena.Spawn({2.5f, 0});
+    arena.Run();
+
+    // A plank that reaches 3 along its facing and 0.1 across, swept a little along the y axis.
+    const Vec2 plank{0.2f, 6};
+    const struct {
+        Rotation start, end;
+        Entity hit, missed;
+    } cases[] = {{0, QUARTER_TURN, ahead, aside}, {QUARTER_TURN, 0, aside, ahead}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(CastBox({0, -0.2f}, {0, 0.2f}, c.start, c.end, plank, enemies, found)) << c.end.rad;
+        EXPECT_THAT(found, ElementsAre(c.hit)) << c.end.rad;
+        EXPECT_TRUE(EntityVsCastBox(c.hit, {0, -0.2f}, {0, 0.2f}, c.start, c.end, plank, enemies, found));
+        EXPECT_FALSE(EntityVsCastBox(c.missed, {0, -0.2f}, {0, 0.2f}, c.start, c.end, plank, enemies, found));
+    }
+}
