@@ -201,6 +201,35 @@ TEST_F(Shop, AWindowThatCoversItDoesNotStartTheNextStep) {
     WaitForSecondStep();
 }
 
+TEST_F(Shop, AWindowThatCoversItDealsNoNewOffersAndNoSecondHeal) {
+    Wound(0, 0.75f);
+    SetShards(500);
+    WinStep();
+    UI().Click("Heal");
+    DoubleClick(BuyButton(0));
+    Run(0.5f);
+    const auto titles = [this] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 3; ++i) texts.push_back(Offer(i).title->GetText());
+        return texts;
+    };
+    const std::vector<std::string> offered = titles();
+    const int shards = Shards();
+
+    Windows().Show<DailyRewardWindow>();
+    Run(1);
+    UI().Click("Close");
+    Run(1);
+    EXPECT_EQ(titles(), offered);
+    EXPECT_FALSE(Offer(0).buyButton->Interactable());
+    EXPECT_TRUE(Offer(1).buyButton->Interactable());
+    EXPECT_FALSE(UI().Find<Button>("Heal").Interactable());
+    EXPECT_EQ(Shards(), shards);
+
+    UI().Click("Continue");
+    WaitForSecondStep();
+}
+
 TEST_F(Shop, QuittingInItLeavesNoErrorAndTheNextLaunchWorks) {
     WinStep();
     ASSERT_TRUE(Windows().IsShow(WindowType::SHOP_BETWEEN_STEPS));

@@ -50,20 +50,30 @@ void ShopBetweenStepsWindow::OnLayoutInstalled() {
     KeepWithLayout(layout.continueButton->Clicked.Subscribe(this, &Self::OnCloseClicked));
 }
 
-void ShopBetweenStepsWindow::OnShow() {
+void ShopBetweenStepsWindow::OnShow(Args& args) {
     const ShopBetweenStepsLayout& layout = Layout();
     ServiceLocator<GameRuntime>::Require().PauseSimulation();
     ServiceLocator<GameStatisticsStatePart>::Require().OnStepCompleteScreenOpened();
 
-    ReShowUpgradesWidget();
+    ShowOffers(args);
     UpdateCharactersHealthsView();
     ShowPrice(*layout.upgradesUpdateButtonText, *_upgradeUpdatePriceWidget, _settings->ShopUpdatePrice);
     ShowPrice(*layout.healthRecoveryButtonText, *_healthRecoveryPriceWidget, _settings->HealthRecoveryPrice);
     _localizationAssigner.SetText(*layout.continueButtonText);
-    layout.healthRecoveryButton->SetInteractable(!Player().squadData.IsFullHealth());
+    layout.healthRecoveryButton->SetInteractable(!args.hasHealed && !Player().squadData.IsFullHealth());
 }
 
-void ShopBetweenStepsWindow::OnHide() {
+void ShopBetweenStepsWindow::ShowOffers(Args& args) {
+    // Back from under another window, it shows what it offered before, and what of that was bought: a cover must not
+    // deal a free refresh.
+    if (std::exchange(args.hasOffers, true) && _spellsBuyGroup->GetArgs().Length() > 0) {
+        _spellsBuyGroup->Show(_spellsBuyGroup->GetArgs(), /*immediate=*/false, /*equals=*/false);
+    } else {
+        ReShowUpgradesWidget();
+    }
+}
+
+void ShopBetweenStepsWindow::OnHide(Args&) {
     WithdrawOffers();
     ServiceLocator<GameRuntime>::Require().StartSimulationResuming();
     ServiceLocator<GameStatisticsStatePart>::Require().OnStepCompleteScreenClosed();
@@ -125,6 +135,7 @@ void ShopBetweenStepsWindow::OnUpgradesUpdateButtonClick() {
 void ShopBetweenStepsWindow::OnHealButtonClick() {
     if (!TryPay(_settings->HealthRecoveryPrice)) return;
     Player().HealSquad(_settings->HealthRecoveryPercentage, /*revive=*/false);
+    CurrentArgs().hasHealed = true;
     Layout().healthRecoveryButton->SetInteractable(false);
     UpdateCharactersHealthsView();
 }

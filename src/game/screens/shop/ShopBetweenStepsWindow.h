@@ -31,9 +31,20 @@ struct ShopBetweenStepsLayout final : Infrastructure::UIBaseWindowLayout {
             healthRecoveryButtonText, healthRecoveryPrice, continueButton, continueButtonText, propertyScreen)
 };
 
+/// What an opening has done so far. It goes with the window while another covers it; a new opening starts afresh.
+struct ShopBetweenStepsWindowArgs {
+    /// Its offers have been dealt, and stand until it closes or they are refreshed.
+    bool hasOffers = false;
+    /// The squad is healed at most once in an opening.
+    bool hasHealed = false;
+
+    bool operator==(const ShopBetweenStepsWindowArgs&) const = default;
+};
+
 /// Sells upgrades and healing for what the level has yielded so far. The battle stands still while it is up, and
 /// closing it starts the level's next step. It needs a running battle.
-class ShopBetweenStepsWindow final : public Infrastructure::UIWindow<ShopBetweenStepsLayout> {
+class ShopBetweenStepsWindow final
+    : public Infrastructure::UIWindow<ShopBetweenStepsLayout, ShopBetweenStepsWindowArgs> {
 public:
     /// In the texts of the two priced buttons. It has no braces, so the bare word is replaced wherever it stands.
     static constexpr const char* PRICE_TAG = "price";
@@ -45,10 +56,11 @@ private:
 
     void OnLayoutInstalled() override;
     void OnLayoutCleared() override { _localizationAssigner.Dispose(); }
-    void OnShow() override;
-    void OnHide() override;
+    void OnShow(Args& args) override;
+    void OnHide(Args& args) override;
 
     void ReShowUpgradesWidget() { _spellsBuyGroup->Show(CollectSpellsUpgrades()); }
+    void ShowOffers(Args& args);
     [[nodiscard]] Offers::Array CollectSpellsUpgrades();
     void UpdateCharactersHealthsView();
     void ShowPrice(const Infrastructure::LocalizeText& text, EnoughResourceWidget& widget, int price);
