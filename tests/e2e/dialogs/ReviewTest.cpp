@@ -8,6 +8,7 @@
 #include "game/messages/Messages.h"
 #include "game/screens/common/EntryIds.h"
 #include "game/screens/presenters/InAppReviewPresenter.h"
+#include "infrastructure/localization/Localization.h"
 #include "support/device/FakeDevice.h"
 
 using namespace Corvantis;
@@ -36,7 +37,7 @@ TEST_F(Review, IsAskedAfterItsLevelAndRestsOnlyAfterAYes) {
 
     EXPECT_FALSE(AsksAfterWinning(0));
     ASSERT_TRUE(AsksAfterWinning(1));
-    Screenshot("review");
+    Screenshot("review_en");
     UI().Click("Close");
     Run(1);
 
@@ -57,6 +58,15 @@ TEST_F(Review, WithoutALevelComesOnlyByCommand) {
     EXPECT_FALSE(AsksAfterWinning(1));
     Messenger::Send(Game::InAppReviewMessage());
     WaitForText(QUESTION);
+
+    // Its texts are those of the language in force when it is asked.
+    UI().Click("Close");
+    Run(1);
+    Infrastructure::Localization::SetLanguage("Russian", /*rememberLanguage=*/false, /*force=*/false);
+    Messenger::Send(Game::InAppReviewMessage());
+    WaitForText("Нравится Ostrevan?");
+    Run(1);
+    Screenshot("review_ru");
 }
 
 }  // namespace
