@@ -2,6 +2,7 @@
 #include "e2e/battle/BattleTest.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/core/CanvasGroup.h"
+#include "game/battle/characters/PlayerCharacterConfigData.h"
 #include "game/battle/interactions/InteractionObjectGeneratorStatePart.h"
 #include "game/battle/physics/PhysicsStatePartExt.h"
 #include "game/battle/squad/PlayerExperienceStatePart.h"
@@ -186,6 +187,26 @@ TEST_F(Hud, TheClockTheBarAndTheSlotsShowTheBattleOfTheMoment) {
     Part<PlayerExperienceStatePart>().LevelUp(2);
     PickCards();
     EXPECT_FALSE(Shows("Slot/Next")) << "both spells are learned";
+}
+
+TEST_F(Hud, AMemberWithNothingToChargeOrCoolIsReadyAtOnce) {
+    StartFighting();
+    std::vector<PlayerCharacterConfigData> configs;
+    for (const PlayerCharacterData& member : Squad().playerCharacterDatas) configs.push_back(*member.playerConfig);
+    std::vector<const PlayerCharacterConfigData*> authored;
+    for (int i = 0; i < CountOf(configs); ++i) {
+        PlayerCharacterData& member = Squad().playerCharacterDatas[i];
+        configs[i].activeSpellCastCharge = 0;
+        configs[i].activeSpellCastCooldown = 0;
+        authored.push_back(std::exchange(member.playerConfig, &configs[i]));
+        member.lastTimeActiveSpellCast = GameWorld::Instance()->Time();
+    }
+    Run(0.1f);
+
+    EXPECT_EQ(UI().Find<Image>("Member/Alive/Charge").FillAmount(), 1);
+    EXPECT_EQ(UI().Find<Image>("Member/Alive/Cooldown").FillAmount(), 0);
+    EXPECT_TRUE(Shows("Member/Charged"));
+    for (int i = 0; i < CountOf(authored); ++i) Squad().playerCharacterDatas[i].playerConfig = authored[i];
 }
 
 TEST_F(Hud, AnObjectIsAnnouncedAndPointedToUntilItIsGone) {
