@@ -169,4 +169,18 @@ TEST_F(LevelMap, AVisitFindsTheSamePathAndLeavesTheGamesChanceAlone) {
     EXPECT_NEAR(PlaceOf(2).x - PlaceOf(1).x, offset, 0.01f);
 }
 
+TEST_F(LevelMap, ComingBackBeforeAnotherTabHasLoadedKeepsTheMap) {
+    UI().ClickText("Spells");
+    UI().ClickText("Map");
+    Run(2);
+    EXPECT_NE(UI().TryFindText("Quick play"), nullptr);
+    EXPECT_EQ(UI().TryFindText("Spellbook"), nullptr);
+
+    // And the tab that was left halfway comes up whole when asked again.
+    UI().ClickText("Spells");
+    Run(2);
+    EXPECT_NE(UI().TryFindText("Spellbook"), nullptr);
+    EXPECT_EQ(UI().TryFindText("Quick play"), nullptr);
+}
+
 }  // namespace
