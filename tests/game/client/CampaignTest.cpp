@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "corvantis/services/ServiceLocator.h"
+#include "game/client/GameService.h"
 #include "interop/model/GameModel.h"
 #include "support/campaign/Campaign.h"
 #include "support/core/LogCapture.h"
@@ -26,6 +28,17 @@ TEST(Campaign, ANewPlayerWhoSpendsWhatTheyEarnWinsEveryLevel) {
     EXPECT_THAT(model.CharactersGameModel.ProgressLine->Values, testing::Contains(upgraded));
     EXPECT_THAT(model.SpellsGameModel.ProgressLine->Values, testing::Contains(upgraded));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(Campaign, TheLastLevelIsTooMuchForTheSquadThatANewPlayerStartsWith) {
+    for (const uint64_t seed : {1, 2, 3}) {
+        Game::Campaign campaign(seed);
+        const int last = Corvantis::ServiceLocator<Game::GameService>::Get().Length() - 1;
+        campaign.UnlockUpTo(last);
+        const auto [levelIndex, isWon, seconds] = campaign.PlayNext();
+        EXPECT_EQ(levelIndex, last);
+        EXPECT_FALSE(isWon) << "seed " << seed << ", at " << seconds << " s";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/client/SpellDeckService.h"
 #include "game/config/levels/LevelConfig.h"
 #include "generic/events/EngineEventHandler.h"
+#include "interop/model/GameModel.h"
 #include "support/battle/Bot.h"
 #include "support/campaign/Spending.h"
 
@@ -49,6 +50,10 @@ Campaign::~Campaign() {
 
 bool Campaign::IsWon() const {
     return Get<GameService>().PassedLevelsCount() >= Get<GameService>().Length();
+}
+
+void Campaign::UnlockUpTo(int levelIndex) {
+    _battle.Model().LocationLevelsGameModel.PassedLevelsCount = levelIndex;
 }
 
 Campaign::Battle Campaign::PlayNext() {

@@ -23,6 +23,8 @@ public:
     ~Campaign() override;
 
     [[nodiscard]] bool IsWon() const;
+    /// As if the levels before this one had been won, though with nothing that they would have paid.
+    void UnlockUpTo(int levelIndex);
     /// Spends, and plays one run through all its steps and back to the menu.
     Battle PlayNext();
 
