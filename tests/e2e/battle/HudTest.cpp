@@ -240,4 +240,26 @@ TEST_F(Hud, AnObjectIsAnnouncedAndPointedToUntilItIsGone) {
     EXPECT_EQ(CountOf(arrows.Children()), 0);
 }
 
+TEST_F(Hud, AnObjectOfAnEndedBattleIsNotPointedToInTheNext) {
+    StartFighting();
+    std::vector<Entity> chests;
+    const Subscription spawns = InteractionObjectGeneratorStatePart::InteractionObjectSpawned().Subscribe(
+        [&](Entity chest) { chests.push_back(chest); });
+    // The same objects, made in the same order, are the same entities in both battles.
+    const LevelConfig& level =
+        ArrangedLevel{
+            .objects =
+                R"({"objectConfig": "objects/Chest", "beginSpawnTime": 0, "endSpawnTime": 9, "countPerGame": 1, "objectsPerSpawn": 1, "respawnRange": 99})"}
+            .Write(Frames());
+    Play(level);
+    WaitFor("the chest", [&] { return chests.size() == 1; });
+    Play(level);
+    WaitFor("the next chest", [&] { return chests.size() == 2; });
+    ASSERT_EQ(chests[0], chests[1]);
+
+    Run(3);
+    const Transform& arrows = *Part<GameScreen>().hud->GetTransform().Find("Arrows");
+    EXPECT_EQ(CountOf(arrows.Children()), 1);
+}
+
 }  // namespace
