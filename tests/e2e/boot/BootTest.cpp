@@ -2,9 +2,12 @@
 #include "e2e/GameTest.h"
 #include "engine/platform/Application.h"
 #include "game/app/boot/Bootstrap.h"
+#include "game/battle/world/GameCompletionStatePart.h"
 #include "game/client/GameService.h"
+#include "game/meta/holder/GameModelHandler.h"
 #include "game/screens/common/EntryIds.h"
 #include "infrastructure/content/ContentManager.h"
+#include "interop/model/GameModel.h"
 
 using namespace Corvantis;
 using namespace Game;
@@ -30,6 +33,18 @@ TEST_F(Boot, ANewPlayerGoesIntoBattleUntilOneIsFinished) {
 
     Launch();
     WaitForScreen(ScreenType::MAIN_MENU);
+}
+
+TEST_F(Boot, AFirstVictoryThatTheQuitLeftOnScreenStillCounts) {
+    LaunchIntoBattle();
+    ServiceLocator<GameLogic::GameCompletionStatePart>::Require().WinGame();
+    WaitForText("To the menu");
+
+    Launch();
+    WaitForScreen(ScreenType::MAIN_MENU);
+    const Ostrevan::GameModel& model = GameMeta::GameModelHandler::RequireGameModel();
+    EXPECT_EQ(model.StatisticGameModel.VictoryCount, 1);
+    EXPECT_EQ(model.LocationLevelsGameModel.PassedLevelsCount, 1);
 }
 
 TEST_F(Boot, QuittingAtAnyMomentStopsTheApplicationAndTheNextLaunchWorks) {

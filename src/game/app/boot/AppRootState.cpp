@@ -9,7 +9,10 @@
 #include "game/app/flow/GameFsm.h"
 #include "game/battle/driver/GameInitializer.h"
 #include "game/client/GameService.h"
+#include "game/meta/holder/GameModelHandler.h"
 #include "generic/reflection/ReflectionExt.h"
+#include "interop/events/LocationLevelEvents.h"
+#include "interop/model/GameModel.h"
 #include "runtime/tasks/Scheduler.h"
 
 using namespace Corvantis;
@@ -22,6 +25,14 @@ bool IsBattleGone() {
     if (World::Instance()) return false;
     const auto* battles = ServiceLocator<GameLogic::GameInitializer>::Instance();
     return !battles || battles->IsIdle();
+}
+
+/// A victory stays open until its screen is left. Counted now, one that a quit left on the screen sends its winner
+/// to the menu like any other, not into the first battle again.
+void EndVictoryLeftOpen() {
+    const auto& run = GameMeta::GameModelHandler::RequireGameModel().LocationLevelsGameModel.ActiveLevel;
+    if (run && run->Status == Ostrevan::ActiveLevelStatus::PlayerVictory)
+        GameMeta::GameModelHandler::SendEvent(Ostrevan::EndActiveLevelEvent());
 }
 
 }  // namespace
@@ -59,6 +70,7 @@ Task<> AppRootState::OnEnter(CancellationToken token) {
 }
 
 void AppRootState::GoToFirstState() const {
+    EndVictoryLeftOpen();
     if (auto firstBattle = ServiceLocator<GameService>::Get().TryGetFirstPayload()) {
         _gameFsm->GoToCore(std::move(*firstBattle));
     } else {
