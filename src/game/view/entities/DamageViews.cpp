@@ -14,15 +14,6 @@ using ArchetypesStateExt::Read;
 
 namespace GameLogic {
 
-namespace {
-
-/// Healing arrives as negative damage, and must not look like a blow.
-bool WasHurt(Entity entity) {
-    return Has<DamageReceived>(entity) && Read<DamageReceived>(entity).totalDamage >= 0;
-}
-
-}  // namespace
-
 void ModelView::OnCreated() {
     if (!modelContainer) return;
     for (Renderer* renderer : modelContainer->GetComponentsInChildren<Renderer>(true)) _models.emplace_back(renderer);
@@ -40,7 +31,7 @@ void DamageColorView::SetColor() const {
 void HitHighlightView::OnUpdate() {
     if (_highlighted) {
         if (_highlightEndTime <= Time::Now()) SetHighlighted(false);
-    } else if (WasHurt(GetEntity())) {
+    } else if (Has<DamageReceived>(GetEntity())) {
         _highlightEndTime = Time::Now() + ServiceLocator<const ViewConfig>::Require().hitHighlightDuration;
         SetHighlighted(true);
     }
@@ -53,7 +44,7 @@ void HitHighlightView::SetHighlighted(bool highlighted) {
 }
 
 void DamageParticleView::OnUpdate() {
-    if (!WasHurt(GetEntity())) return;
+    if (!Has<DamageReceived>(GetEntity())) return;
     const int damage = Saturate(std::ceil(Read<DamageReceived>(GetEntity()).totalDamage));
     _textParticleInstance->SpawnParticle(std::to_string(damage), spawnPoint->Position(), color,
                                          spawnPoint->LocalScale().x);
@@ -76,7 +67,7 @@ bool DealtHitEffectView::HasHit() const {
 }
 
 bool ReceivedHitEffectView::HasHit() const {
-    return WasHurt(GetEntity());
+    return Has<DamageReceived>(GetEntity());
 }
 
 }  // namespace GameLogic

@@ -51,7 +51,7 @@ private:
     REFLECT(HitHighlightView, (ModelView))
 };
 
-/// Pops up the damage taken, rounded up.
+/// Pops up the damage taken, rounded up: healing, which comes as negative damage, shows with a minus.
 class DamageParticleView final : public View {
 public:
     Color color = Color::White();

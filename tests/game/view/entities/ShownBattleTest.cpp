@@ -14,6 +14,7 @@
 #include "game/view/entities/CameraView.h"
 #include "game/view/panels/ActiveSpellBarPanel.h"
 #include "game/view/panels/SquadPanels.h"
+#include "game/view/text/TextParticleHelper.h"
 #include "interop/model/GameModel.h"
 #include "runtime/core/Random.h"
 #include "support/battle/ArrangedLevel.h"
@@ -148,6 +149,36 @@ TEST_F(ShownBattles, ShowTheSquadsHealthExperienceAndCharge) {
     const float left = cooldown.FillAmount();
     Play(1);
     EXPECT_THAT(cooldown.FillAmount(), testing::AllOf(testing::Gt(0), testing::Lt(left)));
+}
+
+TEST_F(ShownBattles, PopAMinusOverEachHeroThatMendHeals) {
+    GiveFullSquad();
+    BeginRun();
+    Start();
+    Play(TICK);
+    for (const Entity hero : Squad().aliveCharacters) {
+        const float health = StatEntityExt::ReadStat(hero, StatType::Health).GetStatValue();
+        StatsContext().Add(hero, StatType::Health, LimitedStat::CreateValueDiff(-health / 2));
+    }
+    const auto& numbers = *Scenes::FindComponent<TextParticleHelper>();
+    const Vec2 minus = numbers.config->GetTextureCoordinates('-');
+    const auto heals = [&] {
+        return std::ranges::count_if(numbers.textParticle->Particles(), [&](const Particle& particle) {
+            const int first = Truncate(particle.customData[0].x) / 10000;
+            return Vec2(first / 10, first % 10) == minus;
+        });
+    };
+
+    OffscreenDisplay display(PHONE);
+    for (PlayerCharacterData& hero : Squad().playerCharacterDatas) hero.lastTimeActiveSpellCast = -1000;
+    Squad().AddActiveSpellCharge(1000);
+    Part<PlayerStatePart>().CastActiveSpells();
+    for (float time = 0; time < 1 && heals() == 0; time += TICK) Play(TICK);
+    // Odrun heals all four, himself included, with one pulse.
+    EXPECT_EQ(heals(), 4);
+    Play(0.15f);
+    display.Draw();
+    display.SaveScreenshot("battle_heal");
 }
 
 TEST_F(ShownBattles, DemonstrateASpellInsideAnImage) {

@@ -164,8 +164,32 @@ TEST_F(Views, ShowAHitByFlashTintAndNumber) {
     _stage.Hurt(mob, -100);
     _stage.Run();
     EXPECT_EQ(body.material.GetColor(Material::DAMAGE_COLOR).a, 0);
-    EXPECT_EQ(body.GetSceneObject().Layer(), LayerExt::DefaultLayer()) << "healing does not flash";
-    EXPECT_EQ(numbers.ParticleCount(), 5);
+    EXPECT_EQ(body.GetSceneObject().Layer(), LayerExt::HitDamageLayer()) << "a heal flashes as a hit does";
+}
+
+TEST_F(Views, ShowAHealAsANegativeNumberWithTheFlashAndBurstOfAHit) {
+    // A hero's hit views, without the bars that need a squad.
+    const ViewTemplate view = Write(R"({"ViewHandler": {"views": [
+        {"$type": "HitHighlightView", "modelContainer": "#Model"},
+        {"$type": "DamageParticleView", "spawnPoint": "#Numbers", "textParticleTemplate": "views/numbers/DamageNumbers"},
+        {"$type": "ReceivedHitEffectView", "hitEffects": [{"$type": "PlayParticleEffect", "targets": ["#Hurt"]}]}]},
+        "children": {"Model": {"Disc": {}}, "Numbers": {},
+                     "Hurt": {"ParticleSystem": {"playOnAwake": false, "burst": 5}}}})");
+    const Entity hero = _stage.Spawn();
+    const ViewHandler& handler = Show(hero, view);
+    const auto& numbers = Shown<TextParticleHelper>();
+    const TextParticleConfig& glyphs = *numbers.config;
+
+    _stage.Hurt(hero, -5);
+    _stage.Run();
+    ASSERT_EQ(numbers.textParticle->ParticleCount(), 1);
+    const Particle& number = numbers.textParticle->Particles().back();
+    const std::array cells{glyphs.GetTextureCoordinates('-'), glyphs.GetTextureCoordinates('5')};
+    EXPECT_NE(cells[0], Vec2(0)) << "the atlas has a minus";
+    EXPECT_EQ(number.customData[0].x, TextParticleConfig::PackFloat(cells));
+    EXPECT_EQ(std::fmod(number.customData[1].w, 100), 2);
+    EXPECT_EQ(Node(handler, "Model").GetSceneObject().Layer(), LayerExt::HitDamageLayer());
+    EXPECT_TRUE(Node(handler, "Hurt").GetComponent<ParticleSystem>()->IsEmitting()) << "the hit's burst";
 }
 
 TEST_F(Views, AnimateACharacterByItsSpeedAndCasts) {
