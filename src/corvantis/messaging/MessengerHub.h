@@ -8,6 +8,7 @@
 #include "corvantis/messaging/MessageSubscription.h"
 #include "corvantis/messaging/MessageSubscriptionToken.h"
 #include "corvantis/threading/AsyncClass.h"
+#include "runtime/core/OrderedMap.h"
 
 namespace Corvantis {
 
@@ -74,17 +75,61 @@ public:
 private:
     friend class Internal::MessageSubscriptionTokenBase;
 
-    class SubscriptionGroup;
     enum class AfterSend { KeepSubscriptions, DropSubscriptions };
     using SubscriptionList = std::span<const std::shared_ptr<Internal::IMessageSubscription>>;
+
+    /// The subscriptions to one message type. Each change prepares the next snapshot, so that a send allocates
+    /// nothing. The hub's busy counter keeps other threads out, so the pins need no atomic count. What a send does
+    /// here is inline, so that it costs no call.
+    class SubscriptionGroup {
+    public:
+        using List = std::vector<std::shared_ptr<Internal::IMessageSubscription>>;
+
+        /// Keeps the present snapshot, and any that replaces it, until the send that pinned it is over.
+        [[nodiscard]] const List& Pin() {
+            ++_pins;
+            return *_snapshot;
+        }
+        void Unpin() {
+            if (--_pins == 0 && !_retired.empty()) [[unlikely]]
+                DropRetired();
+        }
+
+        void Add(std::shared_ptr<IMessageSubscriptionToken> token,
+                 std::shared_ptr<Internal::IMessageSubscription> subscription);
+        void Remove(const IMessageSubscriptionToken* token);
+        void Clear();
+
+    private:
+        struct Entry {
+            /// Held so that its address, the key, cannot come back as another token.
+            std::shared_ptr<IMessageSubscriptionToken> token;
+            std::shared_ptr<Internal::IMessageSubscription> subscription;
+        };
+
+        void Refresh();
+        [[gnu::noinline]] void DropRetired();
+
+        OrderedMap<const IMessageSubscriptionToken*, Entry> _tokenToSubscription;
+        std::shared_ptr<const List> _snapshot = std::make_shared<List>();
+        int _pins = 0;                                      // sends in progress, nested within one another
+        std::vector<std::shared_ptr<const List>> _retired;  // snapshots replaced during those sends
+    };
 
     /// One send: the hub stays busy, and the snapshot of the type's subscriptions stays alive, while it lasts.
     class [[nodiscard]] Delivery {
     public:
-        Delivery(MessengerHub& hub, Internal::MessageKey key, AfterSend afterSend);
+        Delivery(MessengerHub& hub, Internal::MessageKey key, AfterSend afterSend)
+            : _hold(hub.GetBusyScope()), _group(hub.FindGroup(key)) {
+            if (!_group) return;
+            _subscriptions = _group->Pin();
+            if (afterSend == AfterSend::DropSubscriptions) _group->Clear();
+        }
         Delivery(const Delivery&) = delete;
         Delivery& operator=(const Delivery&) = delete;
-        ~Delivery();
+        ~Delivery() {
+            if (_group) _group->Unpin();
+        }
 
         [[nodiscard]] SubscriptionList Subscriptions() const { return _subscriptions; }
 
@@ -112,7 +157,9 @@ private:
                          std::shared_ptr<Internal::IMessageSubscription> subscription);
     void RemoveSubscription(Internal::MessageKey key, const IMessageSubscriptionToken* token);
     void RemoveAllSubscriptions(Internal::MessageKey key);
-    [[nodiscard]] SubscriptionGroup* FindGroup(Internal::MessageKey key);
+    [[nodiscard]] SubscriptionGroup* FindGroup(Internal::MessageKey key) {
+        return key < std::ssize(_typeToSubscriptionGroup) ? _typeToSubscriptionGroup[key].get() : nullptr;
+    }
 
     std::vector<std::unique_ptr<SubscriptionGroup>>
         _typeToSubscriptionGroup;  // by message key; null for a type unused here

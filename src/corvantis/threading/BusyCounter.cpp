@@ -12,23 +12,10 @@ void BusyCounter::SetMillisecondsTimeout(int millisecondsTimeout) {
     SetFree();
 }
 
-bool BusyCounter::TryAcquire(Take take, FreeWhen freeWhen) {
-    const auto caller = static_cast<uint32_t>(Thread::CurrentId());
-    uint64_t state = _state.load(std::memory_order_relaxed);
-    while (true) {
-        const auto count = static_cast<int32_t>(state >> 32);
-        const bool isFree = freeWhen == FreeWhen::Zero ? count == 0 : count < 1;
-        const bool reenters = take == Take::Reentrant && (state & OWNER_MASK) == caller;
-        if (!isFree && !reenters) return false;
-
-        const uint64_t owner = take == Take::Anonymous ? state & OWNER_MASK : caller;
-        const uint64_t taken = ((state & ~OWNER_MASK) + ONE_HOLD) | owner;
-        if (_state.compare_exchange_weak(state, taken, std::memory_order_acquire)) return true;
-    }
-}
-
-void BusyCounter::Acquire(Take take, FreeWhen freeWhen) {
-    while (!TryAcquire(take, freeWhen)) Thread::Sleep(_millisecondsTimeout);
+void BusyCounter::Wait(Take take, FreeWhen freeWhen) {
+    do {
+        Thread::Sleep(_millisecondsTimeout);
+    } while (!TryAcquire(take, freeWhen));
 }
 
 BusyScope::BusyScope(BusyScope&& other) noexcept : _counter(std::exchange(other._counter, nullptr)) {}

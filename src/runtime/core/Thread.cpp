@@ -6,10 +6,10 @@
 
 inline namespace Runtime {
 
-int32_t Thread::CurrentId() {
+int32_t Thread::Detail::AssignCurrentId() {
     static std::atomic<int32_t> lastId = 0;
-    thread_local const int32_t id = ++lastId;
-    return id;
+    currentId = ++lastId;
+    return currentId;
 }
 
 void Thread::Sleep(int milliseconds) {
