@@ -46,6 +46,19 @@ TEST(Eases, HaveTheirShapes) {
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.progress, 1e-6f) << EnumName(c.ease);
 }
 
+TEST(Eases, KeepTheNumbersThatContentStores) {
+    // Content may name an ease or a rotation mode by its number, so reordering either enum would change old files.
+    const struct {
+        int number;
+        Ease ease;
+    } eases[] = {
+        {1, Ease::Linear}, {6, Ease::OutQuad}, {8, Ease::InCubic}, {9, Ease::OutCubic}, {10, Ease::InOutCubic}};
+    for (const auto& c : eases) EXPECT_EQ(static_cast<Ease>(c.number), c.ease) << c.number;
+    const RotateMode modes[] = {RotateMode::Shortest, RotateMode::Beyond360, RotateMode::WorldAxisAdd,
+                                RotateMode::LocalAxisAdd};
+    for (int number = 0; number < 4; ++number) EXPECT_EQ(static_cast<RotateMode>(number), modes[number]);
+}
+
 TEST_F(Tweens, ReadsItsStartAfterTheDelayAndDiesExactlyAtItsEnd) {
     const Tween tween =
         Move(x, 0.1f, 1).SetDelay(0.5f).OnStart(Note("start")).OnComplete(Note("end")).OnKill(Note("kill"));
