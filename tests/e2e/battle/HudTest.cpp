@@ -12,6 +12,7 @@
 #include "game/legacy_ui/battle/GameScreen.h"
 #include "game/legacy_ui/battle/OutcomeScreens.h"
 #include "game/legacy_ui/hud/TimePanels.h"
+#include "game/legacy_ui/input/SquadControls.h"
 #include "game/messages/Messages.h"
 #include "game/screens/common/EntryIds.h"
 #include "support/battle/ArrangedLevel.h"
@@ -109,6 +110,21 @@ TEST_F(Hud, TheButtonAndADoubleTapCastButASlowTapDoesNot) {
     Frames().Click(ground);
     Run(0.2f);
     EXPECT_TRUE(Shows("ActiveSpell/Waiting"));
+
+    // Between two battles there is nobody to tell.
+    Part<Game::GameService>().Play({.levelToLoad = &Part<const LevelConfig>()}, {});
+    WaitFor("the battle to end", [] { return !ServiceLocator<PlayerInputSystem>::Instance(); });
+    SceneObject& hud = *Part<GameScreen>().hud;
+    auto& taps = Require(hud.GetComponentInChildren<Game_TapInput>());
+    auto& stick = Require(hud.GetComponentInChildren<MovementJoyStick>());
+    const PointerEventData press{.position = ground};
+    for (int tap = 0; tap < 2; ++tap) {
+        taps.OnPointerDown(press);
+        taps.OnPointerUp(press);
+    }
+    stick.OnPointerDown(press);
+    stick.OnDrag({.position = ground + Vec2(60, 0)});
+    stick.OnPointerUp(press);
 }
 
 TEST_F(Hud, ALongPressMovesTheButtonForGoodAndIsNoClick) {
