@@ -20,9 +20,20 @@ float Cubic(float t) {
     return t * t * t;
 }
 
+/// Overshoots by a tenth.
+constexpr float BACK_OVERSHOOT = 1.70158f;
+
+float BackBy(float t, float overshoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
 float Back(float t) {
-    constexpr float TEN_PERCENT_OVERSHOOT = 1.70158f;
-    return t * t * ((TEN_PERCENT_OVERSHOOT + 1) * t - TEN_PERCENT_OVERSHOOT);
+    return BackBy(t, BACK_OVERSHOOT);
+}
+
+/// Squeezed into half the time, each half needs more to overshoot by a tenth as well.
+float BackForInOut(float t) {
+    return BackBy(t, BACK_OVERSHOOT * 1.525f);
 }
 
 float Out(EaseIn in, float t) {
@@ -51,7 +62,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutCubic: return InOut(Cubic, t);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return Out(Back, t);
-        case Ease::InOutBack: return InOut(Back, t);
+        case Ease::InOutBack: return InOut(BackForInOut, t);
     }
     return t;
 }

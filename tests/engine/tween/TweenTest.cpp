@@ -40,9 +40,13 @@ TEST(Eases, HaveTheirShapes) {
     const struct {
         Ease ease;
         float t, progress;
-    } cases[] = {{Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},
-                 {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutCubic, 0.75f, 0.9375f},
-                 {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::InSine, 2, 1}};
+    } cases[] = {{Ease::OutQuad, 0.5f, 0.75f},
+                 {Ease::InCubic, 0.5f, 0.125f},
+                 {Ease::InOutCubic, 0.25f, 0.0625f},
+                 {Ease::InOutCubic, 0.75f, 0.9375f},
+                 {Ease::OutBack, 0.5f, 1.0876975f},
+                 {Ease::InOutBack, 0.25f, -0.0996818f},
+                 {Ease::InSine, 2, 1}};
     for (const auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.progress, 1e-6f) << EnumName(c.ease);
 }
 
