@@ -128,6 +128,10 @@ TEST_F(Tweens, GotoMovesBothWaysWithoutPlaying) {
     EXPECT_THAT(notes, ElementsAre());
     sequence.Goto(1, true);
     EXPECT_THAT(notes, ElementsAre("middle"));
+    // A callback runs whenever the playhead crosses it, backwards too, and only then.
+    for (const float time : {0.5f, 0.75f, 2.f}) sequence.Goto(time, true);
+    EXPECT_THAT(notes, ElementsAre("middle", "middle", "middle"));
+    EXPECT_EQ(x, 30);
 }
 
 TEST_F(Tweens, WithoutAutoKillItPlaysBackAndForth) {
