@@ -9,6 +9,8 @@
 
 namespace Corvantis {
 
+class WorldSystem;
+
 /// Makes a world's component stores, and keeps them for as long as the world lives.
 class ArchetypesState final : public WorldStatePart {
 public:
@@ -72,6 +74,22 @@ Archetype<T>& RegisterArchetype(typename Archetype<T>::ResetAction resetAction =
 template <class T>
 [[nodiscard]] Archetype<T>* GetArchetype() {
     return Archetype<T>::Instance();
+}
+
+/// The same: the argument only says whose store is asked for, since every world has one store per type.
+template <class T>
+[[nodiscard]] Archetype<T>* GetArchetype(Entity) {
+    return GetArchetype<T>();
+}
+
+template <class T>
+[[nodiscard]] Archetype<T>* GetArchetype(const WorldSystem&) {
+    return GetArchetype<T>();
+}
+
+template <class T>
+[[nodiscard]] Archetype<T>* GetArchetype(const WorldStatePart&) {
+    return GetArchetype<T>();
 }
 
 template <class T>

@@ -58,7 +58,7 @@ struct InWorld : testing::Test {
 /// Wears its entities down, a point a step, and asks for the kill of each that runs out.
 struct WearSystem : WorldSystem {
     void Update(float) override {
-        for (auto& [entity, health] : Require(GetArchetype<Health>())) {
+        for (auto& [entity, health] : Require(GetArchetype<Health>(*this))) {
             if (--health.points == 0) RequestKill(entity);
         }
     }
