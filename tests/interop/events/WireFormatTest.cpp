@@ -100,3 +100,60 @@ TEST(WireFormat, OfRulesReadsBackUnlessSomethingNeededIsNull) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every recorded type, as the saves and the backend hold it: names, member order and which properties are written.
+TEST(WireFormat, OfEveryEventType) {
+    const SampleRules rules;
+    using Members = SharedArray<std::shared_ptr<const IGameModelRewardEvent>>;
+    const auto coins = R"("resource":{"resourceId":{"resourceIndex":0,"gameConfigId":7},"change":3})";
+    const std::pair<std::shared_ptr<IGameModelChangeEvent>, std::string> cases[] = {
+        {std::make_shared<ChangeResourcesEvent>(SharedArray<ResourceChange>::Of({{SampleRules::COINS, 3}}), 2,
+                                                EventPriority::Immediately),
+         R"(Inventory.ChangeResourcesEvent","resources":[{"resourceId":{"resourceIndex":0,"gameConfigId":7},)"
+         R"("change":3}],"Count":2,"Index":-1})"},
+        {std::make_shared<PickUpResourceEvent>(SampleRules::COINS, 3, EventPriority::Immediately),
+         std::string(R"(Inventory.PickUpResourceEvent",)") + coins + R"(,"Index":-1})"},
+        {std::make_shared<SetCharacterSelectionEvent>(1, 2, true),
+         R"(Characters.SetCharacterSelectionEvent","selectedIndex":1,"newCharacterIndex":2,"sweep":true,)"
+         R"("Index":-1,"EventPriority":0})"},
+        {std::make_shared<SwapCharacterSelectionOrderEvent>(1, 2),
+         R"(Characters.SwapCharacterSelectionOrderEvent","selectedIndex":1,"otherSelectedIndex":2,"Index":-1,)"
+         R"("EventPriority":0})"},
+        {std::make_shared<PurchaseCharacterLevelEvent>(4),
+         R"(Complex.PurchaseCharacterLevelEvent","characterIndex":4,"Index":-1,"EventPriority":0})"},
+        {std::make_shared<AddCharacterRewardExperienceEvent>(1, 30),
+         R"(Characters.AddCharacterRewardExperienceEvent","slotIndex":1,"experience":30,"Index":-1,"EventPriority":0})"},
+        {std::make_shared<UpgradeSpellEvent>(5, 2),
+         R"(Spells.UpgradeSpellEvent","spellIndex":5,"Count":2,"Index":-1,"EventPriority":0})"},
+        {std::make_shared<PurchaseSpellLevelEvent>(5),
+         R"(Complex.PurchaseSpellLevelEvent","spellIndex":5,"Index":-1,"EventPriority":0})"},
+        {std::make_shared<SelectLevelEvent>(3),
+         R"(LocationLevels.SelectLevelEvent","levelIndex":3,"Index":-1,"EventPriority":0})"},
+        {std::make_shared<PlaySelectedLevelEvent>(EventPriority::Immediately),
+         R"(LocationLevels.PlaySelectedLevelEvent","Index":-1,"EventPriority":1})"},
+        {std::make_shared<RefreshSpellCardsEvent>(EventPriority::Immediately),
+         R"(LocationLevels.RefreshSpellCardsEvent","Index":-1,"EventPriority":1})"},
+        {std::make_shared<RevivePlayerEvent>(EventPriority::Immediately),
+         R"(LocationLevels.RevivePlayerEvent","Index":-1,"EventPriority":1})"},
+        {std::make_shared<EndActiveLevelEvent>(),
+         R"(LocationLevels.EndActiveLevelEvent","Index":0,"EventPriority":0})"},
+        {std::make_shared<ClaimDailyRewardEvent>(2),
+         R"(Rewards.ClaimDailyRewardEvent","rewardDayIndex":2,"Index":-1,"EventPriority":0})"},
+        {std::make_shared<ClaimAllDailyRewardsEvent>(),
+         R"(Rewards.ClaimAllDailyRewardsEvent","Index":0,"EventPriority":0})"},
+        {std::make_shared<IncrementDailyRewardEvent>(),
+         R"(Rewards.IncrementDailyRewardEvent","Index":0,"EventPriority":0})"},
+        {std::make_shared<RewardGroupEvent>(Members::Of({}), 1, EventPriority::Immediately),
+         R"(Rewards.RewardGroupEvent","rewards":[],"Count":1,"Index":-1})"},
+    };
+    for (const auto& [event, tail] : cases) {
+        std::string text = R"({"$type":"Ostrevan.Interop.ChangeEvents.)" + tail;
+        text.insert(text.find("\","), ", Ostrevan.Interop");
+        EXPECT_EQ(Write(event), text);
+        EXPECT_EQ(Write(JsonExt::FromJson<std::shared_ptr<IGameModelChangeEvent>>(text)), text);
+    }
+}
+
+}  // namespace
