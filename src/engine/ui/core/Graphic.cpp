@@ -35,15 +35,20 @@ void Graphic::FadeRGB(Color target, float duration, bool ignoreTimeScale) {
     const auto set = [this](Color color) { _tint = color.WithAlpha(_tint.a); };
     _rgbFade.Kill();
     if (duration <= 0 || !IsActiveAndEnabled() || target.WithAlpha(_tint.a) == _tint) return set(target);
-    _rgbFade = TweenValue(Guard(), [this] { return _tint; }, set, target, duration).SetUnscaledTime(ignoreTimeScale);
+    _rgbFade = TweenValue(
+                   Guard(), [this] { return _tint; }, set, target, duration)
+                   .SetEase(Ease::Linear)
+                   .SetUnscaledTime(ignoreTimeScale);
 }
 
 void Graphic::FadeAlpha(float target, float duration, bool ignoreTimeScale) {
     const auto set = [this](float alpha) { _tint.a = alpha; };
     _alphaFade.Kill();
     if (duration <= 0 || !IsActiveAndEnabled() || target == _tint.a) return set(target);
-    _alphaFade =
-        TweenValue(Guard(), [this] { return _tint.a; }, set, target, duration).SetUnscaledTime(ignoreTimeScale);
+    _alphaFade = TweenValue(
+                     Guard(), [this] { return _tint.a; }, set, target, duration)
+                     .SetEase(Ease::Linear)
+                     .SetUnscaledTime(ignoreTimeScale);
 }
 
 }  // namespace Engine

@@ -91,6 +91,15 @@ TEST_F(Controls, AButtonClicksOnlyWhenReleasedOnItWhileInteractable) {
     EXPECT_THAT(clicks, ElementsAre("Ok", "Ok"));
 }
 
+TEST_F(Controls, ACrossFadeRunsEvenlyAndLeavesTheColourAlone) {
+    auto& graphic = SceneObject::Create().AddComponent<Graphic>();
+    graphic.SetColor({1, 1, 1, 0.5f});
+    graphic.CrossFadeColor({0, 0, 0, 0}, 1, true, true);
+    engine.Step(0.5f);
+    EXPECT_EQ(graphic.Tint(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(graphic.GetColor(), (Color{1, 1, 1, 0.5f}));
+}
+
 TEST_F(Controls, APanelBlocksWhatLiesUnderItUnlessThatSortsAbove) {
     Show(
         R"("Ok": {"include": "ui/controls/Button"}, "Panel": {"Image": {}, "CanvasGroup": {}}, "Note": {"Label": {"text": "Hi"}})");
