@@ -127,7 +127,7 @@ private:
         }
         Delivery(const Delivery&) = delete;
         Delivery& operator=(const Delivery&) = delete;
-        ~Delivery() {
+        [[gnu::always_inline]] ~Delivery() {
             if (_group) _group->Unpin();
         }
 

@@ -137,4 +137,22 @@ TEST_F(Hub, TheGlobalHubSurvivesItsRemovalDuringASend) {
     EXPECT_EQ(heard, "ab");
 }
 
+// The replaced hub lives until the outer send is over, through a nested send to its successor.
+TEST_F(Hub, TheGlobalHubSurvivesItsReplacementDuringASend) {
+    const auto successor = std::make_shared<MessengerHub>();
+    successor->Subscribe<Pong>([this](const Pong&) { heard += 'p'; });
+    Listen('a', [&] {
+        Messenger::Initialize(successor);
+        Messenger::Send(Pong{});
+    });
+    Listen('b');
+    Messenger::Initialize(std::move(hub));
+    MessengerExt::Send(Ping{});
+    EXPECT_EQ(heard, "apb");
+
+    Messenger::Send(Pong{});
+    EXPECT_EQ(heard, "apbp");
+    Messenger::Terminate();
+}
+
 }  // namespace
