@@ -19,7 +19,7 @@ public:
     /// Needs the rules, the meta settings and the `StatInfoConfig` to be registered.
     explicit CharacterClientModel(int index);
 
-    [[nodiscard]] bool IsMaxLevel() const { return Level() >= MaxLevel(); }
+    [[nodiscard]] bool IsMaxLevel() const override { return Level() >= MaxLevel(); }
     [[nodiscard]] int CurrentExperience() const { return Progress().Experience; }
     [[nodiscard]] int RequiredExperience() const { return UpgradeRequirements().experienceToNextLevel; }
     /// Whether the next level could be bought now.

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] int Level() const { return Progress().Level; }
     [[nodiscard]] int MaxLevel() const { return CountOf(_requirements); }
     [[nodiscard]] bool IsPurchased() const { return Level() > 0; }
+    /// Whether its line is at its end: a spell only at exactly the top level, a character also above it.
+    [[nodiscard]] virtual bool IsMaxLevel() const = 0;
     /// Hidden by the rules.
     [[nodiscard]] bool Unavailable() const { return _config.hide; }
     /// What the next level takes; nothing at the highest.
@@ -40,7 +42,7 @@ protected:
     /// With the change that the next level brings only where there is such a level to buy.
     template <class Info>
     [[nodiscard]] std::vector<GameLogic::StatInfoData> ToRows(const Info& info) const {
-        const bool showsDelta = info.delta && IsPurchased() && Level() < MaxLevel();
+        const bool showsDelta = info.delta && IsPurchased() && !IsMaxLevel();
         return _statInfoConfig.CollectStats(info.stats, showsDelta ? &*info.delta : nullptr);
     }
 

@@ -20,7 +20,7 @@ public:
     /// Needs the rules, the meta settings and the `StatInfoConfig` to be registered.
     explicit SpellClientModel(int spellIndex);
 
-    [[nodiscard]] bool IsMaxLevel() const { return Level() == MaxLevel(); }
+    [[nodiscard]] bool IsMaxLevel() const override { return Level() == MaxLevel(); }
     /// Whether the next level could be bought now.
     [[nodiscard]] bool HasUpgrade() const;
 

@@ -105,6 +105,10 @@ TEST_F(Menus, BuyingASpellLevel) {
 
     ChangeModel([](auto& model) { model.SpellsGameModel.ProgressLine->Values[FIRE].Level = 1; });
     EXPECT_EQ(reason(FIRE), NotHasUpgrade) << "40 coins are not enough";
+
+    // Rules that shortened its line leave it above the top, where it is no longer at its highest level.
+    ChangeModel([](auto& model) { model.SpellsGameModel.ProgressLine->Values[FIRE].Level = 3; });
+    EXPECT_THAT(ValueAndDelta(spells[FIRE].CollectStats(characters[ANN], 1), StatType::SpellDamage_Clear), Pair(11, 2));
 }
 
 TEST_F(Menus, ArrangingTheSquad) {
