@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "game/battle/squad/PlayerExperienceStatePart.h"
+#include "game/battle/stats/StatsContext.h"
 #include "game/battle/time/TimeStatePart.h"
 #include "game/battle/upgrades/PlayerUpgradeStatePart.h"
 #include "game/battle/upgrades/SpellUpgradeStatus.h"
@@ -110,7 +111,10 @@ TEST_F(Screens, APauseStopsTheBattleUntilTheAnswer) {
     StartFighting();
     const int& surrenders = Count<PlayerSurrenderMessage>();
     Collect("Coins", 40);
-    Squad().KillCharacter(Squad().aliveCharacters[1]);
+    const Entity fallen = Squad().aliveCharacters[1];
+    const auto fullHealth =
+        static_cast<int>(StatsContext().Read(fallen, StatType::Health).limitedStat.maxValue.Value());
+    Squad().KillCharacter(fallen);
     Run(1);
 
     UI().Click("Pause");
@@ -120,6 +124,7 @@ TEST_F(Screens, APauseStopsTheBattleUntilTheAnswer) {
     EXPECT_EQ(Part<TimeStatePart>().Time(), time);
     EXPECT_TRUE(Reads("100/100"));
     EXPECT_TRUE(Shows("FallenPortrait"));
+    EXPECT_TRUE(Reads(fmt::format("0/{}", fullHealth))) << "the fallen member's card keeps its full health";
 
     UI().ClickText("Surrender");
     Pictures("surrender");

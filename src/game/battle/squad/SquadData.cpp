@@ -75,6 +75,7 @@ std::vector<bool> SquadData::GetDeadCharacters() const {
 }
 
 void SquadData::KillCharacter(Entity entity) {
+    GetPlayerCharacterData(entity).maxHealthAtDeath = HealthOf(entity).maxValue.Value();
     DestroyStatePartExt::RequestKill(entity);
     aliveCharacters.Remove(entity);
     ReBindSquad();
@@ -112,9 +113,10 @@ void SquadData::AddActiveSpellCharge(float activeSpellCharge) {
 
 bool SquadData::IsActiveSpellCastAllowed(int squadIndex) const {
     if (!IsAlive(squadIndex)) return false;
-    const auto& [charge, lastCastTime, config] = playerCharacterDatas[squadIndex];
-    return !config->activeSpellConfigs.empty() && charge >= config->activeSpellCastCharge &&
-           WorldTime() - lastCastTime >= config->activeSpellCastCooldown;
+    const PlayerCharacterData& data = playerCharacterDatas[squadIndex];
+    const PlayerCharacterConfigData& config = *data.playerConfig;
+    return !config.activeSpellConfigs.empty() && data.activeSpellCharge >= config.activeSpellCastCharge &&
+           WorldTime() - data.lastTimeActiveSpellCast >= config.activeSpellCastCooldown;
 }
 
 bool SquadData::IsAnyActiveSpellCastAllowed() const {

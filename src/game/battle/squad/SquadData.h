@@ -22,6 +22,8 @@ struct PlayerCharacterData {
     /// In world time.
     float lastTimeActiveSpellCast = 0;
     const PlayerCharacterConfigData* playerConfig = nullptr;
+    /// What it had when it last fell: a dead character's id may be another's by then, so its stats are out of reach.
+    float maxHealthAtDeath = 0;
 };
 
 /// The squad's members, each with a health of its own. Its lists are empty until the battle starts.

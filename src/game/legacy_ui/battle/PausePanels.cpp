@@ -1,5 +1,7 @@
 #include "game/legacy_ui/battle/PausePanels.h"
 
+#include <utility>
+
 #include "corvantis/extensions/FloatMathExt.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "corvantis/world/DestroyStatePartExt.h"
@@ -15,11 +17,14 @@ using namespace GameLogic;
 namespace GameUI {
 namespace {
 
-LimitedStat HealthOf(int squadIndex) {
+/// The current and the full health of a member: for a fallen one, 0 of what it had when it fell.
+std::pair<float, float> HealthOf(int squadIndex) {
+    const SquadData& squad = ServiceLocator<PlayerStatePart>::Require().squadData;
     // The id of a fallen member may be a mob's by now.
-    const Entity character = ServiceLocator<PlayerStatePart>::Require().squadData.characters[squadIndex];
-    return DestroyStatePartExt::IsDead(character) ? LimitedStat()
-                                                  : StatsContext().Read(character, StatType::Health).limitedStat;
+    const Entity character = squad.characters[squadIndex];
+    if (DestroyStatePartExt::IsDead(character)) return {0.f, squad.playerCharacterDatas[squadIndex].maxHealthAtDeath};
+    const LimitedStat health = StatsContext().Read(character, StatType::Health).limitedStat;
+    return {health.value, health.maxValue.Value()};
 }
 
 int WholePoints(float health) {
@@ -31,11 +36,11 @@ int WholePoints(float health) {
 void GameCharacterCardInfo::Show(int squadIndex) const {
     const int slotIndex = ServiceLocator<SettingsStatePart>::Require().playerSquad[squadIndex].slotIndex;
     const auto context = CharacterCardInfoContext::FromSlotIndex(slotIndex);
-    const LimitedStat health = HealthOf(squadIndex);
+    const auto [current, maximum] = HealthOf(squadIndex);
 
-    characterCard->Show(context, WholePoints(health.value) < 1);
+    characterCard->Show(context, WholePoints(current) < 1);
     characterCircle->Initialize(squadIndex);
-    if (healthProgress) healthProgress->SetProgress(WholePoints(health.value), WholePoints(health.maxValue.Value()));
+    if (healthProgress) healthProgress->SetProgress(WholePoints(current), WholePoints(maximum));
     if (earnedExperienceProgress) {
         const int needed = context.RequiredExperience() - context.CurrentExperience();
         earnedExperienceProgress->SetProgress(ProgressQueries::EarnedExperience(slotIndex), needed, true);

@@ -12,7 +12,7 @@ class GameCharacterCardInfo final : public Engine::Component {
 public:
     Engine::Handle<CharacterCardHelper> characterCard;
     Engine::Handle<CharacterCircleHandler> characterCircle;
-    /// Optional. A fallen member has 0 of 0.
+    /// Optional. A fallen member has 0 of the health that it had at its fall.
     Engine::Handle<Generic::ProgressTextHelper> healthProgress;
     /// Optional: what the run has earned, of what the character still needs for its next level.
     Engine::Handle<Generic::ProgressTextHelper> earnedExperienceProgress;
