@@ -12,6 +12,7 @@
 #include "game/legacy_ui/battle/GameScreen.h"
 #include "game/legacy_ui/battle/OutcomeScreens.h"
 #include "game/legacy_ui/hud/TimePanels.h"
+#include "game/legacy_ui/input/MovableElement.h"
 #include "game/legacy_ui/input/SquadControls.h"
 #include "game/messages/Messages.h"
 #include "game/screens/common/EntryIds.h"
@@ -147,6 +148,30 @@ TEST_F(Hud, ALongPressMovesTheButtonForGoodAndIsNoClick) {
     LaunchIntoBattle();
     Run(0.1f);
     EXPECT_LT(glm::distance(CentreOf("ActiveSpell"), elsewhere), 0.01f);
+}
+
+TEST_F(Hud, AFingerMayStrayAsManyScreenPixelsOnAFineScreenBeforeTheButtonMoves) {
+    StartFighting();
+    Screen::ReportSize(IVec2(1080, 2340));
+    Frames().StepFrames(2, 0);
+    const auto& button = UI().Find<MovableElement>("ActiveSpell");
+    const RectTransform& rect = button.GetRectTransform();
+    // Of its own size, but in pixels: so on this screen, half as much of the button.
+    const float bound = rect.Size().x * button.maxElementFractionHoldDistance / 2;
+    ASSERT_GT(rect.ScreenRect().width / rect.Size().x, 1.5f) << "the canvas scales with the screen";
+
+    for (const auto& [stray, moves] : {std::pair{0.75f, true}, {1.5f, false}}) {
+        const Vec2 home = CentreOf("ActiveSpell");
+        const Vec2 elsewhere = home - Vec2(300, 0);
+        Frames().PointerDown(home);
+        Frames().PointerMove(home + Vec2(stray * bound, 0));
+        Run(0.7f);
+        Frames().PointerMove(elsewhere);
+        Frames().PointerUp(elsewhere);
+        Frames().StepFrames(1, 0);
+        EXPECT_EQ(glm::distance(CentreOf("ActiveSpell"), elsewhere) < 1, moves) << stray << " of the bound";
+    }
+    Screen::ReportSize(Screen::DEFAULT_SIZE);
 }
 
 TEST_F(Hud, ItFollowsTheRunIntoItsNextStep) {

@@ -13,7 +13,9 @@ namespace GameUI {
 void MovableElement::InitializeVariables() {
     const Vec2 room = Parent().Size();
     const float size = elementSizeFraction * std::min(room.x, room.y);
-    _holdDistance = size * maxElementFractionHoldDistance / 2;
+    // The size is in the parent's units, but the finger is measured on the screen: the bound is that many pixels.
+    const float holdDistance = size * maxElementFractionHoldDistance / 2;
+    _sqrHoldDistance = holdDistance * holdDistance;
 
     RectTransform& rect = GetRectTransform();
     rect.SetAnchors(Vec2(0), Vec2(0));
@@ -24,12 +26,13 @@ void MovableElement::InitializeVariables() {
 void MovableElement::OnPressed(Vec2 position) {
     _movingState = MovingState::WaitForMoving;
     _movingTime = Time::RealtimeSinceStartup() + holdDurationBeforeMoving;
-    _downPosition = Parent().ScreenToLocal(position);
+    _downPosition = position;
 }
 
 void MovableElement::OnMoved(Vec2 position) {
     if (_movingState == MovingState::Moving) return PlaceAt(position);
-    if (glm::distance(Parent().ScreenToLocal(position), _downPosition) > _holdDistance)
+    const Vec2 stray = position - _downPosition;
+    if (_movingState == MovingState::WaitForMoving && glm::dot(stray, stray) > _sqrHoldDistance)
         _movingState = MovingState::RejectMoving;
 }
 

@@ -17,7 +17,7 @@ public:
     Vec2 initialPositionFraction;
     /// In real seconds.
     float holdDurationBeforeMoving = 0.2f;
-    /// How far the finger may stray meanwhile, as a share of half its size.
+    /// How far the finger may stray meanwhile, as a share of half its size, taken as screen pixels.
     float maxElementFractionHoldDistance = 0.1f;
     /// Off while it moves, and until the end of the frame in which it is dropped: so the drop is no click.
     std::vector<Engine::Handle<Engine::Component>> disableOnMoving;
@@ -41,8 +41,9 @@ private:
 
     MovingState _movingState = MovingState::NoState;
     double _movingTime = 0;
-    /// In the parent's units.
-    float _holdDistance = 0;
+    /// Squared screen pixels.
+    float _sqrHoldDistance = 0;
+    /// In screen pixels.
     Vec2 _downPosition;
     Subscription _drop;
 
