@@ -1,6 +1,7 @@
 #include "game/app/tasks/ServiceBootTasks.h"
 
 #include "corvantis/messaging/Messenger.h"
+#include "corvantis/services/QLog.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "infrastructure/app/AppManager.h"
 #include "infrastructure/app/GooglePlayInAppReview.h"
@@ -23,6 +24,25 @@ Task<> MessagingBootTask::RunAsync(CancellationToken) {
 
 void MessagingBootTask::Dispose() {
     Messenger::Terminate();
+}
+
+void MessagingBootTask::SendMessage(std::string_view text) const {
+    Messenger::Send(TestPlayerMessage{.test = std::string(text)});
+}
+
+void MessagingBootTask::Subscribe() {
+    Unsubscribe();
+    _token = Messenger::Subscribe(Receiver<TestPlayerMessage>(this, &MessagingBootTask::OnDelivery));
+}
+
+void MessagingBootTask::Unsubscribe() {
+    if (!_token) return;
+    _token->Unsubscribe();
+    _token = nullptr;
+}
+
+void MessagingBootTask::OnDelivery(const TestPlayerMessage& message) const {
+    QLog::Log(this, "OnDelivery:" + message.test);
 }
 
 Task<> AssetManagementBootTask::RunAsync(CancellationToken) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "corvantis/messaging/MessageSubscriptionToken.h"
 #include "game/app/boot/IBootTask.h"
 #include "runtime/reflection/Reflect.h"
 
@@ -12,9 +15,25 @@ class DesktopInputReader;
 /// The boot tasks that each install one service.
 namespace Game {
 
-struct MessagingBootTask final : IBootTask {
+/// Installs the global hub. Its other operations are for trying the hub out by hand; nothing in the game calls them.
+class MessagingBootTask final : public IBootTask {
+public:
+    struct TestPlayerMessage {
+        std::string test;
+    };
+
     Task<> RunAsync(CancellationToken) override;
     void Dispose() override;
+
+    void SendMessage(std::string_view text) const;
+    /// Replaces the previous subscription, if any.
+    void Subscribe();
+    void Unsubscribe();
+
+private:
+    void OnDelivery(const TestPlayerMessage& message) const;
+
+    std::shared_ptr<Corvantis::IMessageSubscriptionToken> _token;
 
     REFLECT(MessagingBootTask, (IBootTask))
 };
