@@ -21,20 +21,20 @@ void BlinkingHighlightHelper::HideAndDisableBlinking() {
 
 void BlinkingHighlightHelper::LateUpdate() {
     if (!_isBlinking || IsHided()) return;
-    _phaseTimeLeft -= Engine::Time::DeltaTime();
-    if (_phaseTimeLeft > 0) return;
+    _blinkingDuration -= Engine::Time::DeltaTime();
+    if (_blinkingDuration > 0) return;
 
     const bool flashEnds = IsHighlighted();
-    if (flashEnds && !infinityBlinking && --_flashesLeft == 0) return DisableBlinking();
+    if (flashEnds && !infinityBlinking && --_blinkingCount == 0) return DisableBlinking();
     // Added to what is left, so that the rhythm does not drift with the frame rate.
-    _phaseTimeLeft += flashEnds ? blinkingFadeDuration : blinkingHighlightDuration;
+    _blinkingDuration += flashEnds ? blinkingFadeDuration : blinkingHighlightDuration;
     Highlight(!flashEnds);
 }
 
 void BlinkingHighlightHelper::Restart(bool isBlinking) {
     _isBlinking = isBlinking;
-    _flashesLeft = isBlinking ? blinkingCount : 0;
-    _phaseTimeLeft = 0;
+    _blinkingCount = isBlinking ? blinkingCount : 0;
+    _blinkingDuration = 0;
     Fade();
 }
 

@@ -28,8 +28,8 @@ private:
     void Restart(bool isBlinking);
 
     bool _isBlinking = false;
-    int _flashesLeft = 0;
-    float _phaseTimeLeft = 0;
+    int _blinkingCount = 0;       // flashes left in the run
+    float _blinkingDuration = 0;  // seconds left in the current phase
 
     REFLECT(BlinkingHighlightHelper, (HighlightHelper), infinityBlinking, blinkingCount, blinkingFadeDuration,
             blinkingHighlightDuration)
