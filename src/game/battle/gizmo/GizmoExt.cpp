@@ -61,8 +61,7 @@ void AppendArc(std::vector<Vec2>& points, float radius, float from, float to, in
 }
 
 int SegmentsOf(float rad) {
-    const int segments = Truncate(std::min(rad, FULL_TURN) / FULL_TURN * CIRCLE_PRECISE);
-    return segments < FEWEST_SEGMENTS ? 2 : segments;
+    return Truncate(rad / FULL_TURN * CIRCLE_PRECISE);
 }
 
 }  // namespace
@@ -83,15 +82,27 @@ void DrawCircle_TopDown(Vec2 position, float radius, Color color) {
 
 void DrawSector_TopDown(Vec2 position, Rotation rotation, float radius, float rad, Color color) {
     std::vector<Vec2> points;
-    AppendArc(points, radius, -rad / 2, rad / 2, SegmentsOf(rad));
-    points.emplace_back();
+    const int segments = SegmentsOf(rad);
+    if (segments < FEWEST_SEGMENTS) {
+        points.emplace_back();
+        AppendArc(points, radius, rad / 2, -rad / 2, 2);
+    } else {
+        AppendArc(points, radius, -rad / 2, rad / 2, segments);
+        points.emplace_back();
+    }
     Draw(position, rotation, points, true, color);
 }
 
 void DrawCutSector_TopDown(Vec2 position, Rotation rotation, float minRadius, float maxRadius, float rad, Color color) {
     std::vector<Vec2> points;
-    AppendArc(points, maxRadius, -rad / 2, rad / 2, SegmentsOf(rad));
-    AppendArc(points, minRadius, rad / 2, -rad / 2, SegmentsOf(rad));
+    const int segments = SegmentsOf(rad);
+    if (segments < FEWEST_SEGMENTS) {
+        AppendArc(points, maxRadius, rad / 2, -rad / 2, 2);
+        AppendArc(points, minRadius, -rad / 2, rad / 2, 2);
+    } else {
+        AppendArc(points, maxRadius, -rad / 2, rad / 2, segments);
+        AppendArc(points, minRadius, rad / 2, -rad / 2, segments);
+    }
     Draw(position, rotation, points, true, color);
 }
 

@@ -39,6 +39,13 @@ TEST(Gizmos, LieWhereTheQueriesLook) {
 
     DrawBox_TopDown(position, 0, {2, 6}, ORANGE);
     EXPECT_LT(glm::distance(recorder.strips[2][0], {6, HEIGHT, 5}), 1e-5f);
+
+    // A narrow sector is drawn by its ends and middle, starting from its origin; a narrow ring from its outer left end.
+    DrawSector_TopDown(position, 0, 2, 0.2f, ORANGE);
+    ASSERT_EQ(recorder.strips[3].size(), 4u);
+    EXPECT_LT(glm::distance(recorder.strips[3][0], {3, HEIGHT, 4}), 1e-5f);
+    EXPECT_LT(glm::distance(recorder.strips[3][1], {3 + 2 * std::cos(0.1f), HEIGHT, 4 + 2 * std::sin(0.1f)}), 1e-5f);
+    EXPECT_LT(glm::distance(recorder.strips[1][0], {3 + 5 * std::cos(2.1f), HEIGHT, 4 + 5 * std::sin(2.1f)}), 1e-5f);
 }
 
 TEST(Gizmos, RequestsAgeAndAreKeptOnlyForACanvas) {
