@@ -2,6 +2,7 @@
 
 #include "game/screens/common/EntryIds.h"
 #include "game/screens/samples/ExampleWidget.h"
+#include "infrastructure/ui/controls/UILabeledButton.h"
 #include "infrastructure/ui/controls/UIToggleGroup.h"
 #include "infrastructure/ui/windows/UIWindow.h"
 
@@ -11,13 +12,15 @@ struct ExampleWindowLayout final : Infrastructure::UIBaseWindowLayout {
     Engine::Handle<Engine::Label> text;
     Engine::Handle<Engine::Button> popupButton;
     Engine::Handle<ExampleWidgetLayout> widget;
+    /// Optional: a labelled button to try out in the editor; the window does nothing with it.
+    Engine::Handle<Infrastructure::UILabeledButton> labeledButton;
     Engine::Handle<Infrastructure::UIToggleButton> toggle;
     /// Where the two copies of `toggleGroup` go.
     Engine::Handle<Engine::RectTransform> parent;
     Engine::Handle<Infrastructure::UIToggleGroupLayout> toggleGroup;
 
-    REFLECT(ExampleWindowLayout, (Infrastructure::UIBaseWindowLayout), text, popupButton, widget, toggle, parent,
-            toggleGroup)
+    REFLECT(ExampleWindowLayout, (Infrastructure::UIBaseWindowLayout), text, popupButton, widget, labeledButton, toggle,
+            parent, toggleGroup)
 };
 
 struct ExampleWindowArgs {
