@@ -6,6 +6,7 @@
 
 #include "corvantis/messaging/MessageSubscriptionToken.h"
 #include "game/app/boot/IBootTask.h"
+#include "runtime/core/Lifetime.h"
 #include "runtime/reflection/Reflect.h"
 
 namespace Infrastructure {
@@ -16,7 +17,8 @@ class DesktopInputReader;
 namespace Game {
 
 /// Installs the global hub. Its other operations are for trying the hub out by hand; nothing in the game calls them.
-class MessagingBootTask final : public IBootTask {
+/// Its subscription goes quiet when the task is freed.
+class MessagingBootTask final : public IBootTask, public Guarded {
 public:
     struct TestPlayerMessage {
         std::string test;

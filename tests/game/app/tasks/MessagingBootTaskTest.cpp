@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "corvantis/messaging/Messenger.h"
@@ -38,6 +40,18 @@ TEST(MessagingBootTask, DeliversItsTestMessageToOneSubscriptionAtATime) {
 
     task.Dispose();
     EXPECT_FALSE(Messenger::IsInitialized());
+}
+
+TEST(MessagingBootTask, AFreedTaskIsNoLongerDeliveredTo) {
+    auto task = std::make_unique<MessagingBootTask>();
+    ASSERT_TRUE(task->RunAsync({}).IsCompleted());
+    task->Subscribe();
+    task.reset();
+
+    LogCapture log;
+    Messenger::Send(MessagingBootTask::TestPlayerMessage{.test = "late"});
+    EXPECT_THAT(Deliveries(log), IsEmpty());
+    Messenger::Terminate();
 }
 
 }  // namespace
