@@ -27,6 +27,10 @@ void AudioBootTask::Dispose() {
     AudioManager::Terminate();
 }
 
+void AudioBootTask::PlayAudio() const {
+    ContentReferenceAudioEventEntryExt::Play(audioEvent);
+}
+
 void AudioInstaller::Install() {
     for (const TypeInfo* type : Generic::ReflectionExt::GetAllTypes<IAudioPlayer>()) {
         if (IAudioPlayer* player = AudioManager::TryRegisterAudioPlayer(*type)) player->Initialize();
