@@ -103,10 +103,6 @@ void RegisterImporter(std::string extension, const std::type_info& type, Importe
     });
 }
 
-void RegisterBuiltIn(std::string key, std::function<std::shared_ptr<Asset>()> make) {
-    Library().AddBuiltIn(std::move(key), std::move(make));
-}
-
 }  // namespace Engine::Content
 
 bool Engine::ContentFile::IsTextTable() const {

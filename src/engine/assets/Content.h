@@ -99,8 +99,5 @@ void RegisterImporter(std::string extension, Importer importer) {
     RegisterImporter(std::move(extension), typeid(T), std::move(importer));
 }
 
-/// Adds an asset that is made in code, under a key of its own ("meshes/Box"): `make` runs when it is first needed.
-void RegisterBuiltIn(std::string key, std::function<std::shared_ptr<Asset>()> make);
-
 }  // namespace Content
 }  // namespace Engine

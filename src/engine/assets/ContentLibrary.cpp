@@ -38,23 +38,15 @@ void ContentLibrary::AddImporter(std::string extension, const std::type_info& ty
     if (!isKnown) _importers.push_back({std::move(extension), &type, std::move(draft)});
 }
 
-void ContentLibrary::AddBuiltIn(std::string key, std::function<std::shared_ptr<Asset>()> make) {
-    _builtIns.insert_or_assign(std::move(key), std::move(make));
-}
-
 std::vector<std::string> ContentLibrary::Complete(std::string_view key) {
     const std::string file = KeyParts::Of(key).file;
-    if (_builtIns.contains(key) || !_index.Find(file).empty()) return {std::string(key)};
+    if (!_index.Find(file).empty()) return {std::string(key)};
     std::vector<std::string> keys = _index.KeysEndingIn(file);
     for (std::string& whole : keys) whole += key.substr(file.size());
     return keys;
 }
 
 std::shared_ptr<Asset> ContentLibrary::Load(std::string_view key, const std::type_info& wanted) {
-    if (const auto builtIn = _builtIns.find(key); builtIn != _builtIns.end()) {
-        return LoadOnce(builtIn->first, builtIn->first, [&builtIn] { return AssetDraft{builtIn->second()}; });
-    }
-
     const KeyParts parts = KeyParts::Of(key);
     const std::vector<ContentFile> files = _index.Find(parts.file);
     if (files.empty()) throw ContentException(fmt::format("No content has the key [ {} ].", key));

@@ -38,7 +38,6 @@ public:
     [[nodiscard]] ContentIndex& Index() { return _index; }
 
     void AddImporter(std::string extension, const std::type_info& type, Drafter draft);
-    void AddBuiltIn(std::string key, std::function<std::shared_ptr<Asset>()> make);
 
     /// The whole keys that a key may stand for: itself if it is one, or else those that end in it.
     [[nodiscard]] std::vector<std::string> Complete(std::string_view key);
@@ -63,7 +62,6 @@ private:
 
     ContentIndex _index;
     std::vector<Importer> _importers;
-    std::map<std::string, std::function<std::shared_ptr<Asset>()>, std::less<>> _builtIns;
     std::map<std::string, Json> _parsed;
     /// Null while its draft is being made.
     std::map<std::string, std::shared_ptr<Asset>> _loaded;

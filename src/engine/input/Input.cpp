@@ -6,7 +6,6 @@
 
 #include "engine/scene/FrameLoop.h"
 #include "runtime/core/Convert.h"
-#include "runtime/core/RaiseCatching.h"
 #include "runtime/core/Static.h"
 
 namespace Engine::Input {
@@ -104,13 +103,11 @@ struct InputState {
     Devices frame;
     TouchTracker touches;
     bool isTextEntryActive = false;
-    Event<> backPressed;
     Subscription frameHook = FrameLoop::On(FramePhase::Input).Subscribe(this, &InputState::BeginFrame);
 
     void BeginFrame() {
         frame = std::exchange(reported, reported.AtRest());
         touches.Advance(frame.pointerInputs);
-        if (frame.keys.WentDown(Key::Escape)) RaiseCatching(backPressed);
     }
 };
 
@@ -185,10 +182,6 @@ bool GetButton(std::string_view name) {
 
 void SetTextEntryActive(bool isActive) {
     State().isTextEntryActive = isActive;
-}
-
-Event<>& BackPressed() {
-    return State().backPressed;
 }
 
 Vec2 MousePosition() {

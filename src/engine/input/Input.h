@@ -6,7 +6,6 @@
 
 #include "engine/input/Key.h"
 #include "runtime/core/Enum.h"
-#include "runtime/core/Event.h"
 #include "runtime/core/Math.h"
 
 namespace Engine {
@@ -53,9 +52,6 @@ namespace Input {
 [[nodiscard]] bool GetButton(std::string_view name);
 /// While a text field has the keyboard, the axes and buttons are at rest.
 void SetTextEntryActive(bool isActive);
-
-/// Raised in the input phase when Escape has gone down.
-[[nodiscard]] Event<>& BackPressed();
 
 [[nodiscard]] Vec2 MousePosition();
 [[nodiscard]] bool GetMouseButton(MouseButton button = MouseButton::Left);

@@ -10,8 +10,6 @@ namespace {
 
 TEST(Input, PressAndReleaseWithinOneFrameAreBothSeenOnce) {
     EngineHarness engine;
-    int backs = 0;
-    const Subscription back = Input::BackPressed().Subscribe([&backs] { ++backs; });
     Input::ReportPointer({.kind = Kind::Down, .position = {1, 2}});
     Input::ReportPointer({.kind = Kind::Up, .position = {3, 4}});
     Input::ReportKey(Key::Escape, true);
@@ -19,11 +17,11 @@ TEST(Input, PressAndReleaseWithinOneFrameAreBothSeenOnce) {
 
     engine.Step();
     EXPECT_TRUE(Input::GetMouseButtonDown() && Input::GetMouseButtonUp());
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
     engine.KeyDown(Key::Escape);
     EXPECT_FALSE(Input::GetMouseButtonDown() || Input::GetMouseButton() || Input::GetMouseButtonUp());
     EXPECT_EQ(Input::MousePosition(), Vec2(3, 4));
-    EXPECT_TRUE(Input::GetKeyRepeat(Key::Escape));
-    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(Input::GetKeyRepeat(Key::Escape) && !Input::GetKeyDown(Key::Escape));
 }
 
 TEST(Input, KeysSteerUnlessTextIsBeingEntered) {

@@ -17,7 +17,6 @@ struct StatData {
     float multiplier = 0;
     DataType dataType = DataType::Default;
 
-    [[nodiscard]] float ValueRad() const { return value; }
     operator ModifiableValue() const { return {value, multiplier}; }
 
     REFLECT(StatData, (), dataType, value, multiplier)
@@ -30,7 +29,6 @@ struct StatCutData {
     float multiplierPlusOne = 0;
     DataType dataType = DataType::Default;
 
-    [[nodiscard]] float ValueRad() const { return value; }
     operator ModifiableValue() const { return {value, multiplierPlusOne + 1}; }
 
     REFLECT(StatCutData, (), dataType, value, multiplierPlusOne)

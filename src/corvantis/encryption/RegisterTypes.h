@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Corvantis {
-
-void RegisterEncryptionTypes();
-
-}  // namespace Corvantis
