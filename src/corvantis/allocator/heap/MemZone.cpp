@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "runtime/core/Exception.h"
+#include "runtime/core/Pages.h"
 
 namespace Corvantis::MemoryAllocator {
 namespace {
@@ -42,15 +43,6 @@ void PrefetchAhead(const MemBlock& rest) {
     const auto* start = reinterpret_cast<const std::byte*>(&rest);
     const int32_t end = std::min(rest.size, WINDOW_END);
     for (int32_t offset = WINDOW_START; offset < end; offset += 64) __builtin_prefetch(start + offset, 1);
-}
-
-void AbsorbNext(MemZone& zone, MemBlock& block) {
-    const int64_t offset = zone.OffsetOf(&block);
-    const MemBlock& absorbed = zone.Block(block.next);
-    if (zone.rover == block.next) zone.rover = offset;
-    block.size += absorbed.size;
-    block.next = absorbed.next;
-    zone.Block(block.next).prev = offset;
 }
 
 /// Visits the blocks in order until `visit` returns true, and tells whether it did.
@@ -92,9 +84,20 @@ int32_t MzGetMemBlockSize(int64_t size) {
     return static_cast<int32_t>(Align(size)) + BLOCK_HEADER_SIZE;
 }
 
+void MzFreeZone::operator()(MemZone* zone) const {
+    if (mappedSize == 0) {
+        std::free(zone);
+    } else {
+        Pages::Free(zone, mappedSize);
+    }
+}
+
 OwnedZone MzCreateZoneEmpty(int64_t size) {
-    // Zeroed, or the bytes that no block has used would carry the process's old heap into a stream.
-    OwnedZone zone(static_cast<MemZone*>(std::calloc(MzGetMemBlockSize(size) + ZONE_HEADER_SIZE, 1)));
+    const size_t bytes = MzGetMemBlockSize(size) + ZONE_HEADER_SIZE;
+    // Zeroed, or the bytes that no block has used would carry the process's old heap into a stream. A large zone gets
+    // pages of its own, huge ones where it can: its blocks are freed in any order, so its headers are read at random.
+    if (bytes >= Pages::HUGE_PAGE_SIZE) return {static_cast<MemZone*>(Pages::Allocate(bytes)), MzFreeZone{bytes}};
+    OwnedZone zone(static_cast<MemZone*>(std::calloc(bytes, 1)));
     if (!zone) throw std::bad_alloc();
     return zone;
 }
@@ -162,17 +165,36 @@ std::byte* MzAlloc(MemZone& zone, MemBlock& baseBlock, int32_t size) {
 }
 
 void MzFree(MemZone& zone, std::byte* payload, bool freePrev) {
-    MemBlock* block = &MemBlock::OfPayload(payload);
-    // Both neighbours are read before either is changed, so that their headers load side by side.
-    MemBlock& previous = zone.Block(block->prev);
-    const bool mergesNext = zone.Block(block->next).IsFree();
-    const bool mergesPrevious = freePrev && previous.IsFree();
-    block->state = BLOCK_STATE_FREE;
-    if (mergesPrevious) {
-        AbsorbNext(zone, previous);
-        block = &previous;
+    MemBlock& block = MemBlock::OfPayload(payload);
+    const int64_t offset = zone.OffsetOf(&block);
+    const int64_t previousOffset = block.prev;
+    const int64_t nextOffset = block.next;
+    MemBlock& previous = zone.Block(previousOffset);
+    MemBlock& next = zone.Block(nextOffset);
+    // The neighbours' headers are seldom in the cache, and whether they merge is a coin toss. So every field that a
+    // merge needs is read whether it merges or not, and the merges are chosen, not branched to: the code that follows
+    // runs while their lines load, instead of being thrown away by a mispredicted branch when they arrive.
+    const bool mergesPrevious = freePrev & previous.IsFree();
+    const bool mergesNext = next.IsFree();
+    const int32_t previousSize = previous.size;
+    const int32_t nextSize = next.size;
+    const int64_t afterNext = next.next;
+
+    const int64_t mergedOffset = mergesPrevious ? previousOffset : offset;
+    const int64_t endOffset = mergesNext ? afterNext : nextOffset;
+    const int32_t mergedSize = (mergesPrevious ? previousSize : 0) + block.size + (mergesNext ? nextSize : 0);
+    block.state = BLOCK_STATE_FREE;
+    if (const int64_t rover = zone.rover; rover == offset || rover == nextOffset) [[unlikely]] {
+        if (mergesPrevious && rover == offset) zone.rover = previousOffset;
+        if (mergesNext && rover == nextOffset) zone.rover = mergedOffset;
     }
-    if (mergesNext) AbsorbNext(zone, *block);
+    MemBlock& merged = zone.Block(mergedOffset);
+    merged.size = mergedSize;
+    merged.next = endOffset;
+    // The next block points back at the merged one even when it was absorbed into it, as a merge from both sides has
+    // always left it; where nothing merges, both stores write what was there.
+    next.prev = mergedOffset;
+    zone.Block(endOffset).prev = mergedOffset;
 }
 
 bool IsEmptyZone(MemZone& zone) {

@@ -61,8 +61,12 @@ inline constexpr int32_t ZONE_HEADER_SIZE = sizeof(MemZone);
 /// The largest request whose zone still has a size.
 inline constexpr int32_t MAX_REQUEST_SIZE = (INT32_MAX - ZONE_HEADER_SIZE - BLOCK_HEADER_SIZE) & ~3;
 
+/// Releases a zone's memory, which a large zone has mapped from the system and a small one has from the C heap.
 struct MzFreeZone {
-    void operator()(MemZone* zone) const { std::free(zone); }
+    /// 0 for a zone from the C heap.
+    size_t mappedSize = 0;
+
+    void operator()(MemZone* zone) const;
 };
 using OwnedZone = std::unique_ptr<MemZone, MzFreeZone>;
 

@@ -91,10 +91,10 @@ MemPtr Allocator::Alloc(int64_t size) {
     const HoldScope hold = Hold();
     for (int32_t zoneId = 0; zoneId < CountOf(_zones); ++zoneId) {
         if (!_zones[zoneId]) continue;
-        if (const std::byte* payload = MzMalloc(*_zones[zoneId], size)) return GetSafePtr(payload, zoneId);
+        if (const std::byte* payload = MzMalloc(*_zones[zoneId], size)) return PtrTo(payload, zoneId);
     }
     const int32_t zoneId = AddZoneFor(size);
-    return GetSafePtr(MzMalloc(*_zones[zoneId], size), zoneId);
+    return PtrTo(MzMalloc(*_zones[zoneId], size), zoneId);
 }
 
 MemPtr Allocator::ReAlloc(MemPtr ptr, int64_t size) {

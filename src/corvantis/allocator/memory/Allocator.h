@@ -176,6 +176,10 @@ private:
     [[nodiscard]] static int64_t ArraySize(int32_t sizeOf, int32_t length);
     [[nodiscard]] HoldScope Hold() { return HoldScope(_locker); }
     [[nodiscard]] MemZone* FindZone(int32_t zoneId) const;
+    /// For a payload of a zone that is present.
+    [[nodiscard]] MemPtr PtrTo(const std::byte* payload, int32_t zoneId) const {
+        return {zoneId, static_cast<int32_t>(_zones[zoneId]->OffsetOf(payload)), _allocatorId};
+    }
     [[nodiscard]] std::byte* CheckedRange(const MemPtr& ptr, int64_t offset, int64_t length) const;
     [[nodiscard]] int32_t AddZoneFor(int64_t size);
     [[nodiscard]] bool TryGrowInPlace(const MemPtr& ptr, int64_t size);

@@ -36,6 +36,42 @@ TEST(Zone, SearchesFromTheRoverAndMergesInAnyOrder) {
     } while (std::ranges::next_permutation(order).found);
 }
 
+// The headers that a merge absorbs stay in the zone's image, which streams carry: they must hold what the frees wrote.
+TEST(Zone, LeavesTheAbsorbedHeadersAsTheFreesWroteThem) {
+    struct Header {
+        int32_t size;
+        uint8_t state;
+        int64_t next, prev;
+        bool operator==(const Header&) const = default;
+    };
+    const auto headerOf = [](std::byte* payload) {
+        const MemBlock& block = MemBlock::OfPayload(payload);
+        return Header{block.size, block.state, block.next, block.prev};
+    };
+    // Blocks of 124 bytes at 40, 164 and 288 are freed in each order between the sentinel and a used block at 412. The
+    // second one is absorbed alone or after it absorbed the third, and the third by the first or by the second.
+    const Header secondAlone = {124, 0, 288, 40}, secondWithThird = {248, 0, 412, 40};
+    const Header thirdIntoFirst = {124, 0, 412, 40}, thirdIntoSecond = {124, 0, 412, 164};
+    const struct {
+        std::array<int, 3> order;
+        Header second, third;
+    } cases[] = {
+        {{0, 1, 2}, secondAlone, thirdIntoFirst}, {{0, 2, 1}, secondAlone, thirdIntoFirst},
+        {{1, 0, 2}, secondAlone, thirdIntoFirst}, {{1, 2, 0}, secondWithThird, thirdIntoSecond},
+        {{2, 0, 1}, secondAlone, thirdIntoFirst}, {{2, 1, 0}, secondWithThird, thirdIntoSecond},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.order));
+        const OwnedZone zone = MzCreateZone(1000);
+        const std::array blocks{MzMalloc(*zone, 100), MzMalloc(*zone, 100), MzMalloc(*zone, 100), MzMalloc(*zone, 100)};
+        for (const int index : c.order) MzFree(*zone, blocks[index]);
+        EXPECT_EQ(headerOf(blocks[0]), (Header{372, 0, 412, 8}));
+        EXPECT_EQ(headerOf(blocks[1]), c.second);
+        EXPECT_EQ(headerOf(blocks[2]), c.third);
+        EXPECT_EQ(headerOf(blocks[3]).prev, 40);
+    }
+}
+
 TEST(Zone, PassesOverAFreeBlockBehindAFreeOneUnlessTheRoverIsOnIt) {
     const OwnedZone zone = MzCreateZone(1000);
     const std::array blocks{MzMalloc(*zone, 100), MzMalloc(*zone, 100), MzMalloc(*zone, 100)};
@@ -53,7 +89,8 @@ TEST(Zone, PassesOverAFreeBlockBehindAFreeOneUnlessTheRoverIsOnIt) {
 TEST(Zone, GrowsBehindAUsedOrAFreeLastBlock) {
     OwnedZone zone = MzCreateZone(100);
     *MzMalloc(*zone, 100) = std::byte{7};
-    for (const int32_t size : {500, 900}) {
+    // The last size takes the zone from the C heap onto pages of its own.
+    for (const int32_t size : {500, 900, 3 << 20}) {
         MzReallocZone(zone, size);
         EXPECT_EQ(GetMzFreeMemory(*zone), size + 64 - 164);
         EXPECT_TRUE(IsSoundZoneImage({zone->Start(), static_cast<size_t>(zone->size)}));
