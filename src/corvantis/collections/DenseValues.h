@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -16,43 +17,65 @@ namespace Corvantis {
 template <class T>
 class DenseValues {
 public:
-    /// Reads the count at every step, like `IndexIterator`, but looks a page up only on entering it.
+    /// Reads the count at every step, like `IndexIterator`. A step compares its slot with a bound, where the page or
+    /// the count ends, whichever comes first; it looks the page up again only when it reaches that bound or finds the
+    /// count changed. Where the body of a loop cannot change the count, the compiler drops that test, and a step is one
+    /// comparison, as over one array.
+    ///
+    /// Dereference it only where the last comparison with the end said no, or where it is new and not at the end.
     class Iterator {
     public:
         using value_type = T;
         using difference_type = ptrdiff_t;
 
         Iterator() = default;
-        explicit Iterator(const DenseValues& values) : _values(&values) {}
+        explicit Iterator(const DenseValues& values) : _values(&values) { Seek(0); }
 
-        T& operator*() const {
-            if (_index >= _pageEnd) [[unlikely]] {
-                _slot = reinterpret_cast<uintptr_t>(&(*_values)[_index & ~PAGE_MASK] + (_index & PAGE_MASK));
-                _pageEnd = (_index | PAGE_MASK) + 1;
-            }
-            return *reinterpret_cast<T*>(_slot);
-        }
+        T& operator*() const { return *reinterpret_cast<T*>(_slot); }
         T* operator->() const { return &**this; }
 
-        /// The slot steps along with the index, so that a walk moves a pointer. It is an address only while the index
-        /// is in the page of the last look-up; past it, the next look-up sets it again.
         Iterator& operator++() {
-            ++_index;
             _slot += sizeof(T);
             return *this;
         }
         Iterator operator++(int) { return std::exchange(*this, ++Iterator(*this)); }
 
         bool operator==(const Iterator& other) const {
-            if (!other._values) return !_values || _index >= _values->_count;
-            return _values ? _index == other._index : other == *this;
+            if (!other._values) return !_values || IsPastCount();
+            return _values ? Index() == other.Index() : other == *this;
         }
 
     private:
+        [[nodiscard]] int Index() const { return _pageIndex + static_cast<int>((_slot - _page) / sizeof(T)); }
+
+        [[nodiscard]] bool IsPastCount() const {
+            if (_slot < _bound && _seenCount == _values->_count) [[likely]]
+                return false;
+            return !Seek(Index());
+        }
+
+        /// Finds the slot of `index` and the bound of its page under the present count; false past the count.
+        bool Seek(int index) const {
+            _seenCount = _values->_count;
+            if (index >= _seenCount) {
+                _pageIndex = index;
+                _page = _slot = _bound = 0;
+                return false;
+            }
+            _pageIndex = index & ~PAGE_MASK;
+            _page = reinterpret_cast<uintptr_t>(&(*_values)[_pageIndex]);
+            _slot = _page + (index & PAGE_MASK) * sizeof(T);
+            _bound = _page + std::min(PAGE_LENGTH, _seenCount - _pageIndex) * sizeof(T);
+            return true;
+        }
+
         const DenseValues* _values = nullptr;  // null for the end
-        int _index = 0;
-        mutable int _pageEnd = 0;     // where the page of the last look-up ends
-        mutable uintptr_t _slot = 0;  // the address of slot `_index` before that end; a number, since it may run past
+        // Addresses are numbers, since a slot may step past its page before the next comparison finds the next one.
+        mutable uintptr_t _slot = 0;
+        mutable uintptr_t _bound = 0;  // the end of the page or of the count, as they were at the last look-up
+        mutable uintptr_t _page = 0;   // the first slot of the page of the last look-up
+        mutable int _pageIndex = 0;    // its index
+        mutable int _seenCount = 0;    // the count at the last look-up
     };
 
     using value_type = T;

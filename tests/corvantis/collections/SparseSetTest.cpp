@@ -56,6 +56,29 @@ TEST(SparseSet, AWalkCrossesPagesAndFollowsTheCountAsTheBodyChangesIt) {
     EXPECT_EQ(set.Get(599), 599);
 }
 
+TEST(SparseSet, AWalkEndsWhereTheBodyShrinksTheSet) {
+    const struct {
+        const char* name;
+        void (*shrink)(SparseSet<int>&);
+    } cases[] = {
+        {"removing the rest",
+         [](SparseSet<int>& set) {
+             for (int id = 4; id < 10; ++id) set.RemoveSwapBack(id);
+         }},
+        {"emptying it", [](SparseSet<int>& set) { set.ClearFast(); }},
+    };
+    for (const auto& c : cases) {
+        SparseSet<int> set(16, 16);
+        for (int id = 0; id < 10; ++id) set.EnsureGet(id) = id + 100;
+        std::vector<int> seen;
+        for (const int value : set) {
+            seen.push_back(value);
+            if (value == 103) c.shrink(set);
+        }
+        EXPECT_THAT(seen, ElementsAre(100, 101, 102, 103)) << c.name;
+    }
+}
+
 TEST(SparseSet, IsNotFooledByWhatThePoolLeftInItsArrays) {
     for (const int junk : {-7, 0, 1 << 30}) {
         for (const int length : {16, 16, 256}) {

@@ -10,8 +10,8 @@ namespace GameLogic {
 template <class Component>
 void ForEachElement(std::invocable<Corvantis::Entity, Component&> auto visit) {
     auto& store = Corvantis::ServiceLocator<Corvantis::Archetype<Component>>::Require();
-    auto element = store.begin();
-    for (int left = store.Count(); left > 0; --left, ++element) visit(element->entity, element->value);
+    const auto& elements = store.Elements();
+    for (int slot = 0, count = store.Count(); slot < count; ++slot) visit(elements[slot].entity, elements[slot].value);
 }
 
 /// The same without the entities that are about to be destroyed.

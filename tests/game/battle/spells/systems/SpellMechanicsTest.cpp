@@ -7,6 +7,7 @@
 #include "game/battle/physics/GenericStatePart.h"
 #include "game/battle/spells/state/SpellActionComponents.h"
 #include "game/battle/spells/state/SpellComponents.h"
+#include "game/battle/spells/systems/ForEachElement.h"
 #include "generic/tags/Tagged.h"
 
 namespace GameLogic {
@@ -187,6 +188,19 @@ TEST(TargetChoice, FollowsDistanceAndTheRuleAboutRepeats) {
         for (const auto& shown : arena.ShownAs("x")) chosen += fmt::format("{:.0f}", shown.context.position.x);
         EXPECT_THAT(chosen, MatchesRegex(c.expected)) << c.choice << " " << c.repeats;
     }
+}
+
+TEST_F(SpellMechanics, AnUpdateVisitsTheComponentsThatItStartsWithOverManyPages) {
+    ASSERT_EQ(Archetype<SpellActionTime>::Instance()->Count(), 0);
+    std::vector<Entity> holders(600);
+    for (Entity& holder : holders) ArchetypesStateExt::Get<SpellActionTime>(holder = Entity::Create());
+
+    std::vector<Entity> visited;
+    ForEachElement<SpellActionTime>([&](Entity entity, SpellActionTime&) {
+        visited.push_back(entity);
+        if (visited.size() == 300) ArchetypesStateExt::Get<SpellActionTime>(Entity::Create());
+    });
+    EXPECT_EQ(visited, holders);
 }
 
 TEST_F(SpellMechanics, AFanIsCentredOnTheTargetWithinTheCone) {
