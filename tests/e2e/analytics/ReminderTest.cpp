@@ -71,7 +71,7 @@ TEST_F(Reminder, ReplacesThatOfTheLastRunAndSpeaksThePlayersLanguage) {
         const char* channel;
     } cases[] = {
         {"English", "Your daily reward is waiting", "Reminders"},
-        {"Russian", "Ежедневная награда ждёт вас", "Напоминания"},
+        {"Русский", "Ежедневная награда ждёт вас", "Напоминания"},
     };
     for (const auto& c : cases) {
         FakeNotifications& phone = NewPhone();

@@ -76,7 +76,7 @@ protected:
 
     /// A picture in each language.
     void Pictures(const std::string& name) {
-        for (const auto& [language, suffix] : {std::pair{"Russian", "_ru"}, {"English", ""}}) {
+        for (const auto& [language, suffix] : {std::pair{"Русский", "_ru"}, {"English", ""}}) {
             Engine::Translations::SetLanguage(language, false);
             Frames().StepFrames(2, 0);
             Screenshot("battle_" + name + suffix);

@@ -94,7 +94,7 @@ TEST_F(Cards, APanelOffersWhatCanBeDoneWithTheCharacter) {
 TEST_F(Cards, TheFullPanelSellsLevelsUpToTheLast) {
     auto& panel = Open<CharacterFullInfoPanel>("CharacterFullInfo");
     // Before its first character the panel has nothing to translate.
-    Translations::SetLanguage("Russian", false);
+    Translations::SetLanguage("Русский", false);
     panel.UpdateContext(CharacterCardInfoContext(ILVANE));
     Pictures("full_info");
     EXPECT_TRUE(Shows("Stat/Change"));

@@ -62,7 +62,7 @@ TEST_F(Review, WithoutALevelComesOnlyByCommand) {
     // Its texts are those of the language in force when it is asked.
     UI().Click("Close");
     Run(1);
-    Infrastructure::Localization::SetLanguage("Russian", /*rememberLanguage=*/false, /*force=*/false);
+    Infrastructure::Localization::SetLanguage("Русский", /*rememberLanguage=*/false, /*force=*/false);
     Messenger::Send(Game::InAppReviewMessage());
     WaitForText("Нравится Ostrevan?");
     Run(1);

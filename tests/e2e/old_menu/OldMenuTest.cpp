@@ -79,7 +79,7 @@ struct OldMenu : GameTest {
 
     /// In both languages, switched while it is on the screen.
     void Pictures(std::string_view name) {
-        for (const char* language : {"Russian", "English"}) {
+        for (const char* language : {"Русский", "English"}) {
             Infrastructure::Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
             Run(0.1f);
             Screenshot(fmt::format("old_menu_{}_{}", name, Infrastructure::Localization::CurrentLanguageCode()));

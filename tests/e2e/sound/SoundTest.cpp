@@ -117,6 +117,6 @@ TEST_F(Sound, VolumeAndLanguageChangeByPointerAndSurviveARestart) {
     EXPECT_TRUE(UI().TryFindText("Настройки"));
     EXPECT_NEAR(Sliders()[0]->Value(), musicVolume, 1e-4f);
     EXPECT_EQ(Sliders()[1]->Value(), 1);
-    UI().ClickText("Russian");
+    UI().ClickText("Русский");
     WaitForText("Settings");
 }

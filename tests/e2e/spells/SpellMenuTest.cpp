@@ -291,7 +291,7 @@ TEST_F(SpellMenu, TheTabAndTheWindowHandEachOtherTheirPlaceInALongDeck) {
 }
 
 TEST_F(SpellMenu, EverySpellsTextsFitItsWindowAtEveryLevel) {
-    Localization::SetLanguage("Russian", /*rememberLanguage=*/false, /*force=*/false);
+    Localization::SetLanguage("Русский", /*rememberLanguage=*/false, /*force=*/false);
     SpellService& spells = ServiceLocator<SpellService>::Get();
     for (const SpellClientModel& spell : spells.Spells()) {
         Windows().Show<SpellWindow>(SpellWindow::Args{.spell = &spell, .deck = SpellDeckWidgetArgs{ILVANES_FIRST}});

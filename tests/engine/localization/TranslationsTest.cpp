@@ -69,9 +69,9 @@ TEST(Translations, ASwitchIsAnnouncedAndRememberedOnRequest) {
         Translations::Localized().Subscribe([&] { shown.push_back(*Translations::Find("button_buy")); });
 
     EXPECT_FALSE(Translations::SetLanguage("Klingon"));
-    Translations::SetLanguage("Russian", false);
+    Translations::SetLanguage("Русский", false);
     EXPECT_FALSE(Preferences::HasKey("Localization/Language"));
-    Translations::SetLanguage("Russian");
+    Translations::SetLanguage("Русский");
     EXPECT_EQ(Preferences::GetString("Localization/Language"), "ru");
     Translations::SetLanguage("English");
     Translations::SetLanguage("English", true, true);

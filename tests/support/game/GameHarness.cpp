@@ -125,7 +125,7 @@ void GameHarness::Screenshot(std::string_view name) {
 }
 
 void GameHarness::ScreenshotInBothLanguages(const std::string& name) {
-    for (const auto& [language, suffix] : {std::pair{"Russian", "_ru"}, {"English", "_en"}}) {
+    for (const auto& [language, suffix] : {std::pair{"Русский", "_ru"}, {"English", "_en"}}) {
         Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
         Run(0.1f);
         Screenshot(name + suffix);

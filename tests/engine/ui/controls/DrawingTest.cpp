@@ -152,6 +152,6 @@ TEST_F(Drawing, ALabelFollowsTheLanguageAndReportsWhatCannotFit) {
     Translations::SetLanguage("English");
     EXPECT_THAT(ui.Texts(), ElementsAre("Go"));
     EXPECT_THAT(ui.OverflowingTexts(), testing::IsEmpty());
-    Translations::SetLanguage("Russian");
+    Translations::SetLanguage("Русский");
     EXPECT_THAT(ui.OverflowingTexts(), ElementsAre(testing::HasSubstr("Word: \"Достопримечательность\"")));
 }

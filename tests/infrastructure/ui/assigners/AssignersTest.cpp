@@ -56,7 +56,7 @@ TEST_F(AssignersTest, EachLiveLabelFollowsTheLanguageWithItsLatestText) {
     engine.Step();
     EXPECT_THAT(ui.Texts(), ElementsAre("Info", "Buy", "Day 2"));
 
-    Localization::SetLanguage("Russian", false, false);
+    Localization::SetLanguage("Русский", false, false);
     engine.Step();
     EXPECT_THAT(ui.Texts(), ElementsAre("Info", "Купить", "День 2"));
     EXPECT_THAT(log.Entries(), IsEmpty());

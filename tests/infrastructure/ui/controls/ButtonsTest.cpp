@@ -76,7 +76,7 @@ TEST_F(ButtonsTest, WhatARecordLeavesOutGoesBackToTheAuthoredLook) {
     EXPECT_EQ(layout.GetComponent<Image>()->GetColor(), (Color{0, 1, 0, 1}));
 
     button->Show({.label = "Plain"});
-    Localization::SetLanguage("Russian", false, false);
+    Localization::SetLanguage("Русский", false, false);
     engine.Run(0.6f);
     EXPECT_EQ(layout.icon->GetSprite()->Name(), "Check");
     EXPECT_EQ(assets->Usages(arrow.AssetReference()), 0);

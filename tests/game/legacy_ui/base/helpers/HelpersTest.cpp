@@ -46,10 +46,10 @@ TEST_F(Helpers, CountdownGrowsFinerAsTimeRunsOut) {
 }
 
 TEST_F(Helpers, LanguageButtonGoesRoundFromTheCurrentLanguage) {
-    Translations::SetLanguage("Russian");
+    Translations::SetLanguage("Русский");
     ui.Load(R"({"Rect": {}, "Canvas": {}, "LanguageHelper": {"buttons": ["#Next"], "currentLanguageTexts": ["#Next"]},
         "children": {"Next": {"Label": {}, "ButtonHelper": {}}}})");
-    ui.ClickText("Russian");
+    ui.ClickText("Русский");
     EXPECT_EQ(Translations::CurrentLanguage().code, "en");
     ui.ClickText("English");
     EXPECT_EQ(Translations::CurrentLanguage().code, "ru");
