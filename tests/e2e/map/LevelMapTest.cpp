@@ -117,6 +117,23 @@ TEST_F(LevelMap, ALevelThatIsPickedAndWonOpensTheNextForGood) {
     ScreenshotInBothLanguages("level_3");
 }
 
+TEST_F(LevelMap, TheSecondLevelsFirstWinShowsItsFiveRewardsWithinTheirRow) {
+    UI().Click("QuickPlay");
+    EnterBattle();
+    ServiceLocator<GameCompletionStatePart>::Require().WinGame();
+    WaitForText("To the menu");
+
+    const Rect well = UI().Find<RectTransform>("Rewards").ScreenRect();
+    int shown = 0;
+    for (const Transform* cell : UI().Find("Rewards/Items").GetTransform().Children()) {
+        if (!cell->GetSceneObject().ActiveSelf()) continue;
+        const Rect item = RectTransform::Of(cell->GetSceneObject()).ScreenRect();
+        EXPECT_TRUE(well.Contains(item.Min()) && well.Contains(item.Max())) << "reward " << shown;
+        ++shown;
+    }
+    EXPECT_EQ(shown, 5);
+}
+
 TEST_F(LevelMap, AVictoryThatTheQuitLeftOnScreenCountsInTheNextMenu) {
     UI().Click("QuickPlay");
     EnterBattle();
