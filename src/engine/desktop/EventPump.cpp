@@ -68,7 +68,9 @@ void ReportWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::ReportFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::ReleaseAll(); return Application::ReportFocus(false);
-        case SDL_WINDOWEVENT_MINIMIZED: return Application::ReportPause(true);
+        // A hidden window hears no release: whatever was held would stay held, and steer, once it is back.
+        case SDL_WINDOWEVENT_HIDDEN: return Input::ReleaseAll();
+        case SDL_WINDOWEVENT_MINIMIZED: Input::ReleaseAll(); return Application::ReportPause(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return Application::ReportPause(false);

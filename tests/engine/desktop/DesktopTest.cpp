@@ -110,4 +110,25 @@ TEST_F(DesktopTest, OptionsAndSystemEventsReachTheGame) {
     EXPECT_EQ(Input::MousePosition(), Vec2(30, 300));
 }
 
+TEST_F(DesktopTest, AWindowPutAwayLetsGoOfWhatWasHeld) {
+    constexpr std::pair<Uint8, Uint8> AWAY_AND_BACK[] = {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                                         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+    for (const auto [away, back] : AWAY_AND_BACK) {
+        ResetStatics();
+        // A press and its release in one frame still show as held in that frame.
+        FrameLoop::On(FramePhase::Update).Add([] {
+            if (Time::FrameCount() == 2) Application::Quit();
+        });
+        const Action holdAndPutAway = [away, back] {
+            Push({.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = SDL_SCANCODE_W}}});
+            Push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}});
+            Push({.window = {.type = SDL_WINDOWEVENT, .event = away}});
+            Push({.window = {.type = SDL_WINDOWEVENT, .event = back}});
+        };
+        EXPECT_EQ(Launch({}, holdAndPutAway), 0);
+        EXPECT_FALSE(Input::GetMouseButton()) << +away;
+        EXPECT_EQ(Input::GetAxis("Vertical"), 0) << +away;
+    }
+}
+
 }  // namespace
