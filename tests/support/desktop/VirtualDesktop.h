@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Math.h"
+#include "support/desktop/ChildProcess.h"
+
+/// An X server in memory, one screen of a fixed size, and the pointer and keyboard of a person at it. A window as large
+/// as the screen fills it, since no window manager moves it. Throws, saying what to install, when the X tools are not
+/// there.
+class VirtualDesktop {
+public:
+    struct Picture {
+        IVec2 size{};
+        /// 0xRRGGBB, row by row.
+        std::vector<uint32_t> pixels;
+
+        [[nodiscard]] uint32_t At(IVec2 point) const { return pixels.at(point.y * size.x + point.x); }
+        /// Whether each channel there is at least this bright.
+        [[nodiscard]] bool IsBright(IVec2 point, int least = 235) const;
+    };
+
+    VirtualDesktop(int display, IVec2 size);
+
+    /// `DISPLAY=:N`, for the programs that are to show on it.
+    [[nodiscard]] std::string Variable() const { return "DISPLAY=" + _name; }
+
+    void Click(IVec2 point) const;
+    /// Turns the wheel there, by notches towards the end of a list.
+    void Scroll(IVec2 point, int notches) const;
+    /// Keys by their X names, such as Left or grave.
+    void Press(const std::string& key) const;
+    void Hold(const std::string& key) const;
+    void Release(const std::string& key) const;
+    [[nodiscard]] Picture Capture() const;
+
+private:
+    void Tool(const std::vector<std::string>& arguments) const;
+
+    std::string _name;
+    std::unique_ptr<ChildProcess> _server;
+};
