@@ -144,9 +144,13 @@ public:
         AppendBlock(values._items, values._count);
     }
 
+    /// The array may be this list's own: all its slots are appended, the spare ones too.
     template <class Source>
     void AddRange(const SharedArray<Source>& values) {
         const Source* const items = Internal::SlotsOf(values).data();
+        if constexpr (std::same_as<Source, T>) {
+            if (items == _items) return AppendOwnSlots(values.Length());
+        }
         Expand(_count + values.Length());
         AppendBlock(items, values.Length());
     }
@@ -306,6 +310,13 @@ private:
     template <class Source>
     void AppendBlock(const Source* items, int count) {
         std::copy_n(items, count, _items + _count);
+        _count += count;
+    }
+
+    // Growth moves the slots out of the old array, so they are read from the new one, last first: the two runs overlap.
+    void AppendOwnSlots(int count) {
+        Expand(_count + count);
+        for (int i = count; i-- > 0;) _items[_count + i] = _items[i];
         _count += count;
     }
 

@@ -137,6 +137,19 @@ TEST(SimpleList, TakesItsOwnElementsAcrossGrowth) {
     EXPECT_EQ(std::ranges::count(list, text), 39);
 }
 
+TEST(SimpleList, AppendsItsOwnArrayAcrossGrowth) {
+    SimpleList<std::string> list;
+    for (int i = 0; i < 16; ++i) list.Add(std::string(40, static_cast<char>('a' + i)));
+    const SharedArray<std::string> slots = list.GetInnerArray();
+    const std::vector<std::string> before(slots.begin(), slots.end());
+
+    list.AddRange(slots);
+
+    ASSERT_EQ(list.Count(), 16 + slots.Length());
+    for (int i = 0; i < slots.Length(); ++i) EXPECT_EQ(list[16 + i], before[i]) << "slot " << i;
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(list[i], before[i]) << "element " << i;
+}
+
 TEST(SimpleList, HoldsMoveOnlyElementsAndMovesAsAWhole) {
     SimpleList<std::unique_ptr<int>> list;
     for (int i = 0; i < 40; ++i) list.Add(std::make_unique<int>(i));
