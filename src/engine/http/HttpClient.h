@@ -16,7 +16,8 @@ public:
     /// The time-out covers the whole exchange, in real time.
     explicit HttpClient(float timeoutSeconds = DEFAULT_TIMEOUT_SECONDS) : _timeoutSeconds(timeoutSeconds) {}
 
-    /// Ends in a later frame with the response, whatever its status, or with an `HttpRequestException`.
+    /// Ends in a later frame with the response, whatever its status, or with an `HttpRequestException`, also for a
+    /// response larger than `HttpResponse` allows.
     /// Dropping the task breaks the exchange off. It may outlive the client.
     Task<HttpResponse> Send(HttpRequest request) const;
 

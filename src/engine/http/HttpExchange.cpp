@@ -13,8 +13,8 @@
 namespace Engine::Internal {
 namespace {
 
-constexpr size_t MAX_BODY_BYTES = 64 << 20;
 constexpr int POLL_MILLISECONDS = 1000;
+constexpr const char* HEADERS_TOO_LARGE = "The response headers are too large.";
 
 template <auto Free>
 struct Deleter {
@@ -71,22 +71,44 @@ HeaderList MakeHeaders(const HttpRequest& request) {
     return list;
 }
 
+/// The response as it arrives, and why it was refused.
+struct Receiver {
+    HttpResponse response;
+    size_t headerBytes = 0;
+    bool hasAllHeaders = false;
+    const char* refusal = nullptr;
+
+    /// Returning less than it was given makes curl break the exchange off.
+    size_t Refuse(const char* reason) {
+        refusal = reason;
+        return 0;
+    }
+};
+
 size_t ReceiveBody(char* data, size_t, size_t length, void* target) {
-    std::string& body = static_cast<HttpResponse*>(target)->body;
-    if (body.size() + length > MAX_BODY_BYTES) return 0;
+    auto& receiver = *static_cast<Receiver*>(target);
+    std::string& body = receiver.response.body;
+    if (body.size() + length > HttpResponse::MAX_BODY_BYTES) return receiver.Refuse("The response body is too large.");
     body.append(data, length);
     return length;
 }
 
 size_t ReceiveHeader(char* data, size_t, size_t length, void* target) {
-    auto& headers = static_cast<HttpResponse*>(target)->headers;
+    auto& receiver = *static_cast<Receiver*>(target);
+    auto& headers = receiver.response.headers;
     const std::string_view line(data, length);
     if (line.starts_with("HTTP/")) {
         // What came before belonged to an interim response.
         headers.clear();
+        receiver.headerBytes = 0;
+        receiver.hasAllHeaders = false;
+    } else if (Text::Trim(line).empty()) {
+        receiver.hasAllHeaders = true;
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
         headers.push_back({std::string(line.substr(0, colon)), std::string(Text::Trim(line.substr(colon + 1)))});
     }
+    receiver.headerBytes += length;
+    if (receiver.headerBytes > HttpResponse::MAX_HEADER_BYTES) return receiver.Refuse(HEADERS_TOO_LARGE);
     return length;
 }
 
@@ -130,7 +152,7 @@ HttpResponse HttpExchange::Perform(const std::stop_token& stop) const {
 
     const Url url = ParseUrl(request.url);
     const HeaderList headers = MakeHeaders(request);
-    HttpResponse response;
+    Receiver receiver;
 
     const Owned<CURL, curl_easy_cleanup> handle(curl_easy_init());
     CURL* transfer = handle.get();
@@ -139,9 +161,9 @@ HttpResponse HttpExchange::Perform(const std::stop_token& stop) const {
     Set(transfer, CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
     Set(transfer, CURLOPT_NOSIGNAL, 1L);
     Set(transfer, CURLOPT_WRITEFUNCTION, ReceiveBody);
-    Set(transfer, CURLOPT_WRITEDATA, &response);
+    Set(transfer, CURLOPT_WRITEDATA, &receiver);
     Set(transfer, CURLOPT_HEADERFUNCTION, ReceiveHeader);
-    Set(transfer, CURLOPT_HEADERDATA, &response);
+    Set(transfer, CURLOPT_HEADERDATA, &receiver);
     if (request.method == HttpMethod::Put) SetBody(transfer, request.body);
     if (!trustedCertificates.empty()) SetTrust(transfer, trustedCertificates);
     // A proxy named by the environment would carry plain text off this machine.
@@ -149,12 +171,17 @@ HttpResponse HttpExchange::Perform(const std::stop_token& stop) const {
 
     const CURLcode result = Run(transfer, stop);
     if (result == CURLE_OPERATION_TIMEDOUT) throw HttpTimeoutException("The request timed out.");
+    if (receiver.refusal) throw HttpRequestException(receiver.refusal);
+    // That is how curl refuses a single line beyond its own bound, before it reaches us.
+    if (result == CURLE_OUT_OF_MEMORY && !receiver.hasAllHeaders) {
+        throw HttpRequestException(HEADERS_TOO_LARGE);
+    }
     if (result != CURLE_OK) throw HttpRequestException(curl_easy_strerror(result));
 
     long status = 0;
     curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &status);
-    response.status = static_cast<int>(status);
-    return response;
+    receiver.response.status = static_cast<int>(status);
+    return std::move(receiver.response);
 }
 
 }  // namespace Engine::Internal

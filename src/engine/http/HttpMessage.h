@@ -42,6 +42,11 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+    /// A body or headers beyond these fail the exchange: far above any answer the game expects, and not enough to
+    /// starve a phone of memory.
+    static constexpr size_t MAX_BODY_BYTES = 8 << 20;
+    static constexpr size_t MAX_HEADER_BYTES = 64 << 10;
+
     int status = 0;
     std::vector<HttpHeader> headers;
     std::string body;

@@ -17,6 +17,10 @@ TestServer::Reply Answer(const TestServer::Request& request) {
     if (request.target == "/slow") return {.delay = 10min};
     if (request.target == "/drop") return {.body = "half", .dropConnection = true};
     if (request.target == "/moved") return {.status = 302, .headers = {{"Location", "/"}}};
+    if (request.target == "/huge") return {.body = std::string(60 << 20, 'x')};
+    if (request.target == "/crowded")
+        return {.headers = {{"A", std::string(40 << 10, 'x')}, {"B", std::string(40 << 10, 'x')}}};
+    if (request.target == "/long") return {.headers = {{"ETag", std::string(500 << 10, 'x')}}};
     return {.headers = {{"ETag", "first"}, {"ETag", "second"}}, .body = "привет"};
 }
 
@@ -82,6 +86,9 @@ TEST_F(Http, SaysWhyARequestWasNotCarriedOut) {
         {{.url = closedPort}, "connect"},
         {{.url = "http" + closedPort.substr(5)}, "connect"},
         {{.url = server.Url() + "/drop"}, "partial"},
+        {{.url = server.Url() + "/huge"}, "body is too large"},
+        {{.url = server.Url() + "/crowded"}, "headers are too large"},
+        {{.url = server.Url() + "/long"}, "headers are too large"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { Await(client.Send(c.request)); },

@@ -38,7 +38,7 @@ std::string EncodeQueryValue(std::string_view value) {
 }
 
 bool FitsInHeader(std::string_view value) {
-    return std::ranges::none_of(value, IsControl);
+    return value.size() <= MAX_HEADER_VALUE_LENGTH && std::ranges::none_of(value, IsControl);
 }
 
 std::string RequireHeader(const Engine::HttpResponse& response, std::string_view name) {

@@ -13,6 +13,11 @@ namespace GameMeta::BackendRequest {
 
 /// Encodes only what would end or corrupt a value: the backend reads the query raw, so `+`, `/` and `=` must stay.
 [[nodiscard]] std::string EncodeQueryValue(std::string_view value);
+
+/// Longer values that the backend hands out to be sent back, as the bearer token and the version tag are, would
+/// overflow the 8 KB header line that common servers accept, and every later request would fail.
+inline constexpr size_t MAX_HEADER_VALUE_LENGTH = 4096;
+/// Has no control character and no more than `MAX_HEADER_VALUE_LENGTH` bytes.
 [[nodiscard]] bool FitsInHeader(std::string_view value);
 
 /// Throws when the response lacks it.

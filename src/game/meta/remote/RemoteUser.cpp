@@ -40,19 +40,30 @@ HttpRequest CreateSignInRequest(const AuthInfo& authInfo) {
     return request;
 }
 
-/// An error page may well quote the address that was asked for.
+/// An error page may well quote the address that was asked for, and its length is the backend's choice.
 std::string WithoutSecrets(std::string text, const AuthInfo& authInfo) {
+    constexpr size_t MAX_LOGGED_BYTES = 1000;
     for (const auto& secret : {authInfo.firebaseToken, authInfo.anonId}) {
         if (!secret || secret->empty()) continue;
         text = Text::Replace(text, BackendRequest::EncodeQueryValue(*secret), "***");
         text = Text::Replace(text, *secret, "***");
     }
-    return text;
+    if (text.size() <= MAX_LOGGED_BYTES) return text;
+    size_t end = MAX_LOGGED_BYTES;
+    // Not within a character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "…";
 }
 
 void AcceptSession(const HttpResponse& response) {
     std::string token = BackendRequest::RequireHeader(response, HeaderExt::BEARER_TOKEN);
-    const auto serverTime = JsonExt::FromJson<DateTime>(BackendRequest::RequireHeader(response, HeaderExt::DATE));
+    const std::string date = BackendRequest::RequireHeader(response, HeaderExt::DATE);
+    DateTime serverTime;
+    try {
+        serverTime = JsonExt::FromJson<DateTime>(date);
+    } catch (const std::exception& error) {
+        throw FormatException(fmt::format("The header \"{}\" holds no date. {}", HeaderExt::DATE, error.what()));
+    }
     SetCurrentToken(std::move(token));
     ServiceLocator<ServerTimeService>::Get().SetupCurrentServerTime(serverTime);
 }
@@ -89,7 +100,7 @@ const std::optional<std::string>& CurrentToken() {
 
 void SetCurrentToken(std::optional<std::string> token) {
     if (token && !BackendRequest::FitsInHeader(*token)) {
-        throw FormatException("The bearer token holds a control character.");
+        throw FormatException("The bearer token is too long or holds a control character.");
     }
     Static<Account>().token = std::move(token);
 }

@@ -26,9 +26,13 @@ constexpr const char* SYNC_MODEL_PATH = "/api/SyncModel";
 SyncModelResult ReadBody(const std::string& body) {
     SyncModelResult result{.success = true};
     if (body.empty()) return result;
-    auto content = JsonExt::FromJson<ResponseContent>(body);
-    if (MetaJson::ReadModel(content.modelJson.value_or(""))) result.modelJson = std::move(content.modelJson);
-    if (MetaJson::ReadRules(content.configJson.value_or(""))) result.configJson = std::move(content.configJson);
+    try {
+        auto content = JsonExt::FromJson<ResponseContent>(body);
+        if (MetaJson::ReadModel(content.modelJson.value_or(""))) result.modelJson = std::move(content.modelJson);
+        if (MetaJson::ReadRules(content.configJson.value_or(""))) result.configJson = std::move(content.configJson);
+    } catch (const std::exception& error) {
+        throw FormatException(fmt::format("The response body holds no model and rules to take. {}", error.what()));
+    }
     return result;
 }
 
@@ -48,6 +52,14 @@ Task<std::optional<std::string>> ChooseOnlineModel(std::optional<std::string> re
     if (HoldsModel(modelCacheJson)) co_return modelCacheJson;
     const std::optional<std::string> stored = co_await onlineCache.ReadModelText();
     co_return HoldsModel(stored) ? stored : std::nullopt;
+}
+
+/// One that could not be sent back is dropped, so that the backend sends its whole model next time.
+std::optional<std::string> ReadEtag(const HttpResponse& response) {
+    std::optional<std::string> etag = response.Header(HeaderExt::E_TAG);
+    if (!etag || BackendRequest::FitsInHeader(*etag)) return etag;
+    Log::Warning("The backend's version tag is too long or holds a control character, and is dropped.");
+    return std::nullopt;
 }
 
 void EncryptLaterEvents(const HttpResponse& response, const CacheHandle& onlineCache) {
@@ -118,7 +130,7 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
         co_await CacheHandler<ConfigCache>::GetCacheHandler().WriteModelAsync(*result.configJson);
         Log::Warning("ReceiveSyncModelResponse. Config has updated");
     }
-    co_await onlineCache.WriteEtag(response.Header(HeaderExt::E_TAG));
+    co_await onlineCache.WriteEtag(ReadEtag(response));
     co_await ModelCommit::FinishAsync();
 
     EncryptLaterEvents(response, onlineCache);

@@ -131,36 +131,55 @@ TEST_F(OnlineTest, SignInAndSyncSpeakTheProtocol) {
     ExpectNoSecretInLogsOrFiles();
 }
 
-TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgress) {
+TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItLater) {
     SampleRules unknownSpell;
     unknownSpell.spells.progressLine.progressValueConfigs[0].gameConfigId = 999;
     const std::string model = *GameRun::Read("OfflineCache.model");
+    const std::string iv = backend.EventsKey().Iv;
     const auto tamper = [this](TestBackend::Tamper change) { return [=, this] { backend.SetTamper(change); }; };
     const struct {
         const char* name;
         std::function<void()> arrange;
+        /// Part of the line that says what went wrong.
+        std::string logged;
         bool isSignInOnly = false;
     } failures[] = {
-        {"no host", [] { BackendSettings::Current().hostPath.clear(); }},
-        {"refused connection", [] { BackendSettings::Current().hostPath = "https://127.0.0.1:1"; }},
-        {"untrusted certificate", [] { Engine::HttpClient::TrustOnly(TestBackend().Server().Certificate()); }},
-        {"time-out",
+        {"no host", [] { BackendSettings::Current().hostPath.clear(); }, "No backend host"},
+        {"refused connection", [] { BackendSettings::Current().hostPath = "https://127.0.0.1:1"; }, "connect"},
+        {"untrusted certificate", [] { Engine::HttpClient::TrustOnly(TestBackend().Server().Certificate()); },
+         "certificate"},
+        {"no answer",
          [&] {
              BackendSettings::Current().timeoutSeconds = 0.5f;
              backend.SetTamper([](Reply& reply) { reply.delay = 60s; });
-         }},
-        {"401", tamper([](Reply& reply) { reply = {.status = 401, .body = "Bad token: guest-token"}; })},
-        {"500", tamper([](Reply& reply) { reply.status = 500; })},
-        {"dropped connection", tamper([](Reply& reply) { reply.dropConnection = true; })},
-        {"no date", tamper(Header("Date", std::nullopt)), true},
-        {"plain date", tamper(Header("Date", "Tue, 06 May 2031 07:08:09 GMT")), true},
-        {"no token", tamper(Header("Authorization", std::nullopt)), true},
-        {"control byte in the token", tamper(Header("Authorization", "a\tb")), true},
-        {"no cipher", tamper(Header("GameEventsAes", std::nullopt))},
-        {"torn cipher", tamper(Header("GameEventsAes", "{\"Key\":\"" + backend.EventsKey().Key))},
-        {"no JSON", tamper(Body("<html>"))},
-        {"torn model", tamper(Content({.modelJson = model.substr(0, 50)}))},
-        {"unknown id in the rules", tamper(Content({.modelJson = model, .configJson = RulesText(unknownSpell)}))},
+         },
+         "timed out"},
+        {"401", tamper([](Reply& reply) { reply = {.status = 401, .body = "Bad token: guest-token"}; }),
+         "Unauthorized"},
+        {"500", tamper([](Reply& reply) { reply.status = 500; }), "InternalServerError"},
+        {"500 with a long page",
+         tamper([](Reply& reply) { reply = {.status = 500, .body = std::string(1 << 20, 'x')}; }),
+         "InternalServerError"},
+        {"dropped connection", tamper([](Reply& reply) { reply.dropConnection = true; }), "partial"},
+        {"60 MB body", tamper(Content({.modelJson = model + std::string(60 << 20, ' ')})), "body is too large"},
+        {"500 KB header", tamper(Header("X-Filler", std::string(500 << 10, 'x'))), "headers are too large"},
+        {"no JSON", tamper(Body("<html>")), "response body"},
+        {"cut body", tamper([](Reply& reply) { reply.body.resize(reply.body.size() / 2); }), "response body"},
+        {"torn model", tamper(Content({.modelJson = model.substr(0, 50)})), "response body"},
+        {"unknown id in the rules", tamper(Content({.modelJson = model, .configJson = RulesText(unknownSpell)})),
+         "unknown spell"},
+        {"no date", tamper(Header("Date", std::nullopt)), "\"Date\"", true},
+        {"plain date", tamper(Header("Date", "Tue, 06 May 2031 07:08:09 GMT")), "\"Date\"", true},
+        {"huge date", tamper(Header("Date", '"' + std::string(60'000, '2') + '"')), "\"Date\"", true},
+        {"no token", tamper(Header("Authorization", std::nullopt)), "\"Authorization\"", true},
+        {"control byte in the token", tamper(Header("Authorization", "a\tb")), "bearer token", true},
+        {"huge token", tamper(Header("Authorization", std::string(60'000, 't'))), "bearer token", true},
+        {"no cipher", tamper(Header("GameEventsAes", std::nullopt)), "\"GameEventsAes\""},
+        {"torn cipher", tamper(Header("GameEventsAes", "{\"Key\":\"" + backend.EventsKey().Key)), "encrypting"},
+        {"short key", tamper(Header("GameEventsAes", R"({"Key":"AAAA","Iv":")" + iv + "\"}")), "encrypting"},
+        {"huge cipher",
+         tamper(Header("GameEventsAes", R"({"Key":")" + std::string(60'000, 'A') + R"(","Iv":")" + iv + "\"}")),
+         "encrypting"},
     };
     for (const auto& failure : failures) {
         for (const bool atSignIn : {true, false}) {
@@ -171,21 +190,46 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgress) {
             GameRun::Earn(5);
             run->Settle();
 
+            const auto start = std::chrono::steady_clock::now();
             failure.arrange();
             if (atSignIn) {
                 EXPECT_FALSE(run->SignIn().connectionSuccess);
             } else {
                 Sync(16);
             }
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
             EXPECT_FALSE(run->handler->IsOnline());
             EXPECT_TRUE(GameRun::Earn(64));
             run->Settle();
             EXPECT_EQ(GameRun::Read("ConfigCache.model"), std::nullopt);
+            EXPECT_THAT(run->log.Entries(), Contains(Field(&LogEntry::message, HasSubstr(failure.logged))));
+            EXPECT_THAT(run->log.Entries(), Each(Field(&LogEntry::message, SizeIs(Lt(2000u)))));
             ExpectNoSecretInLogsOrFiles();
 
             Restart();
             EXPECT_EQ(GameRun::Earned(), atSignIn ? 69 : 85);
+            run->SignIn();
+            EXPECT_TRUE(run->handler->IsOnline()) << "a later good answer syncs again";
+            Sync(100);
+            EXPECT_EQ(BackendEarned(), GameRun::Earned());
         }
+    }
+}
+
+TEST_F(OnlineTest, AVersionTagThatCannotBeSentBackIsDropped) {
+    for (const std::string& etag : {std::string(60'000, 'e'), std::string("v1\x01")}) {
+        StartAnew();
+        backend.SetTamper(Header("ETag", etag));
+        run->SignIn();
+        EXPECT_TRUE(run->handler->IsOnline());
+        EXPECT_EQ(GameRun::Read("OnlineCache.etag"), "");
+
+        backend.SetTamper({});
+        GiveOnAnotherDevice(1000);
+        Sync(1);
+        EXPECT_TRUE(run->handler->IsOnline());
+        EXPECT_EQ(LastRequest().Header("ETag"), std::nullopt);
+        EXPECT_EQ(GameRun::Earned(), 1001) << "without a tag the backend sends its whole model";
     }
 }
 
