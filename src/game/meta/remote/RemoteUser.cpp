@@ -27,6 +27,8 @@ namespace {
 
 constexpr const char* FIREBASE_SIGN_IN_PATH = "/api/SignInUser";
 constexpr const char* FIREBASE_SIGN_OUT_PATH = "/api/SignOutUser";
+/// The last that a date can lie in.
+constexpr int LAST_YEAR = 9999;
 
 struct Account {
     std::optional<std::string> token;
@@ -63,6 +65,11 @@ void AcceptSession(const HttpResponse& response) {
         serverTime = JsonExt::FromJson<DateTime>(date);
     } catch (const std::exception& error) {
         throw FormatException(fmt::format("The header \"{}\" holds no date. {}", HeaderExt::DATE, error.what()));
+    }
+    // The server's clock, which runs on from this moment, must not run off the calendar while the game is open.
+    if (serverTime >= DateTime::FromDate(LAST_YEAR, 1, 1)) {
+        throw FormatException(
+            fmt::format("The header \"{}\" holds a date in the year {} or later.", HeaderExt::DATE, LAST_YEAR));
     }
     SetCurrentToken(std::move(token));
     ServiceLocator<ServerTimeService>::Get().SetupCurrentServerTime(serverTime);
