@@ -27,15 +27,17 @@ uint16_t VersionOfCopy(uint16_t target, uint16_t source) {
     return version == target ? NextVersion(version) : version;
 }
 
-OwnedZone ReadZone(StreamBufferReader& stream) {
+OwnedZone ReadZone(StreamBufferReader& stream, int32_t slot) {
     const auto size = stream.Read<int32_t>();
     if (size == 0) return nullptr;
     if (size < 0) throw Exception();
 
     const std::span image(stream.GetPointerAndMove(size), size);
-    if (!IsSoundZoneImage(image)) throw Exception();
+    // The links are checked first, so that the heap check can follow them.
+    if (!IsSoundZoneImage(image)) throw Exception(fmt::format("Zone {0} of the stream is not a sound heap.", slot));
     OwnedZone zone = MzCreateZoneEmpty(size - ZONE_HEADER_SIZE - BLOCK_HEADER_SIZE);
     std::memcpy(zone->Start(), image.data(), image.size());
+    if (MzCheckHeap(*zone)) throw Exception(fmt::format("Zone {0} of the stream is not a sound heap.", slot));
     return zone;
 }
 
@@ -195,7 +197,8 @@ std::unique_ptr<Allocator> Allocator::Deserialize(StreamBufferReader& stream) {
     allocator->_allocatorId = stream.Read<AllocatorId>();
 
     if (zoneCount < 0 || std::cmp_greater(zoneCount, stream.BytesLeft() / sizeof(int32_t))) throw Exception();
-    for (int32_t i = 0; i < zoneCount; ++i) allocator->AddZone(ReadZone(stream), false);
+    for (int32_t i = 0; i < zoneCount; ++i) allocator->AddZone(ReadZone(stream, i), false);
+    if (stream.BytesLeft() != 0) throw Exception("The stream goes on after its last zone.");
     return allocator;
 }
 
@@ -235,11 +238,13 @@ int32_t Allocator::AddZoneFor(int64_t size) {
 bool Allocator::TryGrowInPlace(const MemPtr& ptr, int64_t size) {
     const int32_t needed = MzGetMemBlockSize(size);
     const HoldScope hold = Hold();
-    MemBlock& block = MemBlock::OfPayload(GetUnsafePtr(ptr));
+    MemZone* const present = FindZone(ptr.zoneId);
+    if (!present) throw ArgumentException("The pointer's zone was released.", "ptr");
+    MemZone& zone = *present;
+    MemBlock& block = MemBlock::OfPayload(zone.Start() + ptr.offset);
     if (block.size < BLOCK_HEADER_SIZE) throw Exception();
     if (needed < block.size) return true;
 
-    MemZone& zone = *_zones[ptr.zoneId];
     const MemBlock& next = zone.Block(block.next);
     if (!next.IsFree() || next.size - BLOCK_HEADER_SIZE <= needed - block.size) return false;
     MzFree(zone, block.Payload(), false);

@@ -80,7 +80,8 @@ public:
     [[nodiscard]] int64_t GetFreeSize() const { return GetSize().free; }
 
     [[nodiscard]] MemPtr Alloc(int64_t size);
-    /// Never shrinks. Grows in place when the next block allows, and else moves the content.
+    /// Never shrinks. Grows in place when the next block allows, and else moves the content. Throws for a pointer
+    /// whose zone was released.
     [[nodiscard]] MemPtr ReAlloc(MemPtr ptr, int64_t size);
     /// False for an invalid pointer or a released zone. A zone that is left empty is released.
     bool Free(MemPtr ptr);
@@ -152,7 +153,8 @@ public:
 
     /// Writes the zones as they are. The initial size and the service table are not part of the stream.
     void Serialize(StreamBufferWriter& stream) const;
-    /// An allocator that is not yet registered. Throws unless every zone is a sound heap; the payloads are trusted.
+    /// An allocator that is not yet registered. Throws unless every zone is a sound heap and the stream ends with the
+    /// last one; the payloads are trusted.
     [[nodiscard]] static std::unique_ptr<Allocator> Deserialize(StreamBufferReader& stream);
 
     /// Logs the first fault of each zone.

@@ -101,6 +101,8 @@ TEST(Allocator, RefusesBadSizesAndRangesWithNothingChanged) {
     Allocator& allocator = CreateAllocator();
     const MemPtr ptr = allocator.Alloc(16);
     const int64_t toEnd = allocator.Zones()[0]->size - ptr.offset;
+    const MemPtr released = allocator.Alloc(1 << 20);
+    allocator.Free(released);
     const Bytes before = Write(allocator);
 
     const std::function<void()> misuses[] = {
@@ -108,6 +110,8 @@ TEST(Allocator, RefusesBadSizesAndRangesWithNothingChanged) {
         [&] { std::ignore = allocator.Alloc((int64_t{1} << 32) + 8); },
         [&] { std::ignore = allocator.AllocArray(1 << 16, 1 << 16); },
         [&] { std::ignore = allocator.ReAlloc(ptr, INT32_MAX); },
+        [&] { std::ignore = allocator.ReAlloc(released, 8); },
+        [&] { std::ignore = allocator.ReAlloc(released, 2 << 20); },
         [&] { allocator.MemClear(ptr, 0, toEnd + 1); },
         [&] { allocator.MemClear(ptr, -ptr.offset - 1, 4); },
         [&] { allocator.MemFill(ptr, 1, 0, -1); },
@@ -217,6 +221,10 @@ TEST(AllocatorStream, ADamagedOneIsRefusedOrRestoresAUsableHeap) {
         StreamBufferReader reader(ByteView(bytes).first(length));
         EXPECT_THROW(std::ignore = Allocator::Deserialize(reader), Exception) << length;
     }
+    Bytes longer = bytes;
+    longer.push_back(0);
+    StreamBufferReader trailing(longer);
+    EXPECT_THROW(std::ignore = Allocator::Deserialize(trailing), Exception) << "a byte after the last zone";
 
     int refused = 0;
     for (size_t bit = 0; bit < bytes.size() * 8; ++bit) {
@@ -225,6 +233,7 @@ TEST(AllocatorStream, ADamagedOneIsRefusedOrRestoresAUsableHeap) {
         StreamBufferReader reader(damaged);
         try {
             const auto restored = Allocator::Deserialize(reader);
+            ASSERT_TRUE(IsSound(*restored)) << "bit " << bit;
             for (const int size : {4, 100, 300}) restored->Free(restored->Alloc(size));
             EXPECT_GE(restored->GetReservedSize(), restored->GetFreeSize());
         } catch (const Exception&) {
