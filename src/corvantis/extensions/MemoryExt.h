@@ -19,9 +19,12 @@ namespace MemoryExt {
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T>;
 
-/// Not cleared, and aligned at least for any scalar. Null when the heap refuses.
+/// Not cleared, and aligned at least for any scalar. Null when the heap refuses, and for a negative size.
 /// A build with assertions throws for an alignment that is no positive power of two.
 [[nodiscard]] void* MemAlloc(int64_t size, int align = 1);
+
+/// Why a block of `size` bytes was refused.
+[[noreturn]] void ThrowAllocationFailure(int64_t size);
 
 /// `size` counts bytes, not elements.
 template <Plain T>
@@ -62,10 +65,12 @@ void MemFill(const T* source, void* destination, int count) {
     for (int i = 0; i < count; ++i) MemMove(source, static_cast<std::byte*>(destination) + i * sizeof(T), sizeof(T));
 }
 
+/// Throws when the heap refuses, also for a negative length.
 template <Plain T>
 [[nodiscard]] T* MakeArray(int length, bool clearMemory = true) {
     const int64_t size = int64_t{length} * int64_t{sizeof(T)};
     T* array = MemAlloc<T>(size);
+    if (!array) ThrowAllocationFailure(size);
     if (clearMemory) MemClear(array, size);
     return array;
 }
@@ -93,6 +98,7 @@ void ResizeArray(T*& arr, uint32_t& length, uint32_t newLength, bool free = true
     if (length >= newLength) return;
     const int64_t size = int64_t{newLength} * int64_t{sizeof(T)};
     T* grown = MemAlloc<T>(size);
+    if (!grown) ThrowAllocationFailure(size);
     MemClear(grown, size);
     if (arr) MemCopy(arr, grown, int64_t{length} * int64_t{sizeof(T)});
     if (free) MemFree(arr);

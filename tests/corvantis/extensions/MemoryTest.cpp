@@ -2,6 +2,7 @@
 
 #include "corvantis/extensions/MemoryExt.h"
 #include "corvantis/extensions/UnsafeExt.h"
+#include "runtime/core/Exception.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ TEST(MemoryExt, AnArrayGrowsWithZeroesAndNeverShrinks) {
     ResizeArray(pointers, 1, 4);
     MemFree(pointers[0]);
     MemFree(pointers);
+}
+
+TEST(MemoryExt, AnArrayThatCannotBeMadeThrows) {
+    EXPECT_THROW(std::ignore = MakeArray<int>(-1), OutOfRangeException);
+    EXPECT_THROW(std::ignore = MakeArray(7, -2, true), OutOfRangeException);
+    EXPECT_EQ(MemAlloc(-1), nullptr);
 }
 
 TEST(MemoryExt, Aligns) {
