@@ -28,7 +28,9 @@ void ExamplePopup::Bind(Engine::Button& button, Way way) {
 void ExamplePopup::ShowAnother(Way way) {
     const ExamplePopupArgs args{Text::Format(way.close ? "With close: {0}/{1}" : "Without close: {0}/{1}",
                                              CurrentArgs().test, Random::Shared().Range(0, 100))};
-    Corvantis::ServiceLocator<Infrastructure::UIPopupsDispatcher>::Require().Show<ExamplePopup>(way.force, args);
+    using Infrastructure::PopupShow;
+    Corvantis::ServiceLocator<Infrastructure::UIPopupsDispatcher>::Require().Show<ExamplePopup>(
+        way.force ? PopupShow::Forced : PopupShow::Queued, args);
     if (way.close) RequestClose();
 }
 

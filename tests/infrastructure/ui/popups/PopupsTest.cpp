@@ -42,7 +42,9 @@ protected:
         EXPECT_THAT(log.Errors(), IsEmpty());
     }
 
-    std::shared_ptr<Note> Show(int number, bool force = false) { return popups->Show<Note>(force, number); }
+    std::shared_ptr<Note> Show(int number, bool force = false) {
+        return popups->Show<Note>(force ? PopupShow::Forced : PopupShow::Queued, number);
+    }
 
     void CloseAll() {
         do Settle();
@@ -136,6 +138,13 @@ TEST_F(PopupsTest, ARequestFromTheOpeningHookOfAReusedOneWaitsItsTurn) {
 
     CloseAll();
     EXPECT_THAT(shown, ElementsAre(1, 2, 3));
+}
+
+TEST_F(PopupsTest, ANumberIsTheRecordOfOneThatWaitsItsTurn) {
+    Show(1);
+    popups->Show<Note>(2);
+    CloseAll();
+    EXPECT_THAT(shown, ElementsAre(1, 2));
 }
 
 TEST_F(PopupsTest, AWrongRecordThrowsWhenItsTurnComesAndHoldsNobodyUp) {
