@@ -1,5 +1,8 @@
 #include "game/view/one_shot/OneShotViewHandler.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "corvantis/world/EntitiesState.h"
 #include "corvantis/world/World.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -75,14 +78,17 @@ void OneShotViewHandler::FollowAnchor() const {
 void OneShotViewHandler::LayDiscreteField() {
     const HitContext& hit = Context();
     const float width = hit.hasWidth ? hit.width : hit.length;
-    const auto [cellSize, fieldLength] = std::minmax(width, hit.length);
-    if (!(cellSize > 0)) return;
+    const auto [shortSide, fieldLength] = std::minmax(width, hit.length);
+    if (!(shortSide > 0) || !std::isfinite(fieldLength)) return;
+    // A hair-thin hit would ask the pool for millions of cells in one frame; fewer, larger ones cover it just as well.
+    const int wanted = Saturate(fieldLength / shortSide + ALMOST_ONE);
+    const int count = std::min(wanted, MAX_FIELD_CELLS);
+    const float cellSize = wanted > count ? fieldLength / count : shortSide;
 
     const Rotation angle = hit.rotation + (width > hit.length ? Float2MathExt::QUARTER_TURN : 0);
     discreteFieldRoot->SetLocalRotation(angle.ToQuaternion());
     discreteFieldRoot->SetLocalScale(Vec3(cellSize));
 
-    const int count = Saturate(fieldLength / cellSize + ALMOST_ONE);
     TemplatePoolExt::AllocateInstances(*discreteFieldTemplate, _discreteField, count);
     for (const Handle<Transform>& cell : _discreteField) {
         cell->SetParent(discreteFieldRoot);

@@ -20,6 +20,8 @@ REFLECT_ENUM(AttachType, ToHitPosition, ToSource, ToCharacter)
 /// Every node that it names is optional.
 class OneShotViewHandler final : public PooledViewOf<HitContext> {
 public:
+    static constexpr int MAX_FIELD_CELLS = 64;
+
     AttachType attachType = AttachType::ToHitPosition;
     /// Gets the hit's size.
     Engine::Handle<Engine::Transform> scaleTarget;
@@ -30,6 +32,7 @@ public:
     Engine::Handle<Engine::ParticleSystem> particleSector;
 
     /// With both, the hit is paved along its longer side with square copies of the template.
+    /// A field of more than `MAX_FIELD_CELLS` gets that many, larger ones; one that is infinitely long gets none.
     Engine::Handle<Engine::Transform> discreteFieldRoot;
     Engine::Handle<Engine::Transform> discreteFieldTemplate;
 

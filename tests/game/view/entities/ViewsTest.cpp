@@ -273,8 +273,12 @@ TEST_F(Views, PaveAHitWithCells) {
         float length;
         std::vector<float> cells;
     } cases[] = {
-        {1, 1, {0}}, {2, 3, {0.25f, -0.25f}}, {1, 4, {1.5f, 0.5f, -1.5f, -0.5f, 0}}, {5, 2, {0.75f, -0.75f, 0}},
+        {1, 1, {0}},
+        {2, 3, {0.25f, -0.25f}},
+        {1, 4, {1.5f, 0.5f, -1.5f, -0.5f, 0}},
+        {5, 2, {0.75f, -0.75f, 0}},
         {0, 3, {}},
+        {0.5f, std::numeric_limits<float>::infinity(), {}},
     };
     for (const auto& [width, length, cells] : cases) {
         ViewExt::InstantiateView(view, HitContext{.hasWidth = true, .width = width, .length = length});
@@ -285,6 +289,17 @@ TEST_F(Views, PaveAHitWithCells) {
         EXPECT_THAT(laid, testing::UnorderedElementsAreArray(cells)) << width << " by " << length;
         _stage.Run();
     }
+
+    // A hair-thin hit gets as many cells as a field may have, larger ones that still cover its length.
+    ViewExt::InstantiateView(view, HitContext{.hasWidth = true, .width = 0.01f, .length = 4});
+    const Transform& field = Node(Shown<OneShotViewHandler>(), "Field");
+    std::vector<float> laid;
+    for (const Transform* cell : field.Children()) {
+        if (cell->GetSceneObject().ActiveSelf()) laid.push_back(cell->LocalPosition().z);
+    }
+    EXPECT_EQ(std::ssize(laid), OneShotViewHandler::MAX_FIELD_CELLS);
+    EXPECT_EQ(field.LocalScale(), Vec3(4.f / OneShotViewHandler::MAX_FIELD_CELLS));
+    EXPECT_EQ(std::ranges::max(laid), OneShotViewHandler::MAX_FIELD_CELLS / 2 - 0.5f);
 }
 
 TEST_F(Views, KeepAHitOnItsCharacterAndSoundEachTarget) {
