@@ -63,7 +63,7 @@ DailyRewardService::ClaimErrorCode DailyRewardService::ClaimErrorOf(const Reward
 void DailyRewardService::TryIncrementDailyReward() {
     if (!GameModelHandler::IsSetUpped()) return;
     const int before = std::max(SharedDailyReward().CurrentRewardDayIndex, 0);
-    if (!GameModelHandler::SendEvent(IncrementDailyRewardEvent())) return;
+    if (!GameModelHandler::SendEvent(IncrementDailyRewardEvent::Now())) return;
 
     const int after = std::min(SharedDailyReward().CurrentRewardDayIndex, _days.Length() - 1);
     for (int index = before; index <= after; ++index) Announce(_days[index]);

@@ -13,6 +13,10 @@ DateTime ServerNow() {
     return Corvantis::ServiceLocator<ServerTimeService>::Get().ServerDateTime();
 }
 
+DateTime TimeOf(const IncrementDailyRewardEvent& changeEvent) {
+    return changeEvent.acceptedTime == DateTime() ? ServerNow() : changeEvent.acceptedTime;
+}
+
 bool IsClaimable(const DailyRewardsGameModel& rewards, int dayIndex) {
     return IsIndexOf(dayIndex, rewards.RewardDaysClaimInfo) && dayIndex <= rewards.DailyReward.CurrentRewardDayIndex &&
            !rewards.RewardDaysClaimInfo[dayIndex].IsClaimed() &&
@@ -67,11 +71,15 @@ void ClaimAllDailyRewardsEvent::ApplyExecute(GameModel& model) const {
     }
 }
 
+IncrementDailyRewardEvent IncrementDailyRewardEvent::Now() {
+    return IncrementDailyRewardEvent(ServerNow());
+}
+
 bool IncrementDailyRewardEvent::Try(const GameModel& model) const {
     const DailyRewardsGameModel& rewards = model.DailyRewardsGameModel;
     const DailyReward& checkIn = rewards.DailyReward;
     if (checkIn.CheckingDate == DateTime()) return true;
-    if (ServerNow().Date() <= checkIn.CheckingDate.Date()) return false;
+    if (TimeOf(*this).Date() <= checkIn.CheckingDate.Date()) return false;
 
     const int dayCount = CountOf(RewardsModelConfig::Current().rewardDays);
     if (rewards.GetRewardDaysClaimInfoCount() != dayCount) return false;
@@ -81,7 +89,7 @@ bool IncrementDailyRewardEvent::Try(const GameModel& model) const {
 
 void IncrementDailyRewardEvent::ApplyExecute(GameModel& model) const {
     DailyReward& checkIn = model.DailyRewardsGameModel.DailyReward;
-    const DateTime now = ServerNow();
+    const DateTime now = TimeOf(*this);
     checkIn.CheckingInRow = now - checkIn.CheckingDate >= ROW_BREAK ? 1 : WrappingAdd(checkIn.CheckingInRow, 1);
     checkIn.CheckingDate = now;
 
@@ -92,13 +100,17 @@ void IncrementDailyRewardEvent::ApplyExecute(GameModel& model) const {
     }
 }
 
+LogInEvent LogInEvent::Now() {
+    return LogInEvent(ServerNow());
+}
+
 bool LogInEvent::Try(const GameModel&) const {
     return true;
 }
 
 void LogInEvent::ApplyExecute(GameModel& model) const {
     EndActiveLevelEvent().TryExecute(model);
-    IncrementDailyRewardEvent().TryExecute(model);
+    IncrementDailyRewardEvent(acceptedTime).TryExecute(model);
 }
 
 bool RewardGroupEvent::Try(const GameModel& model) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interop/events/ChangeEvent.h"
+#include "runtime/core/DateTime.h"
 #include "runtime/core/SharedArray.h"
 
 namespace Ostrevan {
@@ -34,25 +35,43 @@ private:
 };
 
 /// Opens the next day, once per calendar day of server time. A new cycle waits until the old one is all claimed.
+///
+/// One made by `Now` keeps the moment of its sending, so that replaying it after a restart, here or on the backend,
+/// decides as its sending did. An empty one, as older versions wrote it, goes by the clock of each try.
 class IncrementDailyRewardEvent final : public ChangeEvent<IncrementDailyRewardEvent> {
 public:
+    IncrementDailyRewardEvent() = default;
+    explicit IncrementDailyRewardEvent(DateTime acceptedTime)
+        : ChangeEvent(EventPriority::Passive), acceptedTime(acceptedTime) {}
+    [[nodiscard]] static IncrementDailyRewardEvent Now();
+
+    /// Server time; the zero date for none.
+    DateTime acceptedTime;
+
     [[nodiscard]] bool Try(const GameModel& model) const override;
 
 private:
     void ApplyExecute(GameModel& model) const override;
 
-    REFLECT(IncrementDailyRewardEvent, (IGameModelChangeEvent))
+    REFLECT(IncrementDailyRewardEvent, (IGameModelChangeEvent), acceptedTime)
 };
 
-/// Ends a run that was left open, and opens the next reward day if one is due.
+/// Ends a run that was left open, and opens the next reward day if one is due, by its time as that event does.
 class LogInEvent final : public ChangeEvent<LogInEvent> {
 public:
+    LogInEvent() = default;
+    explicit LogInEvent(DateTime acceptedTime) : ChangeEvent(EventPriority::Passive), acceptedTime(acceptedTime) {}
+    [[nodiscard]] static LogInEvent Now();
+
+    /// Server time; the zero date for none.
+    DateTime acceptedTime;
+
     [[nodiscard]] bool Try(const GameModel& model) const override;
 
 private:
     void ApplyExecute(GameModel& model) const override;
 
-    REFLECT(LogInEvent, (IGameModelChangeEvent))
+    REFLECT(LogInEvent, (IGameModelChangeEvent), acceptedTime)
 };
 
 /// Several rewards that are accepted or refused as one. Its `Count` is only for show.

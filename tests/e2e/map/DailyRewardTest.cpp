@@ -121,6 +121,22 @@ TEST_F(DailyReward, MissedDaysWaitAndItOpensOnTheFirstOfThem) {
     EXPECT_FALSE(IsShown());
 }
 
+TEST_F(DailyReward, ClaimsOfDaysInARowSurviveARestartBeforeTheyAreSaved) {
+    for (const int day : {1, 2, 3}) {
+        if (day > 1) ComeBackAfterDays(1);
+        ASSERT_TRUE(IsShown()) << day;
+        DoubleClick(Day(day).claim->GetSceneObject());
+        Run(0.6f);
+    }
+    ASSERT_THAT(ClaimedDays(), ElementsAre(1, 2, 3));
+    Run(5);
+
+    Relaunch();
+    Run(1);
+    EXPECT_THAT(ClaimedDays(), ElementsAre(1, 2, 3));
+    EXPECT_FALSE(IsShown());
+}
+
 TEST_F(DailyReward, ASpellWindowThatItCoversComesBackWithItsDemo) {
     UI().Click("Close");
     Run(1);

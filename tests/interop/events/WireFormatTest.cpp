@@ -58,7 +58,8 @@ TEST(WireFormat, OfEventsReadsBack) {
     const SampleRules rules;
     using Members = SharedArray<std::shared_ptr<const IGameModelRewardEvent>>;
     const std::pair<std::shared_ptr<IGameModelChangeEvent>, std::string> cases[] = {
-        {std::make_shared<LogInEvent>(), R"(LogIn.LogInEvent, Ostrevan.Interop","Index":0,"EventPriority":0})"},
+        {std::make_shared<LogInEvent>(DateTime::FromDate(2031, 5, 6)),
+         R"(LogIn.LogInEvent, Ostrevan.Interop","acceptedTime":"2031-05-06T00:00:00Z","Index":-1,"EventPriority":0})"},
         {std::make_shared<SetSpellSelectionEvent>(1, 2, 3),
          R"(Spells.SetSpellSelectionEvent, Ostrevan.Interop","characterModelIndex":3,"selectedSlotIndex":1,)"
          R"("newSpellModelIndex":2,"Index":-1,"EventPriority":0})"},
@@ -77,6 +78,11 @@ TEST(WireFormat, OfEventsReadsBack) {
         EXPECT_EQ(Write(event), text);
         EXPECT_EQ(Write(JsonExt::FromJson<std::shared_ptr<IGameModelChangeEvent>>(text)), text);
     }
+
+    // Older versions wrote the day openings without their time.
+    const auto logIn = JsonExt::FromJson<std::shared_ptr<IGameModelChangeEvent>>(
+        R"({"$type":"Ostrevan.Interop.ChangeEvents.LogIn.LogInEvent, Ostrevan.Interop","Index":0,"EventPriority":0})");
+    EXPECT_EQ(Require(std::dynamic_pointer_cast<LogInEvent>(logIn)).acceptedTime, DateTime());
 }
 
 TEST(WireFormat, OfRulesReadsBackUnlessSomethingNeededIsNull) {
@@ -144,7 +150,7 @@ TEST(WireFormat, OfEveryEventType) {
         {std::make_shared<ClaimAllDailyRewardsEvent>(),
          R"(Rewards.ClaimAllDailyRewardsEvent","Index":0,"EventPriority":0})"},
         {std::make_shared<IncrementDailyRewardEvent>(),
-         R"(Rewards.IncrementDailyRewardEvent","Index":0,"EventPriority":0})"},
+         R"(Rewards.IncrementDailyRewardEvent","acceptedTime":"0001-01-01T00:00:00","Index":0,"EventPriority":0})"},
         {std::make_shared<RewardGroupEvent>(Members::Of({}), 1, EventPriority::Immediately),
          R"(Rewards.RewardGroupEvent","rewards":[],"Count":1,"Index":-1})"},
     };

@@ -18,7 +18,7 @@ void MenuScreen::OnInitialize() {
 }
 
 void MenuScreen::OnShow() {
-    GameMeta::GameModelHandler::SendEvent(Ostrevan::LogInEvent());
+    GameMeta::GameModelHandler::SendEvent(Ostrevan::LogInEvent::Now());
     firstLoadingScreen->SetActive(false);
     OnClickMap();
     dailyRewardsPanel->ShowIfNecessary();
