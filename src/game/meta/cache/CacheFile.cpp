@@ -1,6 +1,7 @@
 #include "game/meta/cache/CacheFile.h"
 
 #include "corvantis/encryption/AesEncryptionExt.h"
+#include "runtime/core/Disposable.h"
 #include "runtime/io/Stream.h"
 
 namespace GameMeta {
@@ -51,6 +52,13 @@ std::optional<std::string> CacheFile::Read() const {
     return text;
 }
 
+std::string CacheFile::ReadWholeLines() const {
+    std::string text = ReadStored().value_or("");
+    const size_t lastBreak = text.rfind('\n');
+    text.resize(lastBreak == std::string::npos ? 0 : lastBreak + 1);
+    return text;
+}
+
 void CacheFile::WriteStored(std::string_view text) const {
     const std::scoped_lock lock(*_guard);
     File::ReplaceAtomically(_path, text);
@@ -61,12 +69,23 @@ void CacheFile::MoveTo(const CacheFile& target) const {
     File::Rename(_path, target._path);
 }
 
+void CacheFile::Delete() const {
+    const std::scoped_lock lock(*_guard);
+    File::Delete(_path);
+}
+
 void CacheFile::Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written) const {
     const std::scoped_lock lock(*_guard);
     written = 0;
     CutTornTail(_path);
     FileStream stream(_path, FileMode::Append);
     for (; written < count; ++written) stream.Write(AsBytes(Encrypt(entry(written)) + '\n'));
+}
+
+void CacheFile::DrainInto(std::vector<std::string>& entries) const {
+    size_t written = 0;
+    const ScopeExit dropWritten([&] { entries.erase(entries.begin(), entries.begin() + ptrdiff_t(written)); });
+    Append(entries.size(), [&entries](size_t index) { return entries[index]; }, written);
 }
 
 }  // namespace GameMeta

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/crypto/Aes.h"
 #include "runtime/io/File.h"
@@ -31,6 +32,8 @@ public:
     /// The text as it is stored; none for an absent file.
     [[nodiscard]] std::optional<std::string> ReadStored() const;
     [[nodiscard]] std::optional<std::string> Read() const;
+    /// The stored text without a last line that a crash cut short; empty for an absent file.
+    [[nodiscard]] std::string ReadWholeLines() const;
 
     /// A crash leaves the old content or the new.
     void WriteStored(std::string_view text) const;
@@ -38,10 +41,14 @@ public:
     void Clear() const { WriteStored(""); }
     /// Replaces `target`.
     void MoveTo(const CacheFile& target) const;
+    /// An absent file is no error.
+    void Delete() const;
 
     /// Appends `entry(0)` to `entry(count - 1)`, a line each, after cutting off a torn last line. An entry is asked for
     /// only once the one before it is written, and `written` counts along, so a caller knows where a failure struck.
     void Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written) const;
+    /// Moves the entries into the file, a line each. After a failure `entries` holds just those that are not in it.
+    void DrainInto(std::vector<std::string>& entries) const;
 
 private:
     Path _path;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/meta/cache/PathExt.h"
-#include "runtime/core/Disposable.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -87,9 +86,7 @@ Task<> CacheHandle::AppendListAsync(std::string json) const {
 }
 
 void CacheHandle::DrainIntoList(std::vector<std::string>& entries) const {
-    size_t written = 0;
-    const ScopeExit dropWritten([&] { entries.erase(entries.begin(), entries.begin() + ptrdiff_t(written)); });
-    AppendEntries(GetFile(CacheType::List), entries, written);
+    GetFile(CacheType::List).DrainInto(entries);
 }
 
 Task<> CacheHandle::AppendEntriesAsync(std::vector<std::string> entries) const {

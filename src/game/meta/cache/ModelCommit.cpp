@@ -1,6 +1,7 @@
 #include "game/meta/cache/ModelCommit.h"
 
 #include "game/meta/cache/CacheHandler.h"
+#include "game/meta/cache/WaitingList.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::ModelCommit {
@@ -22,10 +23,16 @@ struct Saves {
     Save offline{CacheHandler<OfflineCache>::GetCacheHandler()};
     Save online{CacheHandler<OnlineCache>::GetCacheHandler()};
 
-    [[nodiscard]] bool IsUnfinished() const { return offline.staged.Exists() || online.staged.Exists(); }
+    [[nodiscard]] bool IsUnfinished() const {
+        return offline.staged.Exists() || online.staged.Exists() || WaitingList::IsUnfinished(offline.list) ||
+               WaitingList::IsUnfinished(online.list);
+    }
 
-    // Where both are unfinished the online one is the later, because an offline commit finishes all before it.
+    // Where both are unfinished the online one is the later, because an offline commit finishes all before it. Lines
+    // that waited are taken in before either: a commit is started only once they are.
     void Finish() const {
+        WaitingList::Finish(offline.list);
+        WaitingList::Finish(online.list);
         if (offline.staged.Exists()) {
             offline.list.Clear();
             offline.staged.MoveTo(offline.model);
@@ -65,6 +72,15 @@ Task<> FinishAsync() {
     const Saves saves;
     if (!saves.IsUnfinished()) return {};
     return RunInBackground([saves] { saves.Finish(); });
+}
+
+Task<> TakeInWaitingLines() {
+    const Saves saves;
+    if (!WaitingList::HasLines(saves.offline.list) && !WaitingList::HasLines(saves.online.list)) return {};
+    return RunInBackground([saves] {
+        WaitingList::TakeIn(saves.online.list);
+        WaitingList::TakeIn(saves.offline.list);
+    });
 }
 
 }  // namespace GameMeta::ModelCommit

@@ -25,4 +25,7 @@ Task<> CommitOnline(std::string json);
 void Finish();
 Task<> FinishAsync();
 
+/// For a start, after `FinishAsync`: the lines that waited beside the lists, which no model holds, join them.
+Task<> TakeInWaitingLines();
+
 }  // namespace GameMeta::ModelCommit

@@ -4,17 +4,42 @@
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
+#include "game/meta/cache/WaitingList.h"
 
 namespace GameMeta {
 namespace {
 
-/// Gives the failure, so that one list's does not keep the lines from the other.
 template <class Kind>
-std::exception_ptr TryDrain(std::vector<std::string>& lines) {
+CacheFile ListOf() {
+    return CacheHandler<Kind>::GetCacheHandler().GetFile(CacheType::List);
+}
+
+/// Gives the failure, so that one list's does not keep the lines from the other. Lines that waited beside the list
+/// are replaced by `lines`, or dropped when the list is not to have any.
+template <class Kind>
+std::exception_ptr TryDrain(std::vector<std::string>& lines, bool isListed = true) {
+    try {
+        const CacheFile list = ListOf<Kind>();
+        if ((!isListed || lines.empty()) && !WaitingList::HasLines(list)) return nullptr;
+        ModelCommit::Finish();
+        if (!WaitingList::HasLines(list)) {
+            if (isListed) list.DrainInto(lines);
+        } else if (isListed) {
+            WaitingList::Replace(list, lines);
+        } else {
+            WaitingList::Drop(list);
+        }
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+template <class Kind>
+std::exception_ptr TryDrainAside(std::vector<std::string>& lines) {
     if (lines.empty()) return nullptr;
     try {
-        ModelCommit::Finish();
-        CacheHandler<Kind>::GetCacheHandler().DrainIntoList(lines);
+        WaitingList::Drain(ListOf<Kind>(), lines);
         return nullptr;
     } catch (...) {
         return std::current_exception();
@@ -29,17 +54,36 @@ void EventJournal::Add(const std::string& line) {
 }
 
 void EventJournal::Write(bool isOnline) {
-    const std::exception_ptr onlineFailure = isOnline ? TryDrain<OnlineCache>(_unsent) : nullptr;
-    const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved);
+    // The events are applied, so these lines are about to stand for them.
+    _unsavedAside.clear();
+    _unsentAside.clear();
 
-    const std::exception_ptr failure = offlineFailure ? offlineFailure : onlineFailure;
-    if (failure && !_isFailing) Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
-    _isFailing = failure != nullptr;
+    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_unsent, isOnline);
+    const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved);
+    Report(offlineFailure ? offlineFailure : onlineFailure);
+}
+
+void EventJournal::SetAside(const std::string& line, bool isOnline) {
+    if (isOnline) _unsentAside.push_back(line);
+    _unsavedAside.push_back(line);
+}
+
+void EventJournal::WriteAside() {
+    if (_unsavedAside.empty() && _unsentAside.empty()) return;
+    // Online first: a line beside that list alone still reaches the model, by the backend.
+    const std::exception_ptr onlineFailure = TryDrainAside<OnlineCache>(_unsentAside);
+    const std::exception_ptr offlineFailure = TryDrainAside<OfflineCache>(_unsavedAside);
+    Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
 std::vector<std::string> EventJournal::TakeUnsent() {
     _unsaved.clear();
     return std::exchange(_unsent, {});
+}
+
+void EventJournal::Report(std::exception_ptr failure) {
+    if (failure && !_isFailing) Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
+    _isFailing = failure != nullptr;
 }
 
 }  // namespace GameMeta

@@ -6,14 +6,23 @@
 namespace GameMeta {
 
 /// Writes the lines of applied events to the two event lists, each line once, and keeps those that a list still lacks.
+///
+/// While a flush or a sign-in may still empty the lists, the events that wait for it are not applied yet, but their
+/// lines are kept beside the lists, where a restart finds them. Once the events are applied, their lines in the lists
+/// take the place of those.
 class EventJournal {
 public:
     void Add(const std::string& line);
 
     /// Appends what is missing; to the online list only while online. A failure is logged once and left for the next
-    /// call. The caller holds the `SyncGuard`.
+    /// call. The caller holds the `SyncGuard`, and has applied every event that it set aside.
     void Write(bool isOnline);
     [[nodiscard]] bool IsWritten(bool isOnline) const { return _unsaved.empty() && (!isOnline || _unsent.empty()); }
+
+    /// For an event that waits for the `SyncGuard`; its line goes beside the online list too while online.
+    void SetAside(const std::string& line, bool isOnline);
+    /// Writes what was set aside and is still missing. Needs no guard.
+    void WriteAside();
 
     /// A model that holds every event has been committed, so the offline list needs none of them.
     void MarkSaved() { _unsaved.clear(); }
@@ -21,10 +30,15 @@ public:
     [[nodiscard]] std::vector<std::string> TakeUnsent();
 
 private:
+    void Report(std::exception_ptr failure);
+
     /// In no offline list and no saved model.
     std::vector<std::string> _unsaved;
     /// In no online list. While offline these are all that were added.
     std::vector<std::string> _unsent;
+    /// Set aside, and not yet beside the offline list or the online one.
+    std::vector<std::string> _unsavedAside;
+    std::vector<std::string> _unsentAside;
     bool _isFailing = false;
 };
 

@@ -61,6 +61,7 @@ LocalGameHandler::~LocalGameHandler() {
 
 void LocalGameHandler::AddEvent(const IGameModelChangeEvent& changeEvent) {
     _eventsToCache.push_back(changeEvent.Clone());
+    ++_eventsNotSetAside;
     _eventPriority = std::max(_eventPriority, changeEvent.GetEventPriority());
 }
 
@@ -74,8 +75,14 @@ void LocalGameHandler::OnOfflineSignIn(const AuthInfo&) {
 }
 
 void LocalGameHandler::OnQuitting() {
-    if (const SyncGuard guard = SyncGuard::TryTake(); guard && _isInitialized) SyncEventsCache();
-    // This breaks a request off. What it carried is still in the lists.
+    if (_isInitialized) {
+        if (const SyncGuard guard = SyncGuard::TryTake()) {
+            SyncEventsCache();
+        } else {
+            SetQueueAside();
+        }
+    }
+    // This breaks a request off. What it carried is still in the lists, and what came since beside them.
     _tasks.Clear();
     _subscriptions.Clear();
 }
@@ -155,7 +162,10 @@ void LocalGameHandler::RequeueUnsentEvents() {
 void LocalGameHandler::Update() {
     if (!_isInitialized) return;
     SyncGuard guard = SyncGuard::TryTake();
-    if (!guard) return;
+    if (!guard) {
+        SetQueueAside();
+        return;
+    }
 
     SyncEventsCache();
     if (!IsFlushDue()) return;
@@ -170,8 +180,21 @@ void LocalGameHandler::SyncEventsCache() {
     const auto onlineCache = CacheHandler<OnlineCache>::TryGetCacheHandler();
     if (!offlineCache || !onlineCache) return;
 
+    _eventsNotSetAside = 0;
     for (const auto& changeEvent : std::exchange(_eventsToCache, {})) Log::Catching([&] { Apply(*changeEvent); });
     _journal.Write(_isOnline);
+}
+
+/// The flush or sign-in under way may yet empty the lists, so the lines of the events that wait for it go beside them.
+void LocalGameHandler::SetQueueAside() {
+    for (size_t index = _eventsToCache.size() - _eventsNotSetAside; index < _eventsToCache.size(); ++index) {
+        IGameModelChangeEvent& changeEvent = *_eventsToCache[index];
+        // As it will be numbered once it is applied, unless a sign-in puts earlier events before it.
+        changeEvent.SetIndex(_cachedEventsCount + static_cast<int>(index));
+        Log::Catching([&] { _journal.SetAside(MetaJson::Write(changeEvent), _isOnline); });
+    }
+    _eventsNotSetAside = 0;
+    _journal.WriteAside();
 }
 
 void LocalGameHandler::Apply(IGameModelChangeEvent& changeEvent) {

@@ -62,6 +62,8 @@ private:
     void RequeueUnsentEvents();
 
     void SyncEventsCache();
+    /// While somebody else holds the `SyncGuard`.
+    void SetQueueAside();
     void Apply(Ostrevan::IGameModelChangeEvent& changeEvent);
     [[nodiscard]] bool IsFlushDue() const;
     /// Tells whether the backend sent a model.
@@ -75,6 +77,8 @@ private:
     std::optional<Ostrevan::GameModel> _cachedModel;
     /// Accepted by the holder, and not yet applied to the cached model.
     std::vector<std::unique_ptr<Ostrevan::IGameModelChangeEvent>> _eventsToCache;
+    /// How many at the end of the queue have not been set aside.
+    size_t _eventsNotSetAside = 0;
     EventJournal _journal;
 
     /// The size of the batch, and so the index of its next event.

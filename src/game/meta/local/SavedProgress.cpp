@@ -52,6 +52,7 @@ Task<> Recover() {
     co_await CheckStagedModel(ModelFile<OfflineCache>());
     co_await CheckStagedModel(ModelFile<OnlineCache>());
     co_await ModelCommit::FinishAsync();
+    co_await ModelCommit::TakeInWaitingLines();
 }
 
 Task<StartingModel> ReadStartingModel() {

@@ -3,15 +3,19 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/FrameLoop.h"
 #include "support/saves/GameRun.h"
 
+using namespace std::chrono_literals;
 using namespace testing;
 
 namespace {
 
 // Every event earns its own power of four, so the total tells of each one whether it was lost or applied twice.
 constexpr int BEFORE = 1 + 4;
-constexpr int ALL = BEFORE + 16 + 64 + 256 + 1024;
+constexpr int SYNCED = BEFORE + 16 + 64 + 256;
+/// Then one that goes with an urgent batch, and one that comes while that batch is under way.
+constexpr int ALL = SYNCED + 1024 + 4096 + 16384;
 
 /// How much of what was earned a restart must find: all that reached the list, and nothing that was not sent.
 struct Bounds {
@@ -19,7 +23,8 @@ struct Bounds {
     std::atomic<int> sent = BEFORE;
 };
 
-/// Tests a start-up that replays a list, two flushes and the appends between; online also a sign-in and two syncs.
+/// Tests a start-up that replays a list, three flushes and the appends between, and an event that comes during the
+/// last flush; online also a sign-in and three syncs, the last held up by the backend.
 class CrashTest : public TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -52,6 +57,19 @@ protected:
             bounds.listed += coins;
             run.Settle();
         }
+
+        if (IsOnline()) backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 200ms; });
+        bounds.sent += 4096;
+        ASSERT_TRUE(GameRun::EarnUrgently(4096));
+        run.engine->Step();
+        bounds.listed += 4096;
+        bounds.sent += 16384;
+        ASSERT_TRUE(GameRun::Earn(16384));
+        // Without waiting for the flush.
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        bounds.listed += 16384;
+        run.Settle();
+        backend.SetTamper({});
         EXPECT_EQ(GameRun::Earned(), ALL);
     }
 
@@ -128,7 +146,7 @@ TEST_P(CrashTest, AFailureOfAnyFileOperationLosesNothingAndRepeatsNothing) {
 
         // What was played after the failure took the game offline is not uploaded by a later run.
         run.SignIn();
-        EXPECT_THAT(GameRun::Earned(), AnyOf(BEFORE, BEFORE + 16 + 64, BEFORE + 16 + 64 + 256, ALL));
+        EXPECT_THAT(GameRun::Earned(), AnyOf(BEFORE, BEFORE + 16 + 64, SYNCED, SYNCED + 1024 + 4096, ALL));
     }
 }
 

@@ -282,8 +282,9 @@ TEST_F(OnlineTest, AnEventThatWaitedForASignInIsListedOnce) {
     EXPECT_EQ(GameRun::Earned(), 1001);
 }
 
-TEST_F(OnlineTest, NeitherAFrameNorQuittingWaitsForTheNetwork) {
+TEST_F(OnlineTest, NeitherAFrameNorQuittingWaitsForTheNetworkNorLosesWhatCameMeanwhile) {
     for (const bool atSignIn : {true, false}) {
+        SCOPED_TRACE(atSignIn ? "signing in" : "syncing");
         StartAnew();
         if (!atSignIn) run->SignIn();
         BackendSettings::Current().timeoutSeconds = 600;
@@ -294,11 +295,18 @@ TEST_F(OnlineTest, NeitherAFrameNorQuittingWaitsForTheNetwork) {
         run->engine->Step();
         if (atSignIn) AuthManager::InitializeAuthenticationAndAnonSignIn();
         StepUntilRequestArrives();
+        ASSERT_TRUE(GameRun::Earn(4));
         for (int frame = 0; frame < 100; ++frame) Engine::FrameLoop::Step(EngineHarness::FRAME);
         Restart();
 
         EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
-        EXPECT_EQ(GameRun::Earned(), 1);
+        EXPECT_EQ(GameRun::Earned(), 5);
+        if (atSignIn) continue;
+
+        // The backend has the first line, though its answer never came, and gets the second.
+        run->SignIn();
+        EXPECT_EQ(BackendEarned(), 5);
+        EXPECT_EQ(GameRun::Earned(), 5);
     }
 }
 

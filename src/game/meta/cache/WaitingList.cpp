@@ -1,0 +1,56 @@
+#include "game/meta/cache/WaitingList.h"
+
+#include "game/meta/cache/CacheFile.h"
+#include "game/meta/cache/ModelCommit.h"
+
+namespace GameMeta::WaitingList {
+namespace {
+
+CacheFile Waiting(const CacheFile& list) {
+    return list.Beside(WAITING_SUFFIX);
+}
+
+CacheFile Staged(const CacheFile& list) {
+    return list.Beside(ModelCommit::STAGED_SUFFIX);
+}
+
+}  // namespace
+
+void Drain(const CacheFile& list, std::vector<std::string>& entries) {
+    if (!entries.empty()) Waiting(list).DrainInto(entries);
+}
+
+bool HasLines(const CacheFile& list) {
+    return Waiting(list).Exists();
+}
+
+void Replace(const CacheFile& list, std::vector<std::string>& entries) {
+    std::string whole = list.ReadWholeLines();
+    for (const std::string& entry : entries) whole += list.Encrypt(entry) + '\n';
+    Staged(list).WriteStored(whole);
+    // From here on they are in the list, even if the rest fails.
+    entries.clear();
+    Finish(list);
+}
+
+void Drop(const CacheFile& list) {
+    Waiting(list).Delete();
+}
+
+void TakeIn(const CacheFile& list) {
+    if (!HasLines(list)) return;
+    Staged(list).WriteStored(list.ReadWholeLines() + Waiting(list).ReadWholeLines());
+    Finish(list);
+}
+
+void Finish(const CacheFile& list) {
+    if (!IsUnfinished(list)) return;
+    Waiting(list).Delete();
+    Staged(list).MoveTo(list);
+}
+
+bool IsUnfinished(const CacheFile& list) {
+    return Staged(list).Exists();
+}
+
+}  // namespace GameMeta::WaitingList

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace GameMeta {
+class CacheFile;
+}
+
+/// Keeps the lines of events that came while a flush or a sign-in may still empty their event list: beside the list,
+/// as ".waiting", in the list's own form, where no commit touches them.
+///
+/// The next start appends them to the list. A run that still holds those events writes their lines to the list itself,
+/// and the waiting ones must go in the same step, which no crash can split: so the longer list is first written beside
+/// the list, as ".new", and from that moment the waiting lines do not count. `Finish` completes such a step.
+namespace GameMeta::WaitingList {
+
+inline constexpr const char* WAITING_SUFFIX = ".waiting";
+
+/// Moves the entries to the waiting lines. After a failure `entries` holds just those that are not there.
+void Drain(const CacheFile& list, std::vector<std::string>& entries);
+[[nodiscard]] bool HasLines(const CacheFile& list);
+
+/// Appends the entries, which stand for all that waits, to the list, and forgets what waits. Empties `entries`.
+void Replace(const CacheFile& list, std::vector<std::string>& entries);
+/// Forgets what waits, for a list that is not to have it.
+void Drop(const CacheFile& list);
+/// Appends what waits to the list. Only a start does this: a run holds the events themselves.
+void TakeIn(const CacheFile& list);
+
+/// Does nothing unless a step is unfinished.
+void Finish(const CacheFile& list);
+[[nodiscard]] bool IsUnfinished(const CacheFile& list);
+
+}  // namespace GameMeta::WaitingList
