@@ -28,29 +28,36 @@ template <class T>
     return {array.data(), array.size()};
 }
 
-/// Puts `target` in the place of `array`, with its first `count` elements. Other holders of `array` keep theirs.
+/// Puts `target` in the place of `array`, with its first `count` elements. Other holders of `array` keep theirs; with
+/// none, the elements are moved, since nobody can see the array again.
 template <class T>
 void ReplaceArray(SharedArray<T>& array, SharedArray<T> target, int count) {
     const std::span<T> source = SlotsOf(array);
     CheckRange(0, count, std::min(array.Length(), target.Length()));
     if constexpr (std::is_copy_assignable_v<T>) {
-        std::copy_n(source.data(), count, target.data());
+        if (array.IsShared()) {
+            std::copy_n(source.data(), count, target.data());
+        } else {
+            std::move(source.data(), source.data() + count, target.data());
+        }
     } else {
         std::move(source.data(), source.data() + count, target.data());
     }
     array = std::move(target);
 }
 
-/// Moves the elements into a pooled array of at least `length` and gives `source` to the pool.
+/// Moves the elements into a pooled array of at least `length` and gives `source` to the pool, leaving it null.
+/// On an error `source` keeps its array and its elements.
 template <class T>
-[[nodiscard]] SharedArray<T> ExchangeWithPool(const SharedArray<T>& source, int length) {
+[[nodiscard]] SharedArray<T> ExchangeWithPool(SharedArray<T>& source, int length) {
     const std::span<T> slots = SlotsOf(source);
     SharedArray<T> target = Runtime::ArrayPool<T>::Shared().Rent(length);
     // Whatever can fail does so before the first element leaves the source.
     CheckRange(0, source.Length(), target.Length());
     CheckPoolLength(source.Length());
     std::move(slots.data(), slots.data() + slots.size(), target.data());
-    Runtime::ArrayPool<T>::Shared().Return(source);
+    // Handed over, not copied: a copy of the handle would count its holders up and down again, atomically.
+    Runtime::ArrayPool<T>::Shared().Return(std::move(source));
     return target;
 }
 
@@ -75,7 +82,8 @@ namespace ArrayExt {
 /// Exchanges a pooled array for one of at least `newCapacity`. The new slots hold whatever the pool left in them.
 template <class T>
 void Expand_WithPool(SharedArray<T>& array, int newCapacity) {
-    array = Internal::ExchangeWithPool(array, newCapacity);
+    SharedArray<T> target = Internal::ExchangeWithPool(array, newCapacity);
+    array = std::move(target);
 }
 
 /// The same for an array that did not come from the pool, and so must not go there.
@@ -87,7 +95,8 @@ void Expand_WithPool_DontReturn(SharedArray<T>& array, int newCapacity) {
 /// A pooled array with the same elements. The source goes to the pool and must not be used again.
 template <class T>
 [[nodiscard]] SharedArray<T> Copy_WithPool(const SharedArray<T>& array) {
-    return Internal::ExchangeWithPool(array, array.Length());
+    SharedArray<T> source = array;
+    return Internal::ExchangeWithPool(source, array.Length());
 }
 
 template <class T>

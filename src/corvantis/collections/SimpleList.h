@@ -296,14 +296,17 @@ private:
         _capacity = _array.Length();
     }
 
+    /// Works on `_array` itself, which a failed growth leaves as it was: a copy of the handle would cost two atomic
+    /// operations on its count of holders.
     [[gnu::noinline]] void Grow(int newCapacity) {
-        SharedArray<T> array = GetInnerArray();
+        if (!_array && !_isDisposed) _array = SharedArray<T>::Empty();
         if (_isRented) {
-            ArrayExt::Expand_WithPool(array, newCapacity);
+            ArrayExt::Expand_WithPool(_array, newCapacity);
         } else {
-            ArrayExt::Expand_WithPool_DontReturn(array, newCapacity);
+            ArrayExt::Expand_WithPool_DontReturn(_array, newCapacity);
         }
-        Adopt(std::move(array));
+        _items = _array.data();
+        _capacity = _array.Length();
         _isRented = true;
     }
 
