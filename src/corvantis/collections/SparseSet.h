@@ -55,9 +55,12 @@ public:
     template <class IdOf>
     [[nodiscard, gnu::always_inline]] const T* FindByOwnId(int id, IdOf idOf, const T* absent = nullptr) const {
         const int slot = CandidateSlotOf(id);
-        if (slot == ABSENT) return absent;
+        if (slot == ABSENT) [[unlikely]]
+            return absent;
         const T& value = _values.Unchecked(slot);
-        return idOf(value) == id ? &value : absent;
+        if (idOf(value) != id) [[unlikely]]
+            return absent;
+        return &value;
     }
     template <class IdOf>
     [[nodiscard, gnu::always_inline]] T* FindByOwnId(int id, IdOf idOf) {

@@ -12,6 +12,11 @@ SparseSetBase::SparseSetBase(int capacity, int expandStep, int sparseCapacity, b
     CacheArrays();
 }
 
+int SparseSetBase::OutsideIds(int id) const {
+    if (id < 0) ThrowIndexOutOfRange(id, _sparseCapacity);
+    return ABSENT;
+}
+
 int SparseSetBase::UnconfirmedSlotOf(int id) const {
     CheckIndex(id, _sparseCapacity);
     return _slotOfId[id];

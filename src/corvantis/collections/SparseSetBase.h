@@ -31,20 +31,25 @@ protected:
     ~SparseSetBase() { ReleaseIds(false); }
 
     [[nodiscard, gnu::always_inline]] int SlotOf(int id) const {
-        if (id >= _sparseCapacity) return ABSENT;
-        if (id < 0) ThrowIndexOutOfRange(id, _sparseCapacity);
+        const int slot = CandidateSlotOf(id);
         // The entry of an absent id may hold anything; only the way back from the slot confirms it.
-        const int slot = _slotOfId[id];
-        return static_cast<unsigned>(slot) < static_cast<unsigned>(_count) && _idOfSlot[slot] == id ? slot : ABSENT;
+        return slot != ABSENT && _idOfSlot[slot] == id ? slot : ABSENT;
     }
 
     /// The slot that the id's entry names, if it is in use; only the value there can tell whether it is the id's.
+    /// The path of an id that is present comes first and jumps nowhere.
     [[nodiscard, gnu::always_inline]] int CandidateSlotOf(int id) const {
-        if (id >= _sparseCapacity) return ABSENT;
-        if (id < 0) ThrowIndexOutOfRange(id, _sparseCapacity);
+        // One comparison for both ends: a negative id compares as a large one, and only then is told apart.
+        if (static_cast<unsigned>(id) >= static_cast<unsigned>(_sparseCapacity)) [[unlikely]]
+            return OutsideIds(id);
         const int slot = _slotOfId[id];
-        return static_cast<unsigned>(slot) < static_cast<unsigned>(_count) ? slot : ABSENT;
+        if (static_cast<unsigned>(slot) >= static_cast<unsigned>(_count)) [[unlikely]]
+            return ABSENT;
+        return slot;
     }
+
+    /// Throws for a negative id; one beyond the map is simply absent.
+    [[nodiscard]] int OutsideIds(int id) const;
 
     [[nodiscard]] int UnconfirmedSlotOf(int id) const;
     /// Gives an absent id the next slot.
