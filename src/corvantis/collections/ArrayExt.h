@@ -51,7 +51,7 @@ void ReplaceArray(SharedArray<T>& array, SharedArray<T> target, int count) {
 template <class T>
 [[nodiscard]] SharedArray<T> ExchangeWithPool(SharedArray<T>& source, int length) {
     const std::span<T> slots = SlotsOf(source);
-    SharedArray<T> target = Runtime::ArrayPool<T>::Shared().Rent(length);
+    SharedArray<T> target = Runtime::ArrayPool<T>::Shared().Rent(length, source.Length());
     // Whatever can fail does so before the first element leaves the source.
     CheckRange(0, source.Length(), target.Length());
     CheckPoolLength(source.Length());
@@ -89,7 +89,7 @@ void Expand_WithPool(SharedArray<T>& array, int newCapacity) {
 /// The same for an array that did not come from the pool, and so must not go there.
 template <class T>
 void Expand_WithPool_DontReturn(SharedArray<T>& array, int newCapacity) {
-    Internal::ReplaceArray(array, Runtime::ArrayPool<T>::Shared().Rent(newCapacity), array.Length());
+    Internal::ReplaceArray(array, Runtime::ArrayPool<T>::Shared().Rent(newCapacity, array.Length()), array.Length());
 }
 
 /// A pooled array with the same elements. The source goes to the pool and must not be used again.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <mutex>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -23,20 +25,28 @@ public:
     }
 
     /// An array of at least `length` elements. Plain data in it is whatever its last holder left there.
-    [[nodiscard]] SharedArray<T> Rent(int length) {
+    [[nodiscard]] SharedArray<T> Rent(int length) { return Rent(length, 0); }
+
+    /// The same, for a caller that writes the first `overwritten` slots at once: what is owed to them of a clearing
+    /// that the pool has put off is skipped.
+    [[nodiscard]] SharedArray<T> Rent(int length, int overwritten) {
         if (length == 0) return SharedArray<T>::Empty();
         if (length < 0 || length > MAX_LENGTH) return SharedArray<T>(length);
 
         const int bucket = BucketOf(length);
+        Idle idle;
         {
             const std::scoped_lock lock(_mutex);
-            if (auto& idle = _idle[bucket]; !idle.empty()) {
-                SharedArray<T> array = std::move(idle.back());
-                idle.pop_back();
-                return array;
+            if (auto& arrays = _idle[bucket]; !arrays.empty()) {
+                idle = std::move(arrays.back());
+                arrays.pop_back();
             }
         }
-        return SharedArray<T>(MIN_LENGTH << bucket);
+        if (!idle.array) return SharedArray<T>(MIN_LENGTH << bucket);
+        if (idle.owesClearing) {
+            for (T& item : std::span(idle.array).subspan(std::clamp(overwritten, 0, idle.array.Length()))) item = T();
+        }
+        return std::move(idle.array);
     }
 
     /// Takes a rented array back. Elements that own something are always reset, so that the pool keeps nothing alive.
@@ -48,12 +58,15 @@ public:
         if (array.Length() != MIN_LENGTH << bucket) {
             throw ArgumentException("The array does not come from the pool.", "array");
         }
-        if (clear || !std::is_trivially_destructible_v<T>) {
+        // Plain data that nobody else holds can be seen again only through a rent, so its clearing waits for that:
+        // a list that grows into the array overwrites its front anyway, and the rest is written just before use.
+        const bool owesClearing = clear && std::is_trivially_destructible_v<T> && !array.IsShared();
+        if ((clear && !owesClearing) || !std::is_trivially_destructible_v<T>) {
             for (T& item : array) item = T();
         }
 
         const std::scoped_lock lock(_mutex);
-        if (_idle[bucket].size() < MAX_IDLE_PER_LENGTH) _idle[bucket].push_back(std::move(array));
+        if (_idle[bucket].size() < MAX_IDLE_PER_LENGTH) _idle[bucket].push_back({std::move(array), owesClearing});
     }
 
 private:
@@ -61,8 +74,14 @@ private:
 
     static constexpr int BucketOf(int length) { return std::bit_width(static_cast<unsigned>(length - 1) / MIN_LENGTH); }
 
+    struct Idle {
+        SharedArray<T> array;
+        /// Given back to be cleared, which is done when it is rented.
+        bool owesClearing = false;
+    };
+
     std::mutex _mutex;
-    std::array<std::vector<SharedArray<T>>, std::bit_width(unsigned{MAX_LENGTH / MIN_LENGTH})> _idle;
+    std::array<std::vector<Idle>, std::bit_width(unsigned{MAX_LENGTH / MIN_LENGTH})> _idle;
 };
 
 }  // namespace Runtime

@@ -177,6 +177,19 @@ TEST(SimpleList, DisposalReturnsTheArrayClearedAndOnce) {
     EXPECT_THROW(list.Clear(), NullReferenceException);
 }
 
+TEST(SimpleList, ALaterListFindsTheArrayOfADisposedOneCleared) {
+    SimpleList<int> first;
+    for (int i = 1; i <= 20; ++i) first.Add(i);
+    ASSERT_EQ(first.Capacity(), 32);
+    first.Dispose();
+
+    // Its growth from 16 to 32 slots takes the array given back last, which held 1 to 20.
+    SimpleList<int> second;
+    for (int i = 0; i < 17; ++i) second.Add(-1);
+    ASSERT_EQ(second.Capacity(), 32);
+    for (int slot = 17; slot < 32; ++slot) EXPECT_EQ(second[slot], 0) << slot;
+}
+
 TEST(SimpleList, SearchesFindNaNButRefuseNull) {
     EXPECT_EQ(SimpleList<float>(std::array{1.f, NOT_A_NUMBER}).IndexOf(NOT_A_NUMBER), 1);
 

@@ -40,6 +40,21 @@ TEST(ArrayPool, RentsPoolLengthsAndRefusesStrangers) {
     EXPECT_EQ(array[0], 0);
 }
 
+TEST(ArrayPool, AnArrayGivenBackClearedRentsOutClearedBeyondWhatTheRenterOverwrites) {
+    ArrayPool<int> pool;
+    const auto giveBackDirty = [&pool] {
+        SharedArray<int> array = pool.Rent(32);
+        std::ranges::fill(array, 7);
+        pool.Return(std::move(array), true);
+    };
+    giveBackDirty();
+    EXPECT_EQ(std::ranges::count(pool.Rent(32), 0), 32);
+
+    giveBackDirty();
+    const SharedArray<int> grown = pool.Rent(20, 16);
+    EXPECT_EQ(std::ranges::count(std::span(grown).subspan(16), 0), 16);
+}
+
 TEST(Static, StartsAfreshAfterAResetEvenWhenADestructorRevivesAnother) {
     struct Reviver {
         ~Reviver() { Static<int, Reviver>() = 2; }
