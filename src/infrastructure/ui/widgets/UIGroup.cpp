@@ -80,12 +80,13 @@ void UIBaseGroup::Unregister(const std::shared_ptr<UILayoutWidget>& widget) {
 }
 
 void UIBaseGroup::UnregisterAll() {
-    // All hear of it before any leaves, so that each still has its index.
+    // One by one, in index order; the indexes are forgotten only after the last, so that each still has its own.
     const auto elements = _elements;
-    for (const auto& widget : elements) AnnounceUnregistered(*widget);
-    for (const auto& widget : std::exchange(_elements, {})) {
+    for (const auto& widget : elements) {
+        AnnounceUnregistered(*widget);
         if (_pool) std::shared_ptr(_pool)->Release(widget);
     }
+    std::erase_if(_elements, [&](const auto& widget) { return std::ranges::find(elements, widget) != elements.end(); });
 }
 
 }  // namespace Infrastructure

@@ -17,8 +17,9 @@ using testing::IsEmpty;
 namespace {
 
 constexpr const char* PLAIN = R"({"UIBackgroundLayout": {}})";
-constexpr const char* NO_SEQUENCE = R"({"UIBackgroundLayout": {"customSequences": {"other/key": []}}})";
-constexpr const char* FADING = R"({"UIBackgroundLayout": {
+constexpr const char* NO_SEQUENCE =
+    R"({"UIBackgroundLayout": {"useAnimations": true, "customSequences": {"other/key": []}}})";
+constexpr const char* FADING = R"({"UIBackgroundLayout": {"useAnimations": true,
     "openingSequence": {"$type": "CanvasGroupAlphaAnimationTween", "startAlpha": 0, "alpha": 1},
     "closingSequence": [{"$type": "CanvasGroupAlphaAnimationTween"}]}})";
 
@@ -198,7 +199,7 @@ TEST_F(WidgetTest, MisuseIsReported) {
 TEST_F(WidgetTest, AuthoredSequencesPlaceTheirStepsAndAJumpStopsAtOneSecond) {
     const auto widget = Make<Probe>(R"({"Image": {"color": [1, 1, 1, 0.5]},
         "children": {"Mark": {"active": false}, "Goal": {"RectTransform": {"size": 10, "offset": [40, 0]}}},
-        "UIBackgroundLayout": {"customSequences": {
+        "UIBackgroundLayout": {"useAnimations": true, "customSequences": {
             "look/a": [
                 {"$type": "ScaleAnimationTween", "startValue": 0, "endValue": 2},
                 {"$type": "GraphicColorAnimationTween", "color": "#FF0000", "alpha": false},
@@ -262,6 +263,29 @@ TEST_F(WidgetTest, AGroupReusesItsElementsByIndex) {
     EXPECT_THAT(log.Entries(), IsEmpty());
 }
 
+TEST_F(WidgetTest, AGroupLetsGoOfItsElementsOneByOneInIndexOrder) {
+    const auto group =
+        Make<UIGroup<Probe>>(R"({"UIGroupLayout": {}, "children": {"Item": {"UIBackgroundLayout": {}}}})");
+    // Each hears of it with its index, and with those before it already back in the pool.
+    std::vector<std::string> unregistered;
+    group->Unregistered.Add([&](Probe& widget) {
+        unregistered.push_back(fmt::format("{} of {}", group->IndexOf(widget), group->Root()->ActiveChildren().size()));
+    });
+    for (const bool clearLayout : {false, true}) {
+        unregistered.clear();
+        group->SetupLayout(Build(R"({"UIGroupLayout": {}, "children": {"Item": {"UIBackgroundLayout": {}}}})")
+                               .GetComponent<UIGroupLayout>());
+        group->Show(SharedArray<int>::Of({1, 2, 3}));
+        if (clearLayout) {
+            group->ClearLayout();
+        } else {
+            group->Show(nullptr);
+        }
+        EXPECT_THAT(unregistered, ElementsAre("0 of 3", "1 of 2", "2 of 1")) << clearLayout;
+        EXPECT_EQ(group->Count(), 0);
+    }
+}
+
 TEST_F(WidgetTest, AGroupWithTheWrongTemplateShowsNothing) {
     const auto group = Make<UIGroup<Probe>>(R"({"UIGroupLayout": {}, "children": {"Item": {"UISpinnerLayout": {}}}})");
     group->Show(SharedArray<int>(2));
@@ -285,7 +309,7 @@ TEST_F(WidgetTest, APoolDisposesWhatExceedsItsLimit) {
 TEST_F(WidgetTest, StepsWithoutATargetAreSkippedAndTheRestPlay) {
     const auto widget =
         Make<Probe>(R"({"children": {"A": {"Image": {}}, "B": {"Image": {}, "RectTransform": {"pivot": 0}}},
-        "UIBackgroundLayout": {"openingSequence": [null, [],
+        "UIBackgroundLayout": {"useAnimations": true, "openingSequence": [null, [],
             {"$type": "MoveToTargetAnimationTween"},
             {"$type": "PivotToTargetAnimationTween", "target": "#B"},
             {"$type": "GraphicsAlphaAnimationTween", "graphic": ["#A", null, "#B"], "alpha": 0.25},
