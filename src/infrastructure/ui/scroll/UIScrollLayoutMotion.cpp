@@ -78,19 +78,23 @@ void UIScrollLayout::TrySnap() {
 
 void UIScrollLayout::Snap() {
     if (NumberOfItems() == 0) return;
-    // First, since stopping ends a snap that is under way.
+    // The cell under the watch point where the list stands now, before a move under way is stopped and its completion
+    // may move the list elsewhere.
+    const int cellIndex = GetCellIndexAtPosition(GetSnapPosition());
+    const int dataIndex = ToDataIndex(cellIndex);
+    const float target = GetCellRelativePosition(
+        dataIndex, {cellTweenToNormalizedOffset, cellCenterNormalizedOffset, snapUseItemSpacing});
+    // Stopped before the inertia is saved: ending a snap that is under way gives the list back the inertia that the
+    // snap took. Saved first, the flag would be the one that snap turned off, and the list would glide no more.
     StopTween(true);
 
     _snapJumping = true;
     SetLinearVelocity(0);
     _snapInertia = _scrollRect->Inertia();
     _scrollRect->SetInertia(false);
-    _snapCellIndex = GetCellIndexAtPosition(GetSnapPosition());
-    _snapDataIndex = ToDataIndex(_snapCellIndex);
-
-    const ScrollAim aim{cellTweenToNormalizedOffset, cellCenterNormalizedOffset, snapUseItemSpacing};
-    StartTween(GetCellRelativePosition(_snapDataIndex, aim),
-               {snapTweenType, snapTweenTime, {this, &UIScrollLayout::SnapJumpComplete}});
+    _snapCellIndex = cellIndex;
+    _snapDataIndex = dataIndex;
+    StartTween(target, {snapTweenType, snapTweenTime, {this, &UIScrollLayout::SnapJumpComplete}});
     scrollBeganSnapping.TryInvoke(*this, _snapDataIndex);
 }
 

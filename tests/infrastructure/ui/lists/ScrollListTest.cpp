@@ -226,6 +226,22 @@ TEST_F(ScrollList, AFlingSettlesOnACellAndEveryEndOfASnapRestoresInertia) {
     }
 }
 
+TEST_F(ScrollList, ASnapAimsAtWhereTheListStoodThoughTheMoveItEndsGoesElsewhere) {
+    UIScrollLayout& layout = Show(100, R"("snapping": true,)");
+    list->MoveTo(40, {linear, 1, [&] { layout.SetScrollPosition(0); }});
+    engine.StepFrames(20);
+    const float before = layout.ScrollPosition();
+    ASSERT_GT(before, 1000);
+
+    std::vector<int> snapped;
+    layout.scrollSnapped = [&](UIScrollLayout&, int, int dataIndex, UIScrollItemLayout*) {
+        snapped.push_back(dataIndex);
+    };
+    layout.Snap();
+    EXPECT_THAT(snapped, ElementsAre(static_cast<int>(before / 100)));
+    EXPECT_NEAR(layout.ScrollPosition(), std::floor(before / 100) * 100, 0.01f);
+}
+
 TEST_F(ScrollList, AFlickStepsOneItemAndAShortOneSpringsBack) {
     UIScrollLayout& layout = Show(20);
     layout.GetSceneObject().AddComponent<FlickSnap>().OnContentLoaded();
