@@ -11,4 +11,9 @@ namespace Infrastructure::UIScreenFactory {
     return RootEntries::Create<IScreen, UIScreenEntry>(type, "screen");
 }
 
+/// The same, or null for a class that cannot be made without arguments.
+[[nodiscard]] inline std::shared_ptr<IScreen> TryCreate(const WidgetType& type) {
+    return type.create ? Create(type) : nullptr;
+}
+
 }  // namespace Infrastructure::UIScreenFactory

@@ -34,6 +34,16 @@ IScreen& UIScreenManager::GetOrCreate(const RootType& type) {
     return present ? *present : *_screens.Add(type.id, UIScreenFactory::Create(type.widget));
 }
 
+IScreen* UIScreenManager::TryGetOrCreate(const RootType& type) {
+    if (IScreen* present = TryGet(type.id)) return present;
+    std::shared_ptr<IScreen> screen = UIScreenFactory::TryCreate(type.widget);
+    return screen ? _screens.Add(type.id, std::move(screen)).get() : nullptr;
+}
+
+void UIScreenManager::ThrowNotGot(std::string_view className) {
+    throw Exception(fmt::format("Error on getting screen by type [ {} ]", className));
+}
+
 void UIScreenManager::Hide() {
     if (!_current || _current == _default) return;
     HideAndForgetCurrent();

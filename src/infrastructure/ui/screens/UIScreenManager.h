@@ -27,7 +27,8 @@ public:
     /// Throws when it cannot be made.
     template <std::derived_from<IScreen> T>
     T& Get() {
-        return static_cast<T&>(GetOrCreate(RootType::Of<T>()));
+        if (IScreen* screen = TryGetOrCreate(RootType::Of<T>())) return static_cast<T&>(*screen);
+        ThrowNotGot(TypeName<T>());
     }
     /// Null unless it has been made.
     template <std::derived_from<IScreen> T>
@@ -71,6 +72,9 @@ public:
 private:
     [[nodiscard]] IScreen* TryGet(std::type_index type) const;
     IScreen& GetOrCreate(const RootType& type);
+    /// Null for a class that cannot be made.
+    IScreen* TryGetOrCreate(const RootType& type);
+    [[noreturn]] static void ThrowNotGot(std::string_view className);
 
     void SetDefault(IScreen& screen, bool autoShow);
     void SetCurrent(IScreen& screen);

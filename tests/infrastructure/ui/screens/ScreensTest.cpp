@@ -11,6 +11,7 @@ namespace {
 using namespace Infrastructure;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Loading final : UIScreen<UIBaseScreenLayout> {
@@ -21,6 +22,13 @@ struct Menu final : UIScreen<UIBaseScreenLayout> {
 };
 struct Battle final : UIScreen<UIBaseScreenLayout> {
     std::string GetEntryId() const override { return "Battle"; }
+};
+
+/// Made only with a page to open at.
+struct Briefing final : UIScreen<UIBaseScreenLayout> {
+    explicit Briefing(int page) : page(page) {}
+    std::string GetEntryId() const override { return "Briefing"; }
+    int page;
 };
 
 struct Cutscene {};
@@ -79,6 +87,15 @@ TEST_F(ScreensTest, FallBackToTheDefaultWhichCannotBeHidden) {
     EXPECT_NE(ui.TryFind("[Canvas] Screens/[Screen] Loading"), nullptr);
     EXPECT_FALSE(HoldsTemplate("Menu"));
     EXPECT_THAT(shown, ElementsAre("Loading", "Menu", "Loading"));
+}
+
+TEST_F(ScreensTest, OneThatCannotBeMadeIsNamedInTheError) {
+    InitializeWithLoading();
+    EXPECT_THAT([&] { (void)screens.Get<Briefing>(); },
+                testing::ThrowsMessage<Exception>(
+                    AllOf(HasSubstr("Error on getting screen by type [ "), HasSubstr("Briefing ]"))));
+    EXPECT_EQ(screens.TryGet<Briefing>(), nullptr);
+    EXPECT_EQ(&screens.Get<Loading>(), screens.Current());
 }
 
 TEST_F(ScreensTest, WorkWithoutADefault) {
