@@ -1,7 +1,5 @@
 #include "generic/values/GameDataFloat.h"
 
-#include <cmath>
-
 #include "runtime/core/Text.h"
 
 using Generic::GameDataFloat;
@@ -11,8 +9,9 @@ std::string GameDataFloat::ToString() const {
 }
 
 void Runtime::Serializer<GameDataFloat>::Read(GameDataFloat& value, const Json& json, JsonReader&) {
-    const double scaled = std::round(json.AsNumber() * GameDataFloat::FRACTIONAL_OFFSET_INT);
-    value = GameDataFloat::FromInternalValue(Saturate<int64_t>(scaled));
+    // An authored number is a float like any other, and so takes the one float rule: a value of more than seven
+    // digits comes out as the battle would compute it, not as it is written.
+    value = GameDataFloat(static_cast<float>(json.AsNumber()));
 }
 
 Json Runtime::Serializer<GameDataFloat>::Write(GameDataFloat value, JsonWriter&) {

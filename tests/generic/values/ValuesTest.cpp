@@ -38,10 +38,22 @@ TEST(ModifiableValue, WorksPartByPart) {
     EXPECT_EQ(ModifiableValue().MultiplierValue(), 0);
 }
 
-TEST(ModifiableValue, SurvivesJsonExactly) {
-    const ModifiableValue value(GameDataFloat::FromInternalValue(123'456'789'012), 0.3f);
-    JsonWriter writer;
+TEST(GameDataFloat, ReadsJsonAsAFloatAndKeepsWhatSixPlacesHold) {
+    const struct {
+        const char* json;
+        int64_t internal;
+    } cases[] = {
+        {"16.777217", 16'777'218}, {"0.3", 300'000}, {"0.0000015", 1}, {"-0.0000015", -1}, {"1e7", 9'999'999'827'968},
+    };
     JsonReader reader;
+    for (const auto& c : cases) {
+        GameDataFloat read;
+        ReadValue(read, Json::Parse(c.json), reader);
+        EXPECT_EQ(read.InternalValue(), c.internal) << c.json;
+    }
+
+    const ModifiableValue value(GameDataFloat(-12.5f), 0.3f);
+    JsonWriter writer;
     ModifiableValue read;
     ReadValue(read, Json::Parse(WriteValue(value, writer).ToString()), reader);
     EXPECT_EQ(read, value);
