@@ -1,6 +1,13 @@
 #include "runtime/core/Exception.h"
 
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
 #include <fmt/format.h>
+
+#include "runtime/core/ExceptionText.h"
 
 inline namespace Runtime {
 
@@ -13,6 +20,14 @@ std::string MessageOf(const std::exception_ptr& error) {
     } catch (...) {
         return "An error of unknown kind.";
     }
+}
+
+std::string FullTextOf(const std::exception& error) {
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> kind(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return fmt::format("{}: {}", status == 0 && kind ? kind.get() : mangled, error.what());
 }
 
 void ThrowIndexOutOfRange(long long index, long long length) {

@@ -13,6 +13,7 @@
 #include "game/meta/remote/RemoteUserModel.h"
 #include "interop/protocol/HeaderExt.h"
 #include "interop/rules/ServerTimeService.h"
+#include "runtime/core/ExceptionText.h"
 #include "runtime/core/Text.h"
 #include "runtime/tasks/Scheduler.h"
 #include "runtime/tasks/TaskScope.h"
@@ -150,7 +151,7 @@ Task<AuthInfo> SignIn_Firebase(AuthInfo authInfo) {
             Log::Warning("End SignIn_Firebase. IsFirebaseAuthorized is False...");
         }
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("SignIn_Firebase failed. {}", error.what()));
+        Log::Warning(WithoutSecrets(FullTextOf(error), authInfo));
         authInfo.connectionSuccess = false;
     }
     // The answer may have emptied the saves. Whoever hears of it in this frame gets to them before the next event does.
@@ -172,7 +173,7 @@ Task<> SignOut_Firebase() {
                                           : fmt::format("SignOut_Firebase was failed with status code {}: {}.",
                                                         response.StatusName(), request.ToString()));
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("SignOut_Firebase failed. {}", error.what()));
+        Log::Warning(FullTextOf(error));
     }
 }
 

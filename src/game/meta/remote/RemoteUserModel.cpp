@@ -11,6 +11,7 @@
 #include "game/meta/remote/RemoteUser.h"
 #include "interop/protocol/HeaderExt.h"
 #include "interop/protocol/ResponseContent.h"
+#include "runtime/core/ExceptionText.h"
 
 namespace GameMeta::RemoteUserModel {
 
@@ -101,7 +102,7 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson) {
     try {
         co_return co_await Exchange(std::move(modelCacheJson));
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("SyncModel failed. {}", error.what()));
+        Log::Error(FullTextOf(error));
         co_return SyncModelResult{};
     }
 }

@@ -360,4 +360,17 @@ TEST_F(OnlineTest, NoTokenOrStoredTagCanChangeTheRequest) {
     EXPECT_TRUE(run->handler->IsOnline());
 }
 
+TEST_F(OnlineTest, AFailedSignInOrSyncLogsTheKindOfFailureWithItsMessage) {
+    backend.SetTamper(Header("Date", std::nullopt));
+    EXPECT_FALSE(run->SignIn().connectionSuccess);
+    EXPECT_THAT(run->log.Messages(LogLevel::Warning), Contains(ContainsRegex(R"(^[A-Za-z:]+Exception: .*"Date")")));
+
+    backend.SetTamper({});
+    run->SignIn();
+    backend.SetTamper(Header("GameEventsAes", std::nullopt));
+    Sync(3);
+    EXPECT_THAT(run->log.Errors(), ElementsAre(ContainsRegex(R"(^[A-Za-z:]+Exception: .*"GameEventsAes")")));
+    ExpectNoSecretInLogsOrFiles();
+}
+
 }  // namespace
