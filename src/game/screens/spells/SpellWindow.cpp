@@ -86,6 +86,8 @@ void SpellWindow::Update() {
 
 void SpellWindow::ShowStats() const {
     const CharacterClientModel* character = TryGetSelectedCharacter();
+    // Left as it was, the grid would go on showing the stats of the spell that the window showed before, under this
+    // one's name: a window opened for another spell without a slot hides them.
     if (!character) return _stats->SetActive(false, /*immediate=*/true);
 
     auto stats = Spell().CollectStatsByCurrentLevel(*character);
@@ -103,9 +105,8 @@ void SpellWindow::ShowUpgrade() {
     upgrade.button->SetInteractable(canUpgrade);
     _localizationAssigner.SetText(upgrade.label, LocKeys::BUTTON_UPGRADE);
 
-    // At the highest level there are no requirements.
     const auto costs = ResourceWidgetArgsExt::ToResourceWidgetArgs(Spell().UpgradeRequirements());
-    if (costs.Length() > 0) {
+    if (error != MaxLevel && costs.Length() > 0) {
         _resourcesForUpgrade->Show(costs);
     } else {
         _resourcesForUpgrade->Hide(/*reset=*/true, /*immediate=*/true);

@@ -35,7 +35,6 @@ void CharacterDetailsWidget::OnShow(Args& args) {
 
 void CharacterDetailsWidget::Redraw() {
     ShowUpgradeButton();
-    ShowCosts();
     if (_character) CharacterWidgetExt::Show(*_character, Model());
     ShowStats();
 }
@@ -50,12 +49,12 @@ void CharacterDetailsWidget::ShowUpgradeButton() {
     upgrade.button->SetInteractable(canUpgrade);
     _localizationAssigner.SetText(upgrade.label,
                                   error == MaxLevel ? LocKeys::BUTTON_MAX_UPGRADE : LocKeys::BUTTON_UPGRADE);
+    ShowCosts(error == MaxLevel);
 }
 
-void CharacterDetailsWidget::ShowCosts() const {
-    // At the highest level there are no requirements.
+void CharacterDetailsWidget::ShowCosts(bool atMaxLevel) const {
     const auto costs = ResourceWidgetArgsExt::ToResourceWidgetArgs(Model()->UpgradeRequirements());
-    if (costs.Length() > 0) {
+    if (!atMaxLevel && costs.Length() > 0) {
         _resourcesForUpgrade->Show(costs);
     } else {
         _resourcesForUpgrade->Hide(/*reset=*/true, /*immediate=*/true);

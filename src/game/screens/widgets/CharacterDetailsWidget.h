@@ -38,8 +38,9 @@ private:
     void OnHide(Args&) override { _upgrades.Dispose(); }
 
     void Redraw();
+    /// And the costs, which it hides too at the highest level.
     void ShowUpgradeButton();
-    void ShowCosts() const;
+    void ShowCosts(bool atMaxLevel) const;
     void ShowStats() const;
     void OnUpgradeClicked();
 
