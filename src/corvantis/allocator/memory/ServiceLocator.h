@@ -5,6 +5,9 @@
 
 namespace Corvantis::MemoryAllocator {
 
+template <class TProxy>
+class ProxyPtr;
+
 /// The key of a service: its type, and optionally a second type that tells several of that type apart.
 struct ServiceContext {
     TypeIndex typeIndex;
@@ -25,6 +28,25 @@ struct ServiceContext {
     [[nodiscard]] int32_t GetHashCode() const { return typeIndex ^ contextTypeIndex ^ 0x5EC0; }
 
     bool operator==(const ServiceContext& other) const { return BytesEqual(*this, other); }
+
+    // The service under this key in an allocator: the current one unless another is given.
+
+    void RegisterService(const Ptr<>& ptr, Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
+    void RegisterService(const IndexedPtr& indexedPtr,
+                         Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
+    void RemoveService(Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
+    /// Throws when there is none.
+    template <class T>
+    [[nodiscard]] T& GetService(Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
+    /// Null when there is none.
+    template <class T>
+    [[nodiscard]] T* TryGetService(Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
+    template <class T>
+    [[nodiscard]] T* GetServicePtr(Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
+    template <class T>
+    [[nodiscard]] IndexedPtr GetServiceIndexedPtr(Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
+    template <class T>
+    [[nodiscard]] Ptr<T> GetServiceCachedPtr(Allocator& allocator = AllocatorManager::CurrentAllocator()) const;
 };
 
 /// Finds values in an allocator by their type: `allocator.Services().GetService<World>()`. It has nothing to do with
@@ -39,6 +61,10 @@ public:
 
     /// A further table, beside the allocator's own.
     [[nodiscard]] static ServiceLocator Create(Allocator& allocator, int32_t capacity);
+    /// The same, in the current allocator.
+    [[nodiscard]] static ServiceLocator Create(int32_t capacity) {
+        return Create(AllocatorManager::CurrentAllocator(), capacity);
+    }
 
     void RegisterService(ServiceContext context, const IndexedPtr& indexedPtr) {
         _typeToPtr.Add(_allocator, context, indexedPtr);
@@ -72,6 +98,15 @@ public:
     [[nodiscard]] T* TryGetService(ServiceContext context = ServiceContext::Create<T>()) const {
         const IndexedPtr* service = _typeToPtr.Find(_allocator, context);
         return service ? service->GetPtr<T>(_allocator) : nullptr;
+    }
+    /// The service of the type that `proxyPtr` points to.
+    template <class T, class TProxy>
+    [[nodiscard]] T& GetService(const ProxyPtr<TProxy>& proxyPtr) const {
+        return GetService<T>(proxyPtr.indexedPtr.GetTypeIndex());
+    }
+    template <class T, class TProxy>
+    [[nodiscard]] T* TryGetService(const ProxyPtr<TProxy>& proxyPtr) const {
+        return TryGetService<T>(proxyPtr.indexedPtr.GetTypeIndex());
     }
     /// Null when there is none. It resolves in the allocator that made the pointer: for a copy, the source.
     template <class T>
@@ -113,6 +148,36 @@ inline ServiceLocator ServiceLocator::Create(Allocator& allocator, int32_t capac
     ServiceLocator locator(allocator);
     locator._typeToPtr = {allocator, capacity};
     return locator;
+}
+
+inline void ServiceContext::RegisterService(const Ptr<>& ptr, Allocator& allocator) const {
+    allocator.Services().RegisterPtr(*this, ptr);
+}
+inline void ServiceContext::RegisterService(const IndexedPtr& indexedPtr, Allocator& allocator) const {
+    allocator.Services().RegisterService(*this, indexedPtr);
+}
+inline void ServiceContext::RemoveService(Allocator& allocator) const {
+    allocator.Services().RemoveService(*this);
+}
+template <class T>
+T& ServiceContext::GetService(Allocator& allocator) const {
+    return allocator.Services().GetService<T>(*this);
+}
+template <class T>
+T* ServiceContext::TryGetService(Allocator& allocator) const {
+    return allocator.Services().TryGetService<T>(*this);
+}
+template <class T>
+T* ServiceContext::GetServicePtr(Allocator& allocator) const {
+    return allocator.Services().GetServicePtr<T>(*this);
+}
+template <class T>
+IndexedPtr ServiceContext::GetServiceIndexedPtr(Allocator& allocator) const {
+    return allocator.Services().GetServiceIndexedPtr<T>(*this);
+}
+template <class T>
+Ptr<T> ServiceContext::GetServiceCachedPtr(Allocator& allocator) const {
+    return allocator.Services().GetServiceCachedPtr<T>(*this);
 }
 
 }  // namespace Corvantis::MemoryAllocator

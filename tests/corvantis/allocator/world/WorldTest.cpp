@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "corvantis/allocator/collections/ServiceLocatorExt.h"
 #include "corvantis/allocator/heap/StreamBuffer.h"
 #include "corvantis/allocator/world/DestroyExt.h"
 #include "corvantis/allocator/world/DestroySystem.h"
@@ -14,6 +15,7 @@ using namespace Corvantis::NewWorld;
 using namespace Corvantis::TypeIndexer;
 using namespace DestroyExt;
 using Corvantis::Messenger;
+using namespace Corvantis::MemoryAllocator;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -123,6 +125,37 @@ TEST_F(AllocatorWorld, RunsThroughItsLifeInOrder) {
     EXPECT_THAT(Trace(), ElementsAre("part", "local", "late", "start", "started", "once", "dispose", "disposed"));
     EXPECT_FALSE(allocator.IsValid());
     EXPECT_EQ(AllocatorManager::CurrentAllocatorPtr(), nullptr);
+}
+
+TEST_F(AllocatorWorld, ItsServicesAreReachedByItsIdByAProxyAndByAKeyInTheCurrentAllocator) {
+    const AllocatorId id = allocator.Id();
+    HealSystem& system = allocator.Services().GetService<HealSystem>();
+    const ProxyPtr<IWorldSystemProxy> proxy(ServiceLocatorExt::GetServiceIndexedPtr<HealSystem>(id));
+    EXPECT_EQ(&ServiceLocatorExt::GetService<HealSystem>(id), &system);
+    EXPECT_EQ(&ServiceLocatorExt::GetService<HealSystem>(allocator, proxy), &system);
+    EXPECT_EQ(ServiceLocatorExt::GetServicePtr<HealSystem>(id), &system);
+    Ptr<HealSystem> cached;
+    ServiceLocatorExt::GetService(id, cached);
+    EXPECT_EQ(cached.GetPtr(allocator), &system);
+    EXPECT_THROW(std::ignore = ServiceLocatorExt::GetService<HealSystem>(AllocatorId(0, 999)), ArgumentException);
+
+    const auto health = [](int value) {
+        Health result;
+        result.value = value;
+        return result;
+    };
+    const AllocatorScope scope(allocator);
+    const ServiceContext key = ServiceContext::Create<Health, Mourner>();
+    key.RegisterService(allocator.AllocValue(health(7)));
+    EXPECT_EQ(key.GetService<Health>().value, 7);
+    EXPECT_EQ(ServiceLocatorExt::TryGetService<Health>(id), nullptr) << "that key has no context";
+    key.RemoveService();
+    EXPECT_EQ(key.TryGetService<Health>(), nullptr);
+
+    ServiceLocator further = ServiceLocator::Create(8);
+    further.RegisterService<Health>(allocator.AllocValue(health(9)));
+    EXPECT_EQ(further.GetService<Health>().value, 9);
+    EXPECT_EQ(allocator.Services().TryGetService<Health>(), nullptr);
 }
 
 TEST_F(AllocatorWorld, KeepsItsStoredNumbers) {
