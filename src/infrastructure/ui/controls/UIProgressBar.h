@@ -11,6 +11,9 @@ public:
     /// Its fill amount is the progress. Unless set, that of its part "Fill", or else the first on its object or below.
     Handle<Engine::Image> image;
 
+    /// A bar opens and closes at once: its one animation is the fill's, which its own animator plays.
+    [[nodiscard]] bool UseAnimations() const override { return false; }
+
     void OnContentLoaded() override;
 
     REFLECT(UIProgressBarLayout, (UIBaseLayout), image)

@@ -8,6 +8,7 @@ using namespace Engine;
 using WidgetAnimationType::SPINNING;
 
 UISpinnerLayout::UISpinnerLayout() {
+    useAnimations = true;
     auto turn = std::make_unique<RotateAnimationTween>();
     turn->startValue = Vec3(0);
     turn->duration = 2.5f;

@@ -3,7 +3,7 @@
 namespace Infrastructure {
 
 bool UIBaseLayout::HasAnimations() const {
-    return useAnimations && (!openingSequence.IsEmpty() || !closingSequence.IsEmpty() || !customSequences.empty());
+    return UseAnimations() && (!openingSequence.IsEmpty() || !closingSequence.IsEmpty() || !customSequences.empty());
 }
 
 void UIBaseLayout::OnContentLoaded() {

@@ -28,8 +28,9 @@ class UIBaseLayout : public Engine::UIBehaviour {
 public:
     /// The widget's root; its own rect unless set.
     Handle<Engine::RectTransform> rectTransform;
-    /// When off, the three below are ignored. Every kind has this field: don't declare it again.
-    bool useAnimations = true;
+    /// When off, the three below are ignored. Off unless the kind turns it on for its own; every kind has this field:
+    /// don't declare it again.
+    bool useAnimations = false;
     AuthoredSequence openingSequence;
     AuthoredSequence closingSequence;
     /// In content `{"state/passed": […]}`. An override adds to them, and of two with one key the later plays.
@@ -40,7 +41,7 @@ public:
     Event<> TransformParentChanged;
     Event<> CanvasGroupChanged;
 
-    [[nodiscard]] bool UseAnimations() const { return useAnimations; }
+    [[nodiscard]] virtual bool UseAnimations() const { return useAnimations; }
     /// Whether it has anything for an animator to play.
     [[nodiscard]] bool HasAnimations() const;
 

@@ -11,6 +11,8 @@ public:
     /// Optional. A click on it asks for the panel to be closed.
     Handle<Engine::Button> close;
 
+    UIPanelLayout() { useAnimations = true; }
+
     REFLECT(UIPanelLayout, (UIBaseContainerLayout), close)
 };
 

@@ -12,6 +12,8 @@ public:
     Handle<Engine::Canvas> canvas;
     Handle<Engine::GraphicRaycaster> raycaster;
 
+    UIBaseScreenLayout() { useAnimations = true; }
+
     void OnContentLoaded() override {
         UIBaseContainerLayout::OnContentLoaded();
         canvas = GetComponent<Engine::Canvas>();

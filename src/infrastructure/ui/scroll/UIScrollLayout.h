@@ -134,8 +134,6 @@ public:
     ActionOf<const Engine::PointerEventData&> beginDrag;
     ActionOf<const Engine::PointerEventData&> endedDrag;
 
-    UIScrollLayout() { useAnimations = false; }
-
     /// Builds the container and the spacers, once.
     void Initialize();
 

@@ -4,11 +4,9 @@
 
 namespace Infrastructure {
 
-/// The base of the layout of every tab. Unlike other layouts, it must set `useAnimations` for its own to be played.
+/// The base of the layout of every tab. Unlike those of windows and screens, it must set `useAnimations` for its own
+/// to be played.
 class UIBaseTabLayout : public UIBaseContainerLayout {
-public:
-    UIBaseTabLayout() { useAnimations = false; }
-
     REFLECT(UIBaseTabLayout, (UIBaseContainerLayout))
 };
 

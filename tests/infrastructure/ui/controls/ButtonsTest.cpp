@@ -13,7 +13,8 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr const char* BUTTON = R"({"Image": {}, "UILabeledButton": {"icon": "#Icon", "customSequences": {
+constexpr const char* BUTTON =
+    R"({"Image": {}, "UILabeledButton": {"icon": "#Icon", "useAnimations": true, "customSequences": {
         "style/green": {"$type": "GraphicColorAnimationTween", "color": "#00FF00"},
         "style/default": {"$type": "GraphicColorAnimationTween", "color": "#FFFFFF"}}},
     "children": {"Icon": {"Image": {"sprite": "ui/controls/Check"}}, "Caption": {"LocalizedLabel": {"key": "button_info"}}}})";

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/core/CanvasGroup.h"
 #include "infrastructure/ui/controls/JoystickWidget.h"
+#include "infrastructure/ui/controls/UIBackground.h"
 #include "infrastructure/ui/controls/UIDropdownWidget.h"
 #include "infrastructure/ui/controls/UIInputFieldWidget.h"
 #include "infrastructure/ui/controls/UIProgressBar.h"
@@ -30,6 +32,40 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ControlsTest, OnlyKindsThatOfferSequencesPlayThemAndMostOnlyWhenAsked) {
+    const struct {
+        const char* kind;
+        const char* flag;
+        bool animated;
+    } cases[] = {
+        {"UIBackgroundLayout", "", false},
+        {"UIBackgroundLayout", R"("useAnimations": true,)", true},
+        {"UIToggleGroupLayout", "", false},
+        {"UILabeledButton", "", false},
+        {"UISpinnerLayout", "", true},
+        {"UISpinnerLayout", R"("useAnimations": false,)", false},
+        {"UIProgressBarLayout", R"("useAnimations": true,)", false},
+    };
+    for (const auto& c : cases) {
+        const SceneObject& object = Build(fmt::format(R"({{"CanvasGroup": {{}}, "Image": {{}}, "{}": {{{}
+            "openingSequence": {{"$type": "CanvasGroupAlphaAnimationTween", "startAlpha": 0, "alpha": 1}}}}}})",
+                                                      c.kind, c.flag));
+        EXPECT_EQ(object.GetComponent<UIBaseLayout>()->HasAnimations(), c.animated) << c.kind << " " << c.flag;
+    }
+
+    const char* fading = R"({{"CanvasGroup": {{}}, "UIBackgroundLayout": {{{}
+        "openingSequence": {{"$type": "CanvasGroupAlphaAnimationTween", "startAlpha": 0, "alpha": 1, "duration": 1}}}}}})";
+    const auto plain = Make<UIBackground>(fmt::format(fmt::runtime(fading), ""));
+    const auto fades = Make<UIBackground>(fmt::format(fmt::runtime(fading), R"("useAnimations": true,)"));
+    EXPECT_EQ(plain->Animator(), nullptr);
+    EXPECT_NE(fades->Animator(), nullptr);
+    plain->SetActive(true);
+    fades->SetActive(true);
+    engine.Run(0.5f);
+    EXPECT_EQ(plain->Root()->GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_NEAR(fades->Root()->GetComponent<CanvasGroup>()->Alpha(), 0.5f, 0.05f);
+}
 
 TEST_F(ControlsTest, ASpinnerTurnsUntilAnyRequesterHidesIt) {
     const auto spinner = Make<UISpinner>(R"({"UISpinnerLayout": {}})");

@@ -43,7 +43,7 @@ protected:
         engine.WriteContent("Layer.template.json", R"({"RectTransform": {}, "UILayerLayout": {}})");
         engine.WriteContent("Extra.template.json", "{}");
         engine.WriteContent("Shop_Panel.template.json", R"({"RectTransform": {},
-            "UIBackgroundLayout": {"closingSequence": {"$type": "ScaleAnimationTween"}},
+            "UIBackgroundLayout": {"useAnimations": true, "closingSequence": {"$type": "ScaleAnimationTween"}},
             "children": {"Child": {"UIBackgroundLayout": {}}}})");
         InstallEntries(R"([{"$type": "UILayerAsset",
                             "entry": {"id": "Windows", "value": {"sortOrder": 20, "template": "Layer"}}}])");
