@@ -9,6 +9,9 @@
 using namespace Corvantis;
 using namespace Ostrevan;
 
+TestBackend::TestBackend(TestServer::Scheme scheme)
+    : _server([this](const TestServer::Request& request) { return Answer(request); }, scheme) {}
+
 TestBackend::Account TestBackend::GetAccount() const {
     const std::scoped_lock lock(_mutex);
     return _account;

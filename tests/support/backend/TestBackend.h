@@ -29,6 +29,9 @@ public:
     /// Changes the reply after the request has had its effect.
     using Tamper = std::function<void(TestServer::Reply& reply)>;
 
+    /// Plain HTTP serves the game's own executable.
+    explicit TestBackend(TestServer::Scheme scheme = TestServer::Scheme::Https);
+
     [[nodiscard]] const TestServer& Server() const { return _server; }
     [[nodiscard]] const Corvantis::AesParameters& EventsKey() const { return _eventsKey; }
 
@@ -50,5 +53,5 @@ private:
     mutable std::mutex _mutex;
     Account _account;
     Tamper _tamper;
-    TestServer _server{[this](const TestServer::Request& request) { return Answer(request); }};
+    TestServer _server;
 };

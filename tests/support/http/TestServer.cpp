@@ -52,10 +52,16 @@ void Write(const TestServer::Reply& reply, httplib::Response& response) {
 }  // namespace
 
 struct TestServer::State {
+    explicit State(Scheme scheme)
+        : isSecure(scheme == Scheme::Https),
+          server(isSecure ? std::make_unique<httplib::SSLServer>(certificate.get(), key.get())
+                          : std::make_unique<httplib::Server>()) {}
+
     Handler handler;
     Key key{EVP_EC_gen("P-256"), EVP_PKEY_free};
     CertificateHandle certificate = SignOwnCertificate(key.get());
-    httplib::SSLServer server{certificate.get(), key.get()};
+    bool isSecure;
+    std::unique_ptr<httplib::Server> server;
     int port = 0;
 
     std::mutex mutex;
@@ -80,28 +86,28 @@ std::optional<std::string> TestServer::Request::Header(std::string_view name) co
     return Engine::HttpResponse{.headers = headers}.Header(name);
 }
 
-TestServer::TestServer(Handler handler) : _state(std::make_unique<State>()) {
+TestServer::TestServer(Handler handler, Scheme scheme) : _state(std::make_unique<State>(scheme)) {
     State& state = *_state;
     state.handler = std::move(handler);
     const auto serve = [&state](const httplib::Request& request, httplib::Response& response) {
         Write(state.Answer(request), response);
     };
-    state.server.Get(".*", serve).Put(".*", serve);
+    state.server->Get(".*", serve).Put(".*", serve);
 
-    state.port = state.server.bind_to_any_port(HOST);
+    state.port = state.server->bind_to_any_port(HOST);
     if (state.port < 0) throw IOException("The test server found no free port.");
-    state.listener = std::jthread([&state] { state.server.listen_after_bind(); });
+    state.listener = std::jthread([&state] { state.server->listen_after_bind(); });
     // A server that is not yet running cannot be stopped.
-    while (!state.server.is_running()) std::this_thread::yield();
+    while (!state.server->is_running()) std::this_thread::yield();
 }
 
 TestServer::~TestServer() {
     _state->stop.request_stop();
-    _state->server.stop();
+    _state->server->stop();
 }
 
 std::string TestServer::Url() const {
-    return std::string("https://") + HOST + ":" + std::to_string(_state->port);
+    return std::string(_state->isSecure ? "https://" : "http://") + HOST + ":" + std::to_string(_state->port);
 }
 
 std::string TestServer::Certificate() const {

@@ -10,9 +10,12 @@
 #include "engine/http/HttpMessage.h"
 
 /// A real HTTPS server on the loopback address, with a certificate of its own making. Clients refuse it until it is
-/// trusted: `HttpClient::TrustOnly(server.Certificate())`.
+/// trusted: `HttpClient::TrustOnly(server.Certificate())`. In plain HTTP it serves another process, such as the game's
+/// executable, which trusts no certificate of a test.
 class TestServer {
 public:
+    enum class Scheme { Https, Http };
+
     struct Request {
         std::string method;
         /// The path and the query, as they were sent.
@@ -36,7 +39,7 @@ public:
     /// Runs on one of the server's threads, one call at a time.
     using Handler = std::function<Reply(const Request&)>;
 
-    explicit TestServer(Handler handler);
+    explicit TestServer(Handler handler, Scheme scheme = Scheme::Https);
     ~TestServer();
 
     /// Scheme, host and port, without a trailing slash.
