@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "corvantis/messaging/Messenger.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
+#include "game/messages/Messages.h"
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
@@ -48,6 +50,7 @@ LocalGameHandler::LocalGameHandler() {
         _subscriptions += event->SubscribeScoped({this, &LocalGameHandler::OnOnlineSignIn});
     }
     _subscriptions += AuthManager::OFFLINE_SIGN_IN_EVENT().SubscribeScoped({this, &LocalGameHandler::OnOfflineSignIn});
+    _subscriptions += Messenger::SubscribeScoped<SignInStartMessage>({this, &LocalGameHandler::OnSignInStart});
     _subscriptions += Generic::EngineEventHandler::UpdateEvent().SubscribeScoped({this, &LocalGameHandler::Update});
     _subscriptions += Engine::Application::Quitting().Subscribe(this, &LocalGameHandler::OnQuitting);
 
@@ -65,7 +68,12 @@ void LocalGameHandler::AddEvent(const IGameModelChangeEvent& changeEvent) {
     _eventPriority = std::max(_eventPriority, changeEvent.GetEventPriority());
 }
 
+void LocalGameHandler::OnSignInStart(const SignInStartMessage&) {
+    _isSigningIn = true;
+}
+
 void LocalGameHandler::OnOnlineSignIn(const AuthInfo& authInfo) {
+    _isSigningIn = false;
     if (!authInfo.authorizationSuccess) return;
     _tasks.Run(authInfo.connectionSuccess ? InitializeOnline() : RestoreOfflineSave());
 }
@@ -191,7 +199,9 @@ void LocalGameHandler::SetQueueAside() {
         IGameModelChangeEvent& changeEvent = *_eventsToCache[index];
         // As it will be numbered once it is applied, unless a sign-in puts earlier events before it.
         changeEvent.SetIndex(_cachedEventsCount + static_cast<int>(index));
-        Log::Catching([&] { _journal.SetAside(MetaJson::Write(changeEvent), _isOnline); });
+        // A sign-in sends the online list, so what comes meanwhile goes beside that list too: the next start then sends
+        // it after the list, if this run does not live to.
+        Log::Catching([&] { _journal.SetAside(MetaJson::Write(changeEvent), _isOnline || _isSigningIn); });
     }
     _eventsNotSetAside = 0;
     _journal.WriteAside();

@@ -19,6 +19,7 @@ class GameModelConfig;
 namespace GameMeta {
 
 struct AuthInfo;
+struct SignInStartMessage;
 class SyncGuard;
 
 /// Makes progress last. It keeps the device's own copy of the model; once a frame it applies the events that the holder
@@ -26,7 +27,7 @@ class SyncGuard;
 ///
 /// Making one loads the saves and, some frames later, gives the holder its first model. It goes online by itself after
 /// a successful sign-in, and offline again when a sync fails. It needs the `GameMetaSettingsConfig` to be registered,
-/// `RegisterInteropTypes` and a data folder. There is one per process.
+/// the `Messenger`, `RegisterInteropTypes` and a data folder. There is one per process.
 class LocalGameHandler final : public IChangeEventQueue {
 public:
     /// Seconds of game time that a batch waits at least, unless one of its events is urgent.
@@ -46,6 +47,7 @@ public:
     void AddEvent(const Ostrevan::IGameModelChangeEvent& changeEvent) override;
 
 private:
+    void OnSignInStart(const SignInStartMessage& message);
     void OnOnlineSignIn(const AuthInfo& authInfo);
     void OnOfflineSignIn(const AuthInfo& authInfo);
     void OnQuitting();
@@ -89,6 +91,8 @@ private:
 
     bool _isInitialized = false;
     bool _isOnline = false;
+    /// From the start of a sign-in's flow until its outcome is heard.
+    bool _isSigningIn = false;
 
     Subscriptions _subscriptions;
     TaskScope _tasks;

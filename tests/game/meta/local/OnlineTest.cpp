@@ -301,12 +301,12 @@ TEST_F(OnlineTest, NeitherAFrameNorQuittingWaitsForTheNetworkNorLosesWhatCameMea
 
         EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
         EXPECT_EQ(GameRun::Earned(), 5);
-        if (atSignIn) continue;
 
-        // The backend has the first line, though its answer never came, and gets the second.
+        // The backend gets the second line at the next sign-in. Syncing, it has the first, though its answer never
+        // came; signing in, the first was played offline before, which no later run uploads.
         run->SignIn();
-        EXPECT_EQ(BackendEarned(), 5);
-        EXPECT_EQ(GameRun::Earned(), 5);
+        EXPECT_EQ(BackendEarned(), atSignIn ? 4 : 5);
+        EXPECT_EQ(GameRun::Earned(), atSignIn ? 4 : 5);
     }
 }
 
