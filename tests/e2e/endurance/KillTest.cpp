@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -9,13 +11,19 @@
 #include <sys/wait.h>
 
 #include "corvantis/services/ServiceLocator.h"
+#include "game/meta/cache/SyncGuard.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/local/LocalGameHandler.h"
+#include "game/meta/options/FixedTokenSignIn.h"
+#include "game/meta/remote/BackendSettings.h"
 #include "game/screens/common/EntryIds.h"
 #include "infrastructure/ui/screens/UIScreenDispatcher.h"
 #include "infrastructure/ui/widgets/UILayoutWidget.h"
 #include "interop/model/GameModel.h"
+#include "interop/rules/GameModelConfig.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Text.h"
+#include "support/backend/TestBackend.h"
 #include "support/core/TempDirectory.h"
 #include "support/desktop/VirtualDesktop.h"
 #include "support/game/GameHarness.h"
@@ -53,14 +61,35 @@ struct Progress {
     }
 };
 
-/// The progress that the game finds in the folder when it starts, read as the game reads it.
-Progress Recorded(const Path& folder, std::vector<std::string>& errors) {
+/// What the game needs to sign in to a backend on this machine, as a developer gives it.
+struct Account {
+    static constexpr const char* TOKEN = "developer-token";
+    static constexpr const char* DEVICE_ID_KEY = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
+
+    [[nodiscard]] static std::vector<std::string> Environment(const TestBackend& backend) {
+        return {"OSTREVAN_BACKEND=" + backend.Server().Url(), std::string("OSTREVAN_DEV_TOKEN=") + TOKEN,
+                std::string("OSTREVAN_DEVICE_ID_KEY=") + DEVICE_ID_KEY};
+    }
+};
+
+/// The progress that the game finds in the folder when it starts, read as the game reads it. With a backend, once the
+/// sign-in and the syncs that it brings are over.
+Progress Recorded(const Path& folder, std::vector<std::string>& errors, const TestBackend* backend = nullptr) {
     GameHarness game{folder};
+    if (backend) {
+        GameMeta::BackendSettings::Current().hostPath = backend->Server().Url();
+        GameMeta::BackendSettings::Current().deviceIdEncryptionKey = Account::DEVICE_ID_KEY;
+        GameMeta::FixedTokenSignIn::Install(Account::TOKEN);
+    }
     game.Launch();
-    game.WaitFor("the battle or the menu", [] {
+    game.WaitFor("the battle or the menu", [backend] {
         const auto* screens = ServiceLocator<Infrastructure::UIScreenDispatcher>::Instance();
         Infrastructure::IScreen* screen = screens ? screens->Current() : nullptr;
         if (!screen || !screen->Widget().Open()) return false;
+        if (backend) {
+            const auto* handler = ServiceLocator<GameMeta::LocalGameHandler>::Instance();
+            if (!handler || !handler->IsOnline() || !GameMeta::SyncGuard::TryTake()) return false;
+        }
         return screen->EntryId() == GameUI::ScreenType::HUD || screen->EntryId() == GameUI::ScreenType::MAIN_MENU;
     });
     const Progress found = Progress::Of(GameMeta::GameModelHandler::RequireGameModel());
@@ -69,8 +98,73 @@ Progress Recorded(const Path& folder, std::vector<std::string>& errors) {
     return found;
 }
 
+/// Puts the game's rules in force in this process, by which the backend applies what it gets: a game on a folder of its
+/// own, which stands still meanwhile.
+class RulesInForce {
+public:
+    explicit RulesInForce(const Path& folder) : _game(folder) {
+        _game.Launch();
+        _game.WaitFor("the rules", [] { return ServiceLocator<const Ostrevan::GameModelConfig>::HasInstance(); });
+    }
+
+private:
+    GameHarness _game;
+};
+
 /// Thrown when the moment of the kill has come.
 struct TimeIsUp {};
+
+/// Holds the backend's replies as long as a round asks, and remembers when each held request came.
+class HeldReplies {
+public:
+    explicit HeldReplies(TestBackend& backend) : _backend(backend) {
+        backend.SetTamper([this](TestServer::Reply& reply) {
+            const std::scoped_lock lock(_mutex);
+            if (_seconds <= 0) return;
+            reply.delay = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(_seconds));
+            _arrivals.push_back(Clock::now());
+        });
+    }
+    ~HeldReplies() { _backend.SetTamper({}); }
+    HeldReplies(const HeldReplies&) = delete;
+
+    /// From now on, and forgets the requests held before; 0 holds none.
+    void Hold(float seconds) {
+        const std::scoped_lock lock(_mutex);
+        _seconds = seconds;
+        _arrivals.clear();
+    }
+
+    [[nodiscard]] std::optional<Clock::time_point> Arrival(size_t index) const {
+        const std::scoped_lock lock(_mutex);
+        return index < _arrivals.size() ? std::optional(_arrivals[index]) : std::nullopt;
+    }
+
+    [[nodiscard]] bool IsHolding() const {
+        const std::scoped_lock lock(_mutex);
+        return !_arrivals.empty() && Clock::now() < _arrivals.back() + ToDuration(_seconds);
+    }
+
+private:
+    TestBackend& _backend;
+    mutable std::mutex _mutex;
+    float _seconds = 0;
+    std::vector<Clock::time_point> _arrivals;
+};
+
+/// The moment of a kill: a drawn time, or sooner, a drawn while after one of the held requests came. The player brings
+/// it forward to just after a win that it asks for while a reply is held.
+struct KillMoment {
+    Clock::time_point latest;
+    const HeldReplies* holds = nullptr;
+    size_t hold = 0;
+    float into = 0;
+
+    [[nodiscard]] Clock::time_point Next() const {
+        const auto arrival = holds ? holds->Arrival(hold) : std::nullopt;
+        return arrival ? std::min(latest, *arrival + ToDuration(into)) : latest;
+    }
+};
 
 /// What the game writes to its output: its state changes, its battles' starts and its errors.
 class GameLog {
@@ -101,6 +195,13 @@ public:
     }
     [[nodiscard]] bool IsInMenu() const { return State().first == "MainMenu"; }
 
+    /// The lines that hold the text.
+    [[nodiscard]] int Count(std::string_view text) const {
+        return static_cast<int>(std::ranges::count_if(Text::Split(Contents(), '\n'), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
     [[nodiscard]] std::string Tail() const {
         const std::string text = Contents();
         size_t start = text.size();
@@ -130,8 +231,8 @@ private:
 /// clock, so the game is killed wherever it is at the moment drawn.
 class Player {
 public:
-    Player(const VirtualDesktop& desktop, const GameLog& log, Random& chance, Clock::time_point killAt)
-        : _desktop(desktop), _log(log), _chance(chance), _killAt(killAt) {}
+    Player(const VirtualDesktop& desktop, const GameLog& log, Random& chance, KillMoment kill)
+        : _desktop(desktop), _log(log), _chance(chance), _kill(kill) {}
 
     /// Until the time is up. Coming back to the menu, it may fight first and spend after the win.
     void Play() {
@@ -154,6 +255,9 @@ public:
 
     /// Those that reached the menu by its clicks.
     int victories = 0;
+    /// When it asked the console for a win, and how often while a reply was held.
+    std::vector<Clock::time_point> winsAsked;
+    int heldWins = 0;
 
 private:
     static constexpr IVec2 LEVEL_UP_CARD{270, 520};
@@ -183,6 +287,12 @@ private:
             Pause(0.5f);
         }
         Click({270, 433});  // Core/Game/Win Game, which closes the console
+        winsAsked.push_back(Clock::now());
+        if (_kill.holds && _kill.holds->IsHolding() && !_heldWin) {
+            // Long enough for the victory to be queued, and before the held reply comes.
+            _heldWin = Clock::now() + std::chrono::milliseconds(1200);
+            ++heldWins;
+        }
         Pause(1.2f);
         for (int attempt = 0; attempt < 3 + CONSOLE_LEVELS * 2 && !_log.IsInMenu(); ++attempt) {
             // The levels ask for their upgrades over the victory's window.
@@ -275,15 +385,23 @@ private:
         Step([&] { _desktop.Click(point); });
     }
 
+    [[nodiscard]] Clock::time_point KillAt() const {
+        return _heldWin ? std::min(_kill.Next(), *_heldWin) : _kill.Next();
+    }
+
     void Step(const auto& action) {
-        if (Clock::now() >= _killAt) throw TimeIsUp();
+        if (Clock::now() >= KillAt()) throw TimeIsUp();
         action();
     }
 
     void Pause(float seconds) {
+        // A held request may come meanwhile and bring the kill forward.
+        constexpr auto LOOK_AGAIN = std::chrono::milliseconds(50);
         const auto end = Clock::now() + ToDuration(seconds);
-        std::this_thread::sleep_until(std::min(end, _killAt));
-        if (Clock::now() >= _killAt) throw TimeIsUp();
+        do {
+            std::this_thread::sleep_until(std::min({end, KillAt(), Clock::now() + LOOK_AGAIN}));
+            if (Clock::now() >= KillAt()) throw TimeIsUp();
+        } while (Clock::now() < end);
     }
 
     /// Whether it came in time.
@@ -299,37 +417,73 @@ private:
     const VirtualDesktop& _desktop;
     const GameLog& _log;
     Random& _chance;
-    Clock::time_point _killAt;
+    KillMoment _kill;
+    std::optional<Clock::time_point> _heldWin;
 };
 
 /// Kills the real executable with SIGKILL at random moments while a person at its window earns and spends, and starts
-/// it again each time on what it left: the game must find its progress whole, and no less than the last start found.
+/// it again each time on what it left: the game must find its progress whole, and no less than the last start found
+/// with the victories since. Online, it syncs with a backend that holds its replies in every other round, and a kill
+/// in such a round comes while the sign-in or a later sync is held; the backend must end up with each event once.
 /// KILL_ROUNDS and KILL_SEED make a longer run; KILL_DISPLAY is the X display that it takes.
-TEST(Killed, StartsAgainWithItsRecordedProgress) {
+class Killed : public testing::TestWithParam<bool> {
+protected:
+    [[nodiscard]] static bool IsOnline() { return GetParam(); }
+};
+
+TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     ASSERT_TRUE(File::Exists(OSTREVAN_EXECUTABLE)) << "Build the game first: " << OSTREVAN_EXECUTABLE;
-    const VirtualDesktop desktop(FromEnvironment("KILL_DISPLAY", 57), WINDOW);
+    const VirtualDesktop desktop(FromEnvironment("KILL_DISPLAY", IsOnline() ? 58 : 57), WINDOW);
     const TempDirectory folder;
     const Path data = folder / "data";
     const TempDirectory newPlayer;
-    const int rounds = FromEnvironment("KILL_ROUNDS", 4);
+    const int rounds = FromEnvironment("KILL_ROUNDS", IsOnline() ? 3 : 4);
     const int seed = FromEnvironment("KILL_SEED", 1);
     Random chance(static_cast<uint64_t>(seed));
+    std::optional<TestBackend> backend;
+    std::optional<HeldReplies> holds;
+    std::vector<std::string> environment{desktop.Variable(), "ALSOFT_DRIVERS=null"};
+    if (IsOnline()) {
+        backend.emplace(TestServer::Scheme::Http);
+        holds.emplace(*backend);
+        for (std::string& variable : Account::Environment(*backend)) environment.push_back(std::move(variable));
+    }
+    const TestBackend* signInTo = backend ? &*backend : nullptr;
     std::vector<std::string> errors;
     const Progress first = Recorded(newPlayer.GetPath(), errors);
     ASSERT_THAT(errors, testing::IsEmpty());
     Progress last = first;
     int victories = 0;
+    int wins = 0;
+    int heldKills = 0;
+    int heldWins = 0;
 
     for (int round = 0; round < rounds; ++round) {
         const float seconds = chance.Range(0.2f, 40.f);
-        const std::string when = fmt::format("after a kill at {:.1f} s, in round {}", seconds, round);
+        KillMoment kill{.latest = Clock::now() + ToDuration(seconds)};
+        float held = 0;
+        if (IsOnline() && round % 2 == 0) {
+            // Below the game's time-out, so that a reply comes in time where the game lives on, and long enough that
+            // the first round's battle, which a new player starts at once, can be won during its sign-in.
+            held = chance.Range(12.f, 17.f);
+            kill.holds = &*holds;
+            kill.hold = static_cast<size_t>(chance.Range(0, 1));
+            // Late in the hold, so that much has come meanwhile.
+            kill.into = chance.Range(held - 3, held - 0.3f);
+        }
+        if (holds) holds->Hold(held);
+        std::optional<RulesInForce> rules;
+        if (IsOnline()) rules.emplace(newPlayer.GetPath());
+        const auto start = Clock::now();
         const GameLog log(folder / "output");
         std::string state;
+        bool wasHeld = false;
+        int accepted = 0;
         {
             ChildProcess game({OSTREVAN_EXECUTABLE, "--console", "--data-dir", data.string(), "--window",
                                fmt::format("{}x{}", WINDOW.x, WINDOW.y), "--seed", std::to_string(seed + round)},
-                              {desktop.Variable(), "ALSOFT_DRIVERS=null"}, folder / "output");
-            Player player(desktop, log, chance, Clock::now() + ToDuration(seconds));
+                              environment, folder / "output");
+            Player player(desktop, log, chance, kill);
             try {
                 player.Play();
             } catch (const TimeIsUp&) {
@@ -338,20 +492,43 @@ TEST(Killed, StartsAgainWithItsRecordedProgress) {
                        << log.Tail();
             }
             victories += player.victories;
+            heldWins += player.heldWins;
+            // Sure to be queued: those that reached the menu, and the wins that the console carried out a while ago.
+            const auto queued = Clock::now() - std::chrono::seconds(1);
+            const auto recent = std::ranges::count_if(player.winsAsked, [&](auto asked) { return asked > queued; });
+            const int carriedOut = log.Count("GameWinCheat.Execute");
+            accepted = std::max(player.victories, carriedOut - static_cast<int>(recent));
+            wins += carriedOut + log.Count("GameCompletionStatePart.WinGameStage");
             state = log.State().first;
+            wasHeld = holds && holds->IsHolding();
             const int status = game.Kill();
             ASSERT_TRUE(WIFSIGNALED(status)) << "The game ended by itself before " << seconds << " s:\n" << log.Tail();
         }
-        ASSERT_THAT(log.Errors(), testing::IsEmpty()) << "before a kill at " << seconds << " s, in round " << round;
+        const float killedAt = std::chrono::duration<float>(Clock::now() - start).count();
+        const std::string when = fmt::format("after a kill at {:.1f} s, in round {}", killedAt, round);
+        ASSERT_THAT(log.Errors(), testing::IsEmpty()) << "before a kill at " << killedAt << " s, in round " << round;
+        if (holds) holds->Hold(0);
+        rules.reset();
+        heldKills += wasHeld;
 
-        const Progress found = Recorded(data, errors);
+        const Progress found = Recorded(data, errors, signInTo);
         ASSERT_THAT(errors, testing::IsEmpty()) << when;
-        ASSERT_GE(found.victories, last.victories) << when;
+        ASSERT_GE(found.victories, last.victories + accepted) << when;
         ASSERT_GE(found.levels, last.levels) << when;
-        fmt::print("Round {}: killed at {:.1f} s in [ {} ], it starts with {} victories and {} levels.\n", round,
-                   seconds, state, found.victories, found.levels);
+        fmt::print("Round {}: killed at {:.1f} s in [ {} ]{}, it starts with {} victories and {} levels.\n", round,
+                   killedAt, state, wasHeld ? fmt::format(" while a reply was held for {:.1f} s", held) : "",
+                   found.victories, found.levels);
         std::fflush(stdout);
         last = found;
+    }
+    if (backend) {
+        // Each event once: what the device holds after its last sync, and no win that was not played.
+        const Progress synced = Progress::Of(backend->GetAccount().model.value());
+        EXPECT_EQ(synced.victories, last.victories);
+        EXPECT_EQ(synced.levels, last.levels);
+        EXPECT_LE(synced.victories, wins);
+        fmt::print("{} of {} kills came while a reply was held; {} wins were asked for while one was.\n", heldKills,
+                   rounds, heldWins);
     }
     // A long run that recorded nothing would have shown nothing.
     if (rounds >= 10) {
@@ -359,5 +536,7 @@ TEST(Killed, StartsAgainWithItsRecordedProgress) {
         EXPECT_GT(last.levels, first.levels);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, Killed, testing::Bool(), [](const auto& info) { return info.param ? "Online" : "Offline"; });
 
 }  // namespace
