@@ -13,7 +13,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/text/RichText.h"
+#include "runtime/core/Disposable.h"
 #include "runtime/core/Guid.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -119,6 +122,10 @@ int RunOnDesktop(const std::string& title, CommandLine& commandLine, int argc, c
                  const std::function<void(DesktopHost& host)>& play) {
     HostOptions options;
     options.AddTo(commandLine);
+    // A terminal or a file would show the tags of coloured lines as they stand; the developer console, a listener,
+    // still draws them.
+    Log::SetPrintFilter(&RichText::Strip);
+    const ScopeExit plainAgain([] { Log::SetPrintFilter(nullptr); });
     int failure = EXIT_USAGE;
     try {
         if (!commandLine.Parse(argc, argv)) return EXIT_SUCCESS;

@@ -15,12 +15,14 @@ namespace {
 struct Sink {
     Event<const LogEntry&> written;
     std::optional<LogLevel> printLevel = LogLevel::Info;
+    std::string (*printFilter)(std::string_view) = nullptr;
     bool isNotifying = false;
 };
 
-void Print(const LogEntry& entry) {
+void Print(const LogEntry& entry, const Sink& sink) {
     constexpr std::string_view PREFIXES[] = {"", "warning: ", "error: ", "exception: "};
-    const std::string line = fmt::format("{}{}{}\n", PREFIXES[static_cast<int>(entry.level)], entry.message,
+    const std::string line = fmt::format("{}{}{}\n", PREFIXES[static_cast<int>(entry.level)],
+                                         sink.printFilter ? sink.printFilter(entry.message) : entry.message,
                                          entry.context.empty() ? "" : " (" + entry.context + ")");
     std::FILE* stream = entry.level == LogLevel::Info ? stdout : stderr;
     std::fwrite(line.data(), 1, line.size(), stream);
@@ -32,7 +34,7 @@ void Print(const LogEntry& entry) {
 void Write(LogLevel level, std::string_view message, std::string_view context) {
     Sink& sink = Static<Sink>();
     const LogEntry entry{level, std::string(message), std::string(context)};
-    if (sink.printLevel && level >= *sink.printLevel) Print(entry);
+    if (sink.printLevel && level >= *sink.printLevel) Print(entry, sink);
 
     if (std::exchange(sink.isNotifying, true)) return;
     const ScopeExit done([&sink] { sink.isNotifying = false; });
@@ -65,6 +67,10 @@ void SetPrintLevel(LogLevel level) {
 
 void DisablePrinting() {
     Static<Sink>().printLevel.reset();
+}
+
+void SetPrintFilter(std::string (*filter)(std::string_view message)) {
+    Static<Sink>().printFilter = filter;
 }
 
 }  // namespace Log

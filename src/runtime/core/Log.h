@@ -34,6 +34,9 @@ void Exception(const std::exception_ptr& error, std::string_view context = {});
 /// Lines below this level are not printed; listeners still get them.
 void SetPrintLevel(LogLevel level);
 void DisablePrinting();
+/// What a printed message goes through first, such as one that takes out the markup that only a drawn text can show.
+/// Listeners still get the message as it was written. Null prints it as it stands.
+void SetPrintFilter(std::string (*filter)(std::string_view message));
 
 /// Runs a callback whose failure must not stop its caller, and logs that failure.
 template <class Function>

@@ -14,6 +14,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Static.h"
 #include "support/core/TempDirectory.h"
@@ -93,6 +94,30 @@ TEST_F(DesktopTest, EveryWayToEndShutsDownInOrder) {
         EXPECT_EQ(Time::FrameCount(), 1);
         EXPECT_THAT(File::ReadAllText(folder / "ostrevan/preferences.json"), HasSubstr("quitting destroyed"));
     }
+}
+
+TEST_F(DesktopTest, TheTerminalGetsTheLogWithoutMarkupAndListenersGetItAsWritten) {
+    std::vector<std::string> heard;
+    const Subscription listening =
+        Log::Written().Subscribe([&heard](const LogEntry& entry) { heard.push_back(entry.message); });
+    Log::SetPrintLevel(LogLevel::Info);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Launch({},
+                     [] {
+                         Log::Info("<color=#FFEB04FF>Schedule</color> <b>now</b>");
+                         Log::Error("<size=80%>1 < 2</size>");
+                         Application::Quit();
+                     }),
+              0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("Schedule now\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("error: 1 < 2\n"));
+    EXPECT_THAT(heard,
+                testing::IsSupersetOf({"<color=#FFEB04FF>Schedule</color> <b>now</b>", "<size=80%>1 < 2</size>"}));
+
+    testing::internal::CaptureStdout();
+    Log::Info("<b>after</b>");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "<b>after</b>\n") << "a game outside the host prints as written";
 }
 
 TEST_F(DesktopTest, OptionsAndSystemEventsReachTheGame) {
