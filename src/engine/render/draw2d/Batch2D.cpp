@@ -50,7 +50,7 @@ public:
           _uv(region.uv),
           _rect(rect),
           _paint(paint),
-          _flags(Color32::From({region.texture ? 0.f : 1.f, paint.greyscale ? 1.f : 0.f})),
+          _flags(Color32::From({region.texture ? 0.f : 1.f, paint.greyscale || batch._greyscale ? 1.f : 0.f})),
           _base(static_cast<uint32_t>(batch._vertices.size())) {
         JoinDraw(region.texture);
     }
@@ -129,6 +129,7 @@ void Batch2D::Begin(IVec2 targetSize) {
     _indices.clear();
     _draws.clear();
     SetTransform({});
+    SetGreyscale(false);
     Atlas::Shared().Trim();
 }
 

@@ -78,6 +78,8 @@ public:
 
     /// From the coordinates of later shapes to pixels. Its scale picks the resolution of SVG sprites and glyphs.
     void SetTransform(const Transform2D& transform);
+    /// Drains the colour from later shapes and glyphs, as `Paint::greyscale` does, whatever their paint says.
+    void SetGreyscale(bool greyscale) { _greyscale = greyscale; }
 
     /// Narrows the clip to a rectangle in PIXELS, until the matching `PopClip`.
     void PushClip(const Rect& pixels);
@@ -139,6 +141,7 @@ private:
 
     IVec2 _targetSize;
     Transform2D _transform;
+    bool _greyscale = false;
     /// Pixels to the unit, along each axis of the transform.
     Vec2 _scale{1, 1};
     std::vector<Rect> _clips{Rect()};  // the whole target first

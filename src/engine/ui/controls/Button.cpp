@@ -32,6 +32,7 @@ void Button::OnSubmit() {
 }
 
 void Button::Modify(CanvasState& state) const {
+    Selectable::Modify(state);
     if (_sunkShare <= 0) return;
     const Rect& rect = GetRectTransform().GetRect();
     if (std::min(rect.width, rect.height) >= PAGE_SIZE) return;

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/Selectable.h"
 
 #include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/Canvases.h"
 #include "engine/ui/core/EventSystem.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -38,6 +39,10 @@ void SpriteState::Apply(Graphic* graphic, SelectionState state) const {
 void Selectable::SetInteractable(bool interactable) {
     _interactable = interactable;
     RefreshState();
+}
+
+void Selectable::Modify(CanvasState& state) const {
+    if (_greyWhenNotInteractable && !_interactable) state.greyscale = true;
 }
 
 bool Selectable::IsInteractable() const {

@@ -76,6 +76,9 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
+    /// Greys out all on it while it is not interactable, if it is told to.
+    void Modify(CanvasState& state) const override;
+
     void OnCanvasGroupChanged() override { RefreshState(); }
     void OnTransformParentChanged() override { RefreshState(); }
     /// Finds the target graphic, and makes the whole rect take pointers.
@@ -98,6 +101,8 @@ private:
     void ShowState(bool instant);
 
     bool _interactable = true;
+    /// Its own flag alone counts here: a window that disarms its controls while it opens does not grey them.
+    bool _greyWhenNotInteractable = false;
     SelectableTransition _transition = SelectableTransition::ColorTint;
     ColorBlock _colors;
     SpriteState _spriteState;
@@ -108,7 +113,8 @@ private:
     bool _isPointerDown = false;
     bool _isSelected = false;
 
-    REFLECT(Selectable, (UIBehaviour), _interactable, _transition, _colors, _spriteState, _targetGraphic)
+    REFLECT(Selectable, (UIBehaviour), _interactable, _greyWhenNotInteractable, _transition, _colors, _spriteState,
+            _targetGraphic)
 };
 
 }  // namespace Engine

@@ -137,6 +137,7 @@ void DrawItem(Batch2D& batch, const CanvasItem& item) {
     const RectTransform& rect = graphic.GetRectTransform();
     const bool fills = graphic.FillsScreen();
     batch.SetTransform(fills ? Transform2D() : Transform2D::From(item.state.view * rect.LocalToWorld()));
+    batch.SetGreyscale(item.state.greyscale);
     graphic.Draw(batch, fills ? WholeScreen() : rect.GetRect(), item.state.alpha);
 }
 

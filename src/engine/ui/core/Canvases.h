@@ -13,6 +13,8 @@ class Graphic;
 /// What an object inherits on the way down from its canvas.
 struct CanvasState {
     float alpha = 1;
+    /// All below is drawn without colour.
+    bool greyscale = false;
     bool blocksRaycasts = true;
     /// In pixels.
     Rect clip;

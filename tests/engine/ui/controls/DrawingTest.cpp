@@ -5,6 +5,7 @@
 #include "engine/localization/Translations.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/scene/Camera.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -112,6 +113,39 @@ TEST_F(Drawing, MasksGroupsFillsAndSortingShowInThePixels) {
         {{275, 485}, "#00FF00", "sorted above"},
     };
     for (const auto& c : cases) EXPECT_TRUE(IsNear(pixels.Pixel(c.at), *Color::TryParse(c.color))) << c.where;
+}
+
+TEST_F(Drawing, AButtonThatCannotActIsGreyWithAllOnItUntilItCanAgain) {
+    const auto button = [](const std::string& anchor) {
+        return R"({"Rect": {"anchor": ")" + anchor + R"(", "size": 100}, "Image": {"color": "#FF0000"},
+            "Button": {"greyWhenNotInteractable": true, "interactable": false, "colors": {"disabledColor": "#FFFFFF"}},
+            "children": {"Dot": {"Rect": {"size": 40}, "Image": {"color": "#00FF00"}}}})";
+    };
+    Show(R"("Off": )" + button("BottomLeft") +
+         R"(, "Disarmed": {"CanvasGroup": {"interactable": false}, "children": {"On": )" + button("BottomRight") +
+         "}}");
+    ui.Find<Button>("On").SetInteractable(true);
+    const auto draw = [] {
+        OffscreenDisplay display;
+        display.Draw();
+        return display.ReadPixels();
+    };
+    const auto isGrey = [](Color32 pixel) { return pixel.r == pixel.g && pixel.g == pixel.b && pixel.r > 40; };
+
+    engine.Run(0.2f);
+    Bitmap pixels = draw();
+    EXPECT_TRUE(isGrey(pixels.Pixel({10, 10})));
+    EXPECT_TRUE(isGrey(pixels.Pixel({50, 50}))) << "what lies on it";
+    EXPECT_NE(pixels.Pixel({10, 10}), pixels.Pixel({50, 50})) << "greyed, not blotted out";
+    EXPECT_TRUE(IsNear(pixels.Pixel({530, 10}), *Color::TryParse("#FF0000")))
+        << "a group that disarms it greys nothing";
+    EXPECT_TRUE(IsNear(pixels.Pixel({490, 50}), *Color::TryParse("#00FF00")));
+
+    ui.Find<Button>("Off").SetInteractable(true);
+    engine.Run(0.2f);
+    pixels = draw();
+    EXPECT_TRUE(IsNear(pixels.Pixel({10, 10}), *Color::TryParse("#FF0000")));
+    EXPECT_TRUE(IsNear(pixels.Pixel({50, 50}), *Color::TryParse("#00FF00")));
 }
 
 TEST_F(Drawing, ASlicedSpriteKeepsItsBordersAndARawImageShowsItsCameraLive) {
