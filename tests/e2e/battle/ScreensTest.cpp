@@ -145,6 +145,36 @@ TEST_F(Screens, APauseStopsTheBattleUntilTheAnswer) {
     EXPECT_EQ(surrenders, 0);
 }
 
+TEST_F(Screens, SurrenderWarnsOfALossOnlyWhenThereIsOne) {
+    constexpr std::string_view LOSS =
+        "The battle will count as lost, and you will lose part of what you have collected.";
+    constexpr std::string_view NO_LOSS =
+        "The battle will count as lost, but you keep everything that you have collected.";
+    StartFighting();
+    const struct {
+        int coins;
+        std::string_view text;
+        std::string_view listed;
+    } cases[] = {
+        {0, NO_LOSS, ""},
+        // A quarter of 4 is a single coin: lost, though not worth a place in the list.
+        {4, LOSS, ""},
+        {40, LOSS, "10"},
+    };
+    int collected = 0;
+    for (const auto& c : cases) {
+        Collect("Coins", c.coins - std::exchange(collected, c.coins));
+        UI().Click("Pause");
+        UI().ClickText("Surrender");
+        if (c.coins == 0) Pictures("surrender_no_loss");
+        EXPECT_TRUE(Reads(c.text)) << c.coins;
+        EXPECT_EQ(Shows("Lost"), !c.listed.empty()) << c.coins;
+        if (!c.listed.empty()) EXPECT_EQ(TextOf("Lost/Items/Item/Tile/Count"), c.listed);
+        UI().ClickText("Fight on");
+        WaitForResume();
+    }
+}
+
 TEST_F(Screens, EachLevelGainedIsOneChoiceAndAPropertyComesBetween) {
     StartFighting();
     Part<PlayerExperienceStatePart>().LevelUp(20);

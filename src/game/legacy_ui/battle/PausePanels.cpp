@@ -61,4 +61,10 @@ void GameSpellsInfoPanel::OnEnable() {
     }
 }
 
+void LossWarningHelper::OnEnable() {
+    const int loss = losses->LargestCount();
+    text->SetKey(loss > 0 ? lossKey : noLossKey);
+    losses->GetSceneObject().SetActive(loss >= GameCollectedResourcesPanelHelper::MIN_SHOWN_COUNT);
+}
+
 }  // namespace GameUI

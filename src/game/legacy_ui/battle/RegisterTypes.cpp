@@ -21,7 +21,8 @@ void RegisterBattleScreenTypes() {
     RegisterLevelUpTypes();
     TypeModule("Game")
         .Add<AuthScreen, GameScreen, PauseScreen, DefeatScreen, VictoryScreen, StepCompleteScreen, SettingsScreen,
-             OpenSettingsHelper, GameCharacterCardInfo, SquadInfoPanel, GameSpellsInfoPanel>("GameUI");
+             OpenSettingsHelper, GameCharacterCardInfo, SquadInfoPanel, GameSpellsInfoPanel, LossWarningHelper>(
+            "GameUI");
 }
 
 }  // namespace GameUI

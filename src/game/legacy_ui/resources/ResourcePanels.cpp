@@ -1,5 +1,7 @@
 #include "game/legacy_ui/resources/ResourcePanels.h"
 
+#include <algorithm>
+
 #include "game/legacy_ui/resources/ProgressQueries.h"
 #include "game/meta/holder/GameModelHandler.h"
 #include "interop/model/GameModel.h"
@@ -37,6 +39,18 @@ void GameCollectedResourcesPanelHelper::OnEnable() {
         const int count = ShownCount(collected);
         if (resource && count >= MIN_SHOWN_COUNT) resourceAllocator.Allocate().Show(resource->icon, count);
     }
+}
+
+int GameCollectedResourcesPanelHelper::LargestCount() const {
+    const auto* run = ProgressQueries::ActiveLevel();
+    if (!run) return 0;
+
+    int largest = 0;
+    for (const auto& [id, collected] : run->ReadCollectedResources()) {
+        if (ProgressQueries::ListedResource(id.resourceIndex, resourceType))
+            largest = std::max(largest, ShownCount(collected));
+    }
+    return largest;
 }
 
 int GameCollectedResourcesPanelHelper::ShownCount(int collected) const {

@@ -38,9 +38,12 @@ public:
     Corvantis::EnumMask<GameMeta::ResourceType> resourceType;
     CountIconAllocator resourceAllocator;
 
-private:
     static constexpr int MIN_SHOWN_COUNT = 2;
 
+    /// The largest count that it has for any resource that it lists, whether or not that count is worth a place.
+    [[nodiscard]] int LargestCount() const;
+
+private:
     void OnEnable() override;
     [[nodiscard]] int ShownCount(int collected) const;
 
