@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -26,15 +28,15 @@ TEST(Campaign, ANewPlayerWhoSpendsWhatTheyEarnWinsEveryLevel) {
     std::string course;
     std::vector<int> boughtAfter;
     for (int battles = 0; battles < MOST_BATTLES && !campaign.IsWon(); ++battles) {
-        const auto [levelIndex, isWon, seconds] = campaign.PlayNext();
+        const Game::Campaign::Battle battle = campaign.PlayNext();
         // What the next battle begins with: spent as it would be.
         const int before = levels();
         Game::Spending::FillSquad();
         Game::Spending::FillDecks();
         Game::Spending::BuyUpgrades();
         boughtAfter.push_back(levels() - before);
-        course += fmt::format("{} {} at {:.0f} s, bought {}; ", levelIndex + 1, isWon ? "won" : "lost", seconds,
-                              boughtAfter.back());
+        course += fmt::format("{} {} at {:.0f} s, bought {}; ", battle.levelIndex + 1, battle.isWon ? "won" : "lost",
+                              battle.seconds, boughtAfter.back());
     }
     RecordProperty("course", course);
     EXPECT_TRUE(campaign.IsWon()) << course;
@@ -60,9 +62,50 @@ TEST(Campaign, TheLastLevelIsTooMuchForTheSquadThatANewPlayerStartsWith) {
         Game::Campaign campaign(seed);
         const int last = Corvantis::ServiceLocator<Game::GameService>::Get().Length() - 1;
         campaign.UnlockUpTo(last);
-        const auto [levelIndex, isWon, seconds] = campaign.PlayNext();
-        EXPECT_EQ(levelIndex, last);
-        EXPECT_FALSE(isWon) << "seed " << seed << ", at " << seconds << " s";
+        const Game::Campaign::Battle battle = campaign.PlayNext();
+        EXPECT_EQ(battle.levelIndex, last);
+        EXPECT_FALSE(battle.isWon) << "seed " << seed << ", at " << battle.seconds << " s";
+    }
+}
+
+/// Each seed plays the campaign through, with revives to spare. Its course, level by level, is in the test's record.
+TEST(Campaign, ASteeringPlayerWhoSpendsWinsMostLevelsAtTheFirstTry) {
+    constexpr int SEEDS = 4;
+    constexpr int REVIVES = 2;
+    std::map<int, int> revived;
+    std::string course;
+    for (uint64_t seed = 1; seed <= SEEDS; ++seed) {
+        Game::Campaign campaign(seed);
+        campaign.freeRevives = REVIVES;
+        course += fmt::format("seed {}:", seed);
+        while (!campaign.IsWon()) {
+            const Game::Campaign::Battle battle = campaign.PlayNext();
+            const auto fall = battle.timeLeftAtFirstFall;
+            course += fmt::format(" {} {} at {:.0f} s, {} revives{};", battle.levelIndex + 1,
+                                  battle.isWon ? "won" : "lost", battle.seconds, battle.revives,
+                                  fall ? fmt::format(", first fall {:.0f} s before the clock", *fall) : "");
+            ASSERT_TRUE(battle.isWon) << course;
+            revived[battle.levelIndex] += battle.revives > 0;
+            Game::Spending::FillSquad();
+            Game::Spending::FillDecks();
+            Game::Spending::BuyUpgrades();
+        }
+        course += "\n";
+    }
+    RecordProperty("course", course);
+    for (const auto& [levelIndex, seeds] : revived)
+        EXPECT_LT(seeds * 2, SEEDS) << "level " << levelIndex + 1 << " needed a revive on most seeds:\n" << course;
+}
+
+TEST(Campaign, ASquadThatStandsStillLosesEveryLevel) {
+    for (int level = 0, length = 1; level < length; ++level) {
+        Game::Campaign campaign(1);
+        length = Corvantis::ServiceLocator<Game::GameService>::Get().Length();
+        campaign.idle = true;
+        campaign.UnlockUpTo(level);
+        const auto battle = campaign.PlayNext();
+        EXPECT_EQ(battle.levelIndex, level);
+        EXPECT_FALSE(battle.isWon) << "level " << level + 1 << ", at " << battle.seconds << " s";
     }
 }
 

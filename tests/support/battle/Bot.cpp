@@ -77,7 +77,8 @@ void Bot::Act() {
     if (_ticks++ % REACTION_TICKS != 0) return;
     auto& input = BattleHarness::Part<PlayerInputSystem>();
     input.SetMovementInput(moves ? ChooseDirection() : Vec2());
-    if (BattleHarness::Part<PlayerStatePart>().squadData.IsAnyActiveSpellCastAllowed()) input.SetChangeCharacterInput();
+    if (casts && BattleHarness::Part<PlayerStatePart>().squadData.IsAnyActiveSpellCastAllowed())
+        input.SetChangeCharacterInput();
 }
 
 void Bot::ChooseUpgrades() {

@@ -18,6 +18,8 @@ public:
     explicit Bot(uint64_t seed = 0);
 
     bool moves = true;
+    /// Fires the active spell whenever it may.
+    bool casts = true;
 
     /// Ticks until the battle is decided or the time is up. It can go on afterwards: after a revive, or in a next step.
     Outcome Play(BattleHarness& battle, float maxSeconds);

@@ -1,13 +1,16 @@
 #include "support/campaign/Campaign.h"
 
 #include "engine/assets/Content.h"
+#include "game/battle/squad/PlayerStatePart.h"
 #include "game/battle/stat_info/RegisterTypes.h"
 #include "game/battle/stat_info/StatInfoConfig.h"
 #include "game/battle/world/StepChangePart.h"
 #include "game/client/GameService.h"
 #include "game/client/SpellDeckService.h"
 #include "game/config/levels/LevelConfig.h"
+#include "game/meta/holder/GameModelHandler.h"
 #include "generic/events/EngineEventHandler.h"
+#include "interop/events/LocationLevelEvents.h"
 #include "interop/model/GameModel.h"
 #include "support/battle/Bot.h"
 #include "support/campaign/Spending.h"
@@ -33,6 +36,15 @@ void GoToNextStep() {
                             handOver);
 }
 
+/// As the defeat screen's revive does, without its price.
+void Revive() {
+    using namespace Ostrevan;
+    if (!GameMeta::GameModelHandler::SendEvent(
+            ChangeActiveLevelStatusEvent(ActiveLevelStatus::Playing, EventPriority::Passive)))
+        throw Exception("The revive was refused.");
+    BattleHarness::Part<PlayerStatePart>().ReviveSquad();
+}
+
 }  // namespace
 
 Campaign::Campaign(uint64_t seed) : _seed(seed) {
@@ -45,6 +57,8 @@ Campaign::Campaign(uint64_t seed) : _seed(seed) {
 }
 
 Campaign::~Campaign() {
+    // It holds on to this flow, and would steer the next campaign's battles without hearing how they end.
+    ServiceLocator<GameService>::UnRegister();
     ServiceLocator<IGameFlow>::UnRegister(this);
 }
 
@@ -64,19 +78,32 @@ Campaign::Battle Campaign::PlayNext() {
     auto& game = Get<GameService>();
     const LevelClientModel& level = Require(game.Last(), "level");
     if (!game.Play(level)) throw Exception("The run was refused.");
-    const bool isWon = PlayRun();
-    const float seconds = GameWorld::Instance()->Time();
+    Battle battle{.levelIndex = level.Index()};
+    PlayRun(battle);
+    battle.seconds = GameWorld::Instance()->Time();
     game.Stop();
     _battle.engine.Step();
-    return {level.Index(), isWon, seconds};
+    return battle;
 }
 
-bool Campaign::PlayRun() {
+void Campaign::PlayRun(Battle& battle) {
     Bot bot(_seed++);
+    bot.moves = !idle;
+    bot.casts = !idle;
     while (true) {
         const Bot::Outcome outcome = bot.Play(_battle, PATIENCE_SECONDS);
-        if (outcome != Bot::Outcome::StepWon) return outcome == Bot::Outcome::LevelWon;
-        GoToNextStep();
+        if (outcome == Bot::Outcome::StepWon) {
+            GoToNextStep();
+        } else if (outcome == Bot::Outcome::Defeated && battle.revives < freeRevives) {
+            if (!battle.timeLeftAtFirstFall)
+                battle.timeLeftAtFirstFall =
+                    BattleHarness::Part<const LevelConfig>().levelData.winTime - GameWorld::Instance()->Time();
+            ++battle.revives;
+            Revive();
+        } else {
+            battle.isWon = outcome == Bot::Outcome::LevelWon;
+            return;
+        }
     }
 }
 

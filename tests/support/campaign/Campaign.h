@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/client/IGameFlow.h"
@@ -8,8 +9,8 @@
 namespace Game {
 
 /// The bot as a new player: it always plays the first level that it has not won, and between battles it fills its squad
-/// and decks and buys what it can, through the services that the menus use. It takes no daily reward or revive,
-/// and walks past the shop, so a real player has it easier.
+/// and decks and buys what it can, through the services that the menus use. It takes no daily reward and walks past
+/// the shop, so a real player has it easier; it revives only as often as `freeRevives` allows, and pays nothing for it.
 class Campaign final : private IGameFlow {
 public:
     struct Battle {
@@ -17,7 +18,15 @@ public:
         bool isWon = false;
         /// Of its last step.
         float seconds = 0;
+        int revives = 0;
+        /// Left on the clock of the step where the squad first fell; none if it never did.
+        std::optional<float> timeLeftAtFirstFall;
     };
+
+    /// Revives per run. A fall beyond them loses it.
+    int freeRevives = 0;
+    /// Stands still and never casts the active spell, as a player who has put the phone down.
+    bool idle = false;
 
     explicit Campaign(uint64_t seed);
     ~Campaign() override;
@@ -37,7 +46,8 @@ private:
     void GoToMainMenu() override;
     void ChangeState(GameStates state);
 
-    [[nodiscard]] bool PlayRun();
+    /// Fills in the outcome of `battle`.
+    void PlayRun(Battle& battle);
 
     GameLogic::BattleHarness _battle;
     GameStates _state = GameStates::MainMenu;
