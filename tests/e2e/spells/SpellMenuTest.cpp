@@ -291,14 +291,17 @@ TEST_F(SpellMenu, TheTabAndTheWindowHandEachOtherTheirPlaceInALongDeck) {
 }
 
 TEST_F(SpellMenu, EverySpellsTextsFitItsWindowAtEveryLevel) {
-    Localization::SetLanguage("Русский", /*rememberLanguage=*/false, /*force=*/false);
     SpellService& spells = ServiceLocator<SpellService>::Get();
     for (const SpellClientModel& spell : spells.Spells()) {
         Windows().Show<SpellWindow>(SpellWindow::Args{.spell = &spell, .deck = SpellDeckWidgetArgs{ILVANES_FIRST}});
         Run(0.6f);
         do {
-            spells.Updated.Invoke(spell);
-            EXPECT_THAT(UI().OverflowingTexts(), IsEmpty()) << spell.Index() << " at level " << spell.Level();
+            for (const char* language : {"Русский", "English"}) {
+                Localization::SetLanguage(language, /*rememberLanguage=*/false, /*force=*/false);
+                spells.Updated.Invoke(spell);
+                EXPECT_THAT(UI().OverflowingTexts(), IsEmpty())
+                    << spell.Index() << " at level " << spell.Level() << " in " << language;
+            }
         } while (!spell.IsMaxLevel() && GameModelHandler::SendEvent(UpgradeSpellEvent(spell.Index(), 1)));
         EXPECT_TRUE(spell.IsMaxLevel());
     }
