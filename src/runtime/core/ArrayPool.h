@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <mutex>
+#include <new>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -66,7 +67,13 @@ public:
         }
 
         const std::scoped_lock lock(_mutex);
-        if (_idle[bucket].size() < MAX_IDLE_PER_LENGTH) _idle[bucket].push_back({std::move(array), owesClearing});
+        if (_idle[bucket].size() >= MAX_IDLE_PER_LENGTH) return;
+        // Keeping it only saves a later allocation. A growth has handed its array over before this point, so a
+        // failure here must not reach it.
+        try {
+            _idle[bucket].push_back({std::move(array), owesClearing});
+        } catch (const std::bad_alloc&) {
+        }
     }
 
 private:
