@@ -12,11 +12,14 @@ namespace ChangeResourceExt {
 
 /// Refuses a change of 0, an unknown resource, and more taken than is held. A hidden resource accepts the rest.
 [[nodiscard]] bool TryChangeResource(const InventoryGameModel& inventory, ResourceChange resource);
-[[nodiscard]] bool TryChangeResources(const InventoryGameModel& inventory, std::span<const ResourceChange> resources);
+/// Tests each change, `count` times over, against what the changes before it leave. A change that does not fit in
+/// 32 bits is refused.
+[[nodiscard]] bool TryChangeResources(const InventoryGameModel& inventory, std::span<const ResourceChange> resources,
+                                      int count = 1);
 void ExecuteChangeResource(GameModel& gameModel, ResourceChange resource);
 void ExecuteChangeResources(GameModel& gameModel, std::span<const ResourceChange> resources, int count);
 
-/// Tests each cost by itself, so a list must not name a resource twice.
+/// Tests each cost against what the costs before it leave.
 [[nodiscard]] bool TrySpendResources(const InventoryGameModel& inventory, std::span<const ResourceCost> costs);
 void ExecuteSpendResources(GameModel& gameModel, std::span<const ResourceCost> costs);
 

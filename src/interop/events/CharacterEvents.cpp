@@ -3,6 +3,7 @@
 #include "interop/events/SelectionEventsExt.h"
 #include "interop/events/UpgradeEventsExt.h"
 #include "interop/rules/CharactersModelConfig.h"
+#include "interop/rules/RulesCheck.h"
 #include "interop/rules/SpellsModelConfig.h"
 
 namespace Ostrevan {
@@ -35,7 +36,12 @@ void SwapCharacterSelectionOrderEvent::ApplyExecute(GameModel& model) const {
 
 bool UpgradeCharacterEvent::Try(const GameModel& model) const {
     const auto& config = CharactersModelConfig::Current().progressLine;
-    return UpgradeEventsExt::TryUpgradeLevel(model.CharactersGameModel.Progress(), config, characterIndex);
+    return UpgradeEventsExt::TryUpgradeLevel(model.CharactersGameModel.Progress(), config, characterIndex, Count());
+}
+
+void UpgradeCharacterEvent::CheckReward(RulesCheck& check) const {
+    check.ExpectCharacter(characterIndex, "characterIndex");
+    check.ExpectCharacterLevels(characterIndex, Count(), "Count");
 }
 
 void UpgradeCharacterEvent::ApplyExecute(GameModel& model) const {

@@ -54,6 +54,7 @@ public:
     int characterIndex = 0;
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
+    void CheckReward(RulesCheck& check) const override;
     [[nodiscard]] bool GivesTheSame(const UpgradeCharacterEvent& other) const {
         return characterIndex == other.characterIndex && Count() == other.Count();
     }

@@ -1,6 +1,9 @@
 #include "interop/events/InventoryEvents.h"
 
+#include <fmt/format.h>
+
 #include "interop/events/ChangeResourceExt.h"
+#include "interop/rules/RulesCheck.h"
 
 namespace Ostrevan {
 
@@ -8,12 +11,32 @@ bool ChangeResourceEvent::Try(const GameModel& model) const {
     return ChangeResourceExt::TryChangeResource(model.InventoryGameModel, resource);
 }
 
+void ChangeResourceEvent::CheckReward(RulesCheck& check) const {
+    check.ExpectResource(resource.resourceId, "resource.resourceId");
+    check.ExpectAmount(resource.change, "resource.change");
+}
+
 void ChangeResourceEvent::ApplyExecute(GameModel& model) const {
     ChangeResourceExt::ExecuteChangeResource(model, resource);
 }
 
 bool ChangeResourcesEvent::Try(const GameModel& model) const {
-    return ChangeResourceExt::TryChangeResources(model.InventoryGameModel, resources);
+    return ChangeResourceExt::TryChangeResources(model.InventoryGameModel, resources, Count());
+}
+
+void ChangeResourcesEvent::CheckReward(RulesCheck& check) const {
+    check.ExpectAmount(Count(), "Count");
+    check.Expect(resources.Length() > 0, "resources", "The event gives at least one resource.");
+    const RulesCheck::Step list(check, "resources");
+    for (size_t i = 0; i < resources.size(); ++i) {
+        const RulesCheck::Step at(check, i);
+        check.ExpectResource(resources[i].resourceId, "resourceId");
+        const int change = resources[i].change;
+        const long long amount = static_cast<long long>(change) * Count();
+        check.Expect(change >= 1 && amount <= RulesCheck::MAX_AMOUNT, "change",
+                     fmt::format("Times the Count of {}, it must be from 1 to {}, not {}.", Count(),
+                                 RulesCheck::MAX_AMOUNT, amount));
+    }
 }
 
 bool ChangeResourcesEvent::GivesTheSame(const ChangeResourcesEvent& other) const {

@@ -18,6 +18,7 @@ public:
     ResourceChange resource;
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
+    void CheckReward(RulesCheck& check) const override;
     [[nodiscard]] int Count() const override { return resource.change; }
     [[nodiscard]] bool GivesTheSame(const ChangeResourceEvent& other) const { return resource == other.resource; }
 
@@ -37,6 +38,7 @@ public:
     SharedArray<ResourceChange> resources;
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
+    void CheckReward(RulesCheck& check) const override;
     [[nodiscard]] bool GivesTheSame(const ChangeResourcesEvent& other) const;
     [[nodiscard]] bool IsCopyOf(const ChangeResourcesEvent& other) const { return resources == other.resources; }
 

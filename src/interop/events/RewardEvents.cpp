@@ -2,6 +2,7 @@
 
 #include "interop/events/LocationLevelEvents.h"
 #include "interop/rules/RewardsModelConfig.h"
+#include "interop/rules/RulesCheck.h"
 #include "interop/rules/ServerTimeService.h"
 
 namespace Ostrevan {
@@ -115,6 +116,15 @@ void LogInEvent::ApplyExecute(GameModel& model) const {
 
 bool RewardGroupEvent::Try(const GameModel& model) const {
     return std::ranges::all_of(rewards, [&model](const auto& reward) { return Require(reward).Try(model); });
+}
+
+void RewardGroupEvent::CheckReward(RulesCheck& check) const {
+    check.Expect(rewards.Length() > 0, "rewards", "A group gives at least one reward.");
+    const RulesCheck::Step list(check, "rewards");
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const RulesCheck::Step at(check, i);
+        Require(rewards[i]).CheckReward(check);
+    }
 }
 
 bool RewardGroupEvent::GivesTheSame(const RewardGroupEvent& other) const {

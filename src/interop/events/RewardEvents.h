@@ -85,6 +85,7 @@ public:
     SharedArray<std::shared_ptr<const IGameModelRewardEvent>> rewards;
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
+    void CheckReward(RulesCheck& check) const override;
     [[nodiscard]] bool GivesTheSame(const RewardGroupEvent& other) const;
     [[nodiscard]] bool IsCopyOf(const RewardGroupEvent& other) const { return this == &other; }
 

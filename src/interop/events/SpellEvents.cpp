@@ -3,6 +3,7 @@
 #include "interop/events/SelectionEventsExt.h"
 #include "interop/events/UpgradeEventsExt.h"
 #include "interop/rules/CharactersModelConfig.h"
+#include "interop/rules/RulesCheck.h"
 #include "interop/rules/SpellsModelConfig.h"
 
 namespace Ostrevan {
@@ -35,7 +36,12 @@ void SetSpellSelectionEvent::ApplyExecute(GameModel& model) const {
 
 bool UpgradeSpellEvent::Try(const GameModel& model) const {
     const auto& config = SpellsModelConfig::Current().progressLine;
-    return UpgradeEventsExt::TryUpgradeLevel(model.SpellsGameModel.Progress(), config, spellIndex);
+    return UpgradeEventsExt::TryUpgradeLevel(model.SpellsGameModel.Progress(), config, spellIndex, Count());
+}
+
+void UpgradeSpellEvent::CheckReward(RulesCheck& check) const {
+    check.ExpectSpell(spellIndex, "spellIndex");
+    check.ExpectSpellLevels(spellIndex, Count(), "Count");
 }
 
 void UpgradeSpellEvent::ApplyExecute(GameModel& model) const {

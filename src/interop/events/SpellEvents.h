@@ -36,6 +36,7 @@ public:
     int spellIndex = 0;
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
+    void CheckReward(RulesCheck& check) const override;
     [[nodiscard]] bool GivesTheSame(const UpgradeSpellEvent& other) const {
         return spellIndex == other.spellIndex && Count() == other.Count();
     }

@@ -1,5 +1,7 @@
 #include "interop/rules/GameModelConfig.h"
 
+#include "interop/rules/RulesCheck.h"
+
 namespace Ostrevan {
 namespace {
 
@@ -80,6 +82,7 @@ void GameModelConfig::OnAfterDeserialize() const {
         !statisticModelConfig) {
         throw FormatException("The rules need all six of their sub-rules.");
     }
+    RulesCheck::Check(*this);
 }
 
 }  // namespace Ostrevan

@@ -46,7 +46,7 @@ public:
     /// The sub-rules' versions are not compared; its own is.
     [[nodiscard]] bool ModelEquals(const GameModelConfig& other) const;
 
-    /// Refuses rules that lack a sub-rule.
+    /// Refuses rules that lack a sub-rule or break an invariant (`RulesCheck`).
     void OnAfterDeserialize() const;
 
 private:

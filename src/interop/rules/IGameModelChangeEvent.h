@@ -7,6 +7,7 @@
 namespace Ostrevan {
 
 struct GameModel;
+class RulesCheck;
 
 /// How soon a recorded event must reach the disk or the backend.
 enum class EventPriority { Passive, Immediately };
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] virtual bool ModelEquals(const IGameModelRewardEvent* other) const = 0;
     /// Whether it is a copy: all members equal, and lists the very same.
     [[nodiscard]] virtual bool Equals(const IGameModelRewardEvent* other) const = 0;
+
+    /// Fails unless it names what the rules have and gives a bounded amount of it.
+    virtual void CheckReward(RulesCheck& check) const = 0;
 
     REFLECT(IGameModelRewardEvent, (IGameModelChangeEvent))
 };

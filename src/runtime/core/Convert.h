@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -47,6 +48,36 @@ template <std::integral Integer>
 template <std::integral Integer>
 [[nodiscard]] constexpr Integer WrappingMultiply(Integer a, std::type_identity_t<Integer> b) {
     return static_cast<Integer>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
+}
+
+/// The sum, or none where it does not fit.
+template <std::integral Integer>
+[[nodiscard]] constexpr std::optional<Integer> CheckedAdd(Integer a, std::type_identity_t<Integer> b) {
+    Integer sum{};
+    if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
+    return sum;
+}
+
+/// The product, or none where it does not fit.
+template <std::integral Integer>
+[[nodiscard]] constexpr std::optional<Integer> CheckedMultiply(Integer a, std::type_identity_t<Integer> b) {
+    Integer product{};
+    if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
+    return product;
+}
+
+/// The sum, held at the nearer limit where it does not fit.
+template <std::integral Integer>
+[[nodiscard]] constexpr Integer SaturatingAdd(Integer a, std::type_identity_t<Integer> b) {
+    using Limits = std::numeric_limits<Integer>;
+    return CheckedAdd(a, b).value_or(b > 0 ? Limits::max() : Limits::min());
+}
+
+/// The product, held at the nearer limit where it does not fit.
+template <std::integral Integer>
+[[nodiscard]] constexpr Integer SaturatingMultiply(Integer a, std::type_identity_t<Integer> b) {
+    using Limits = std::numeric_limits<Integer>;
+    return CheckedMultiply(a, b).value_or((a < 0) != (b < 0) ? Limits::min() : Limits::max());
 }
 
 /// The size of a standard container as the signed number that our indexes are.

@@ -97,6 +97,21 @@ public:
     explicit FormatException(std::string message = "The text is malformed.") : Exception(std::move(message)) {}
 };
 
+/// A value that breaks an invariant of a record that holds it. `path` leads from that record to the value, as
+/// ".costs[2].count"; a reader that is filling the record puts the record's own path in front.
+class InvalidValueException : public FormatException {
+public:
+    InvalidValueException(std::string path, std::string reason)
+        : FormatException("$" + path + ": " + reason), _path(std::move(path)), _reason(std::move(reason)) {}
+
+    [[nodiscard]] const std::string& Path() const { return _path; }
+    [[nodiscard]] const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _path;
+    std::string _reason;
+};
+
 /// A file or stream operation failed.
 class IOException : public Exception {
 public:

@@ -22,6 +22,8 @@ void Locating(const JsonReader& reader, const auto& step) {
         step();
     } catch (const LocatedException&) {
         throw;
+    } catch (const InvalidValueException& error) {
+        reader.Fail(error.Path(), error.Reason());
     } catch (const std::exception& error) {
         reader.Fail(error.what());
     }
@@ -96,7 +98,11 @@ std::shared_ptr<void> JsonReader::ReadReference(const std::string& key, const Ty
 }
 
 void JsonReader::Fail(std::string_view message) const {
-    throw LocatedException(fmt::format("{}{}${}: {}", _source, _source.empty() ? "" : ": ", _path, message));
+    Fail({}, message);
+}
+
+void JsonReader::Fail(std::string_view below, std::string_view message) const {
+    throw LocatedException(fmt::format("{}{}${}{}: {}", _source, _source.empty() ? "" : ": ", _path, below, message));
 }
 
 JsonReader::Reference JsonReader::Resolve(const std::string&, const TypeInfo& type) {

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] std::shared_ptr<void> ReadReference(const std::string& key, const TypeInfo& type);
 
     [[noreturn]] void Fail(std::string_view message) const;
+    /// Fails at a value below the present one, `below` being a path such as ".costs[2]".
+    [[noreturn]] void Fail(std::string_view below, std::string_view message) const;
 
 protected:
     /// Finds what a `const T*` or `shared_ptr<T>` field names with a text. Plain JSON has no references.

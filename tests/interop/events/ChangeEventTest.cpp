@@ -69,11 +69,43 @@ TEST_F(Progress, AResourceChangeIsTestedAgainstWhatIsHeld) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChangeResourceEvent(c.change, PASSIVE).Try(model), c.accepted) << c.change.change;
+}
 
-    EXPECT_TRUE(Send(
-        ChangeResourcesEvent(SharedArray<ResourceChange>::Of({{COINS, -60}, {SampleRules::TOKENS, 5}}), 2, PASSIVE)));
-    EXPECT_EQ(Coins(), -20);
-    EXPECT_EQ(model.InventoryGameModel.ReadResource(SampleRules::TOKENS).Count, 0);
+TEST_F(Progress, ACountedChangeIsTestedAsItWouldApply) {
+    const struct {
+        std::initializer_list<ResourceChange> changes;
+        int count;
+        int coins;  // after it; 100 when it is refused
+    } cases[] = {
+        {{{COINS, 5}, {COINS, -3}}, 2, 104},
+        {{{COINS, -60}, {SampleRules::TOKENS, 5}}, 2, 100},
+        {{{COINS, -50}, {SampleRules::TOKENS, 5}}, 2, 0},
+        {{{COINS, -60}, {COINS, -60}}, 1, 100},
+        {{{COINS, 70}}, 100'000'000, 100},
+        {{{COINS, INT32_MAX - 100}}, 1, INT32_MAX},
+        {{{COINS, 1}, {COINS, INT32_MAX - 100}}, 1, 100},
+        {{{COINS, 1}}, 0, 100},
+    };
+    for (const auto& c : cases) {
+        GameModel fresh = model;
+        EXPECT_EQ(ChangeResourcesEvent(SharedArray<ResourceChange>::Of(c.changes), c.count, PASSIVE).TryExecute(fresh),
+                  c.coins != 100)
+            << c.coins;
+        EXPECT_EQ(fresh.InventoryGameModel.ReadResource(COINS).Count, c.coins);
+        EXPECT_EQ(fresh.InventoryGameModel.ReadResource(SampleRules::TOKENS).Count, 0) << "hidden";
+    }
+}
+
+TEST_F(Progress, AGrantOfLevelsNeitherWrapsNorGoesBelowNothing) {
+    EXPECT_TRUE(Send(UpgradeCharacterEvent(0, 1)));
+    EXPECT_EQ(Character(0).Level, 2);
+    EXPECT_FALSE(Send(UpgradeCharacterEvent(0, INT32_MAX)));
+    EXPECT_FALSE(Send(UpgradeSpellEvent(5, -3)));
+    EXPECT_FALSE(Send(UpgradeSpellEvent(3, -2)));
+    EXPECT_TRUE(Send(UpgradeSpellEvent(3, -1)));
+    EXPECT_EQ(Spell(3).Level, 0);
+    EXPECT_TRUE(Send(UpgradeCharacterEvent(2, INT32_MAX)));
+    EXPECT_EQ(Character(2).Level, 3);
 }
 
 TEST_F(Progress, AGroupIsRefusedAsAWhole) {

@@ -86,6 +86,8 @@ constexpr std::string_view SETTINGS = R"({"$assets": {
     "Second": {"$type": "LevelConfig", "id": 2, "levelData": {"nextLevelStep": "#SecondStep"}},
     "SecondStep": {"$type": "LevelConfig", "id": 3, "levelData": {"winRewards": [{"config": "#CoinReward", "count": 9}]}},
     "Levels": {"$type": "LevelSettingsConfig", "levelConfigs": ["#First", "#Second"],
+        "refreshSpellsCostList": [{"resources": [{"config": "#Coins", "costCount": 10}]}],
+        "reviveCostList": [{"resources": [{"config": "#Coins", "costCount": 20}]}],
         "levelList": {"idToConfig": {"1": "#First", "2": "#Second", "3": "#SecondStep"}}}
 }})";
 
@@ -104,6 +106,8 @@ SampleMetaSettings::SampleMetaSettings(EngineHarness& engine) {
     GameMeta::RegisterMetaConfigTypes();
     TypeModule("Testing").Add<SampleSpell>("Testing");
     engine.WriteContent("sample/Meta.json", SETTINGS);
+    // The shipped rules would not fit these settings: `StartGame` makes their own.
+    engine.WriteContent("resources/game_config.raw.json", "");
 }
 
 void SampleMetaSettings::StartGame() const {

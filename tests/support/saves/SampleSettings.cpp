@@ -13,13 +13,19 @@ void AddAssets(const auto& entries, auto& assets, auto& list) {
     }
 }
 
+/// Lines as long as the rules' levels, which the battle applies.
+void AddLines(const auto& entries, auto& lines, auto& list) {
+    AddAssets(entries, lines, list);
+    for (size_t i = 0; i < entries.size(); ++i) lines[i].upgradeLine.upgrades.resize(entries[i].levelUpConfigs.size());
+}
+
 }  // namespace
 
 SampleSettings::SampleSettings() {
     const SampleRules rules;
     AddAssets(rules.inventory.resources, currencies, resources.resourceList);
-    AddAssets(rules.spells.progressLine.progressValueConfigs, spellLines, spells.spellList);
-    AddAssets(rules.characters.progressLine.progressValueConfigs, characterLines, characters.characterList);
+    AddLines(rules.spells.progressLine.progressValueConfigs, spellLines, spells.spellList);
+    AddLines(rules.characters.progressLine.progressValueConfigs, characterLines, characters.characterList);
     for (const auto& level : rules.levels.locationLevels) {
         levels.levelList.idToConfig.TryAdd(level.levelId, &levelSteps.emplace_back());
     }

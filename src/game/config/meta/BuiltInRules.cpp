@@ -8,6 +8,7 @@
 #include "game/config/meta/RewardsMetaSettingsConfig.h"
 #include "game/config/meta/SpellMetaSettingsConfig.h"
 #include "interop/rules/GameModelConfig.h"
+#include "interop/rules/RulesCheck.h"
 
 using namespace Corvantis;
 using namespace Ostrevan;
@@ -97,6 +98,8 @@ std::shared_ptr<GameModelConfig> Build(const GameMetaSettingsConfig& settings) {
     rules->locationLevelsConfig = BuildLevels(Require(settings.levelSettingsConfig), versions.levels);
     rules->statisticModelConfig = Versioned<StatisticModelConfig>(versions.statistic);
     rules->version = settings.currentVersion;
+    Ostrevan::RulesCheck::Check(*rules);
+    settings.CheckRules(*rules);
     return rules;
 }
 

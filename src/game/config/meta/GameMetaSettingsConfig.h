@@ -47,13 +47,19 @@ struct GameMetaSettingsConfig final : Engine::Asset {
     /// The built-in rules, read by `Initialize`; null when there are none.
     mutable std::shared_ptr<const Ostrevan::GameModelConfig> gameModelConfig;
 
-    /// Null when the text is missing, empty or unreadable.
+    /// Null when the text is missing, empty or unreadable; the last two are logged.
     [[nodiscard]] static std::shared_ptr<const Ostrevan::GameModelConfig> ReadGameModelConfig();
     [[nodiscard]] static bool HasGameModelConfig();
 
     /// Reads the built-in rules, and registers itself and its five parts as services. It puts no rules in force.
+    /// Built-in rules that these settings cannot serve are logged and left out.
     void Initialize() const;
     void DeInitialize() const;
+
+    /// Throws an `InvalidValueException`, with the path in the rules, for rules that name a resource, spell, character
+    /// or level that these settings lack, or give a character more levels than its upgrade line has. Every way in
+    /// which rules arrive passes here before they are put in force.
+    void CheckRules(const Ostrevan::GameModelConfig& rules) const;
 
     /// Tells every resource, spell and character its place in these rules. Throws a `KeyNotFoundException` at the first
     /// id that the settings lack; an asset that the rules lack keeps the index that it had.

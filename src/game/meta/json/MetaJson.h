@@ -22,7 +22,7 @@ inline constexpr const char* NO_MODEL = "null";
 [[nodiscard]] std::string Write(const Ostrevan::GameModel& model);
 [[nodiscard]] std::optional<Ostrevan::GameModel> ReadModel(std::string_view json);
 
-/// Also throws for rules that name a resource, spell or character that the registered settings lack.
+/// Also throws for rules that break an invariant, or that the registered settings cannot serve.
 [[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules(std::string_view json);
 
 /// One line, with the event's type name.

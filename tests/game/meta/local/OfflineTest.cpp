@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "corvantis/json/JsonExt.h"
@@ -5,6 +7,7 @@
 #include "game/meta/cache/SyncGuard.h"
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/meta/json/MetaJson.h"
+#include "interop/events/CharacterEvents.h"
 #include "interop/events/InventoryEvents.h"
 #include "runtime/core/Text.h"
 #include "support/saves/GameRun.h"
@@ -182,17 +185,36 @@ TEST(Offline, EmptyFilesAndUnreadableLinesCostOnlyThemselves) {
 }
 
 TEST(Offline, CachedRulesWinUnlessTheGameCannotUseThem) {
-    const auto rulesText = [](int spellId, int levelId = 2) {
+    const auto rulesText = [](const std::function<void(SampleRules&)>& edit) {
         SampleRules rules;
-        rules.spells.progressLine.progressValueConfigs[0].gameConfigId = spellId;
-        rules.levels.locationLevels[1].levelId = levelId;
+        edit(rules);
         return Corvantis::JsonExt::ToJson(*rules.Build(2), Corvantis::SerializationType::Auto);
     };
+    const auto asIs = [](SampleRules&) {};
+    const std::string firstCharacter = "$.charactersConfig.progressLine.progressValueConfigs[0]";
     const struct {
         std::string text;
-        int version;
+        std::string fault;  // what the log says of the value; none for rules that apply
     } cases[] = {
-        {rulesText(20), 2}, {rulesText(999), 1}, {rulesText(20, 999), 1}, {rulesText(20).substr(0, 200), 1}, {"{}", 1}};
+        {rulesText(asIs), ""},
+        {rulesText([](auto& r) { r.spells.progressLine.progressValueConfigs[0].gameConfigId = 999; }),
+         "$.spellsConfig.progressLine.progressValueConfigs[0]: The rules name an unknown spell, with id 999."},
+        {rulesText([](auto& r) { r.levels.locationLevels[1].levelId = 999; }),
+         "$.locationLevelsConfig.locationLevels[1]: "},
+        {rulesText(asIs).substr(0, 200), "Line 1, column 201"},
+        {"{}", "sub-rules"},
+        {rulesText([](auto& r) { r.levels.locationLevels.clear(); }), "$.locationLevelsConfig.locationLevels: "},
+        {rulesText([](auto& r) { r.characters.progressLine.progressValueConfigs[0].levelByDefault = 1000; }),
+         firstCharacter + ".levelByDefault: "},
+        // Its upgrade line has three steps, which the battle applies up to the character's level.
+        {rulesText([](auto& r) { r.characters.progressLine.progressValueConfigs[0].levelUpConfigs.emplace_back(); }),
+         firstCharacter + ".levelUpConfigs: The character has 4 levels, but its upgrade line in the settings only 3."},
+        {rulesText([](auto& r) {
+             r.levels.locationLevels[0].winRewards[0].rewardEvent =
+                 std::make_shared<UpgradeCharacterEvent>(0, INT32_MAX);
+         }),
+         "$.locationLevelsConfig.locationLevels[0].winRewards[0].rewardEvent.Count: "},
+    };
     for (const auto& c : cases) {
         const TempDirectory folder;
         GameRun run(folder.GetPath());
@@ -200,10 +222,16 @@ TEST(Offline, CachedRulesWinUnlessTheGameCannotUseThem) {
         folder.Write("cache/ConfigCache.model", c.text);
         run.Start();
 
-        EXPECT_EQ(GameModelConfig::Current()->version, c.version);
-        EXPECT_EQ(GameModelHandler::RequireGameModel().SpellsGameModel.ConfigVersion, c.version);
+        const int version = c.fault.empty() ? 2 : 1;  // the cached rules, or else the built-in ones
+        EXPECT_TRUE(run.handler->IsInitialized()) << c.fault;
+        EXPECT_EQ(GameModelConfig::Current()->version, version) << c.fault;
+        EXPECT_EQ(GameModelHandler::RequireGameModel().SpellsGameModel.ConfigVersion, version);
         EXPECT_EQ(run.settings.spellLines[5].spellIndex, 5);
-        EXPECT_EQ(run.log.Errors().size(), c.version == 2 ? 0u : 1u);
+        if (c.fault.empty()) {
+            EXPECT_THAT(run.log.Errors(), IsEmpty());
+        } else {
+            EXPECT_THAT(run.log.Errors(), ElementsAre(AllOf(HasSubstr("cache/ConfigCache.model"), HasSubstr(c.fault))));
+        }
         EXPECT_EQ(GameRun::Read("ConfigCache.model"), c.text);
     }
 }
