@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "runtime/core/Text.h"
+#include "runtime/reflection/JsonReader.h"
 
 inline namespace Runtime {
 namespace {
@@ -16,15 +17,17 @@ T Parsed(std::optional<T> value, const char* expected) {
     return *value;
 }
 
-double ReadDouble(const Json& json) {
+/// The saves write a number that is not finite as a text. Content is written by hand, and has only finite numbers.
+double ReadDouble(const Json& json, JsonDialect dialect) {
     if (!json.IsString()) return json.AsNumber();
+    if (dialect == JsonDialect::Authored) throw JsonException("Expected a number, which is finite and not a text.");
     auto value = Text::TryParse<double>(json.AsString());
     if (value && std::isfinite(*value)) value.reset();
     return Parsed(value, "\"Infinity\", \"-Infinity\" or \"NaN\"");
 }
 
-float ReadFloat(const Json& json) {
-    const double value = ReadDouble(json);
+float ReadFloat(const Json& json, JsonDialect dialect) {
+    const double value = ReadDouble(json, dialect);
     const auto narrowed = static_cast<float>(value);
     if (std::isfinite(value) && !std::isfinite(narrowed)) throw JsonException("The number is too large for a float.");
     return narrowed;
@@ -36,9 +39,10 @@ const Json::Array& ComponentsOf(const Json& json, size_t count) {
 }
 
 template <size_t COUNT>
-std::array<float, COUNT> ReadComponents(const Json& json) {
+std::array<float, COUNT> ReadComponents(const Json& json, const JsonReader& reader) {
     std::array<float, COUNT> values{};
-    std::ranges::transform(ComponentsOf(json, COUNT), values.begin(), ReadFloat);
+    std::ranges::transform(ComponentsOf(json, COUNT), values.begin(),
+                           [&reader](const Json& component) { return ReadFloat(component, reader.Dialect()); });
     return values;
 }
 
@@ -65,11 +69,12 @@ int64_t Detail::ReadEnum(const Json& json, std::span<const EnumEntry> entries, i
     throw JsonException(fmt::format("[ {} ] is not one of: {}.", json.AsString(), Text::Join(names, ", ")));
 }
 
-void Detail::ReadFloats(std::span<float> values, const Json& json) {
+void Detail::ReadFloats(std::span<float> values, const Json& json, const JsonReader& reader) {
+    const auto read = [&reader](const Json& component) { return ReadFloat(component, reader.Dialect()); };
     if (json.IsNumber()) {
-        std::ranges::fill(values, ReadFloat(json));
+        std::ranges::fill(values, read(json));
     } else {
-        std::ranges::transform(ComponentsOf(json, values.size()), values.begin(), ReadFloat);
+        std::ranges::transform(ComponentsOf(json, values.size()), values.begin(), read);
     }
 }
 
@@ -85,16 +90,16 @@ Json Serializer<bool>::Write(const bool& value, JsonWriter&) {
     return value;
 }
 
-void Serializer<float>::Read(float& value, const Json& json, JsonReader&) {
-    value = ReadFloat(json);
+void Serializer<float>::Read(float& value, const Json& json, JsonReader& reader) {
+    value = ReadFloat(json, reader.Dialect());
 }
 
 Json Serializer<float>::Write(const float& value, JsonWriter&) {
     return value;
 }
 
-void Serializer<double>::Read(double& value, const Json& json, JsonReader&) {
-    value = ReadDouble(json);
+void Serializer<double>::Read(double& value, const Json& json, JsonReader& reader) {
+    value = ReadDouble(json, reader.Dialect());
 }
 
 Json Serializer<double>::Write(const double& value, JsonWriter&) {
@@ -141,12 +146,12 @@ Json Serializer<Json>::Write(const Json& value, JsonWriter&) {
     return value;
 }
 
-void Serializer<Quat>::Read(Quat& value, const Json& json, JsonReader&) {
+void Serializer<Quat>::Read(Quat& value, const Json& json, JsonReader& reader) {
     if (json.AsArray().size() == 3) {
-        const auto [x, y, z] = ReadComponents<3>(json);
+        const auto [x, y, z] = ReadComponents<3>(json, reader);
         value = FromEuler({x, y, z});
     } else {
-        const auto [x, y, z, w] = ReadComponents<4>(json);
+        const auto [x, y, z, w] = ReadComponents<4>(json, reader);
         value = Quat(w, x, y, z);
     }
 }
@@ -155,11 +160,11 @@ Json Serializer<Quat>::Write(const Quat& value, JsonWriter&) {
     return Json::Array{value.x, value.y, value.z, value.w};
 }
 
-void Serializer<Color>::Read(Color& value, const Json& json, JsonReader&) {
+void Serializer<Color>::Read(Color& value, const Json& json, JsonReader& reader) {
     if (json.IsString()) {
         value = Parsed(Color::TryParse(json.AsString()), "\"#RRGGBB\" or \"#RRGGBBAA\"");
     } else {
-        const auto [r, g, b, a] = ReadComponents<4>(json);
+        const auto [r, g, b, a] = ReadComponents<4>(json, reader);
         value = {r, g, b, a};
     }
 }
@@ -168,8 +173,8 @@ Json Serializer<Color>::Write(const Color& value, JsonWriter&) {
     return Json::Array{value.r, value.g, value.b, value.a};
 }
 
-void Serializer<Rect>::Read(Rect& value, const Json& json, JsonReader&) {
-    const auto [x, y, width, height] = ReadComponents<4>(json);
+void Serializer<Rect>::Read(Rect& value, const Json& json, JsonReader& reader) {
+    const auto [x, y, width, height] = ReadComponents<4>(json, reader);
     value = {x, y, width, height};
 }
 

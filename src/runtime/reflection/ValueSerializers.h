@@ -19,7 +19,7 @@ namespace Detail {
 
 [[nodiscard]] int64_t ReadInteger(const Json& json, int64_t min, uint64_t max);
 [[nodiscard]] int64_t ReadEnum(const Json& json, std::span<const EnumEntry> entries, int64_t min, uint64_t max);
-void ReadFloats(std::span<float> values, const Json& json);
+void ReadFloats(std::span<float> values, const Json& json, const JsonReader& reader);
 [[nodiscard]] Json WriteFloats(std::span<const float> values);
 
 }  // namespace Detail
@@ -33,7 +33,7 @@ void ReadFloats(std::span<float> values, const Json& json);
     }
 
 DECLARE_SERIALIZER(bool);
-/// Also the texts "Infinity", "-Infinity" and "NaN".
+/// Also the texts "Infinity", "-Infinity" and "NaN", except in content.
 DECLARE_SERIALIZER(float);
 DECLARE_SERIALIZER(double);
 /// Null reads as empty; use an optional where the two differ.
@@ -76,8 +76,8 @@ struct Serializer<T> {
 /// [x, y, …]; one number stands for all the components.
 template <glm::length_t LENGTH>
 struct Serializer<glm::vec<LENGTH, float>> {
-    static void Read(glm::vec<LENGTH, float>& value, const Json& json, JsonReader&) {
-        Detail::ReadFloats({&value.x, LENGTH}, json);
+    static void Read(glm::vec<LENGTH, float>& value, const Json& json, JsonReader& reader) {
+        Detail::ReadFloats({&value.x, LENGTH}, json, reader);
     }
     static Json Write(const glm::vec<LENGTH, float>& value, JsonWriter&) {
         return Detail::WriteFloats({&value.x, LENGTH});

@@ -9,6 +9,7 @@
 #include "infrastructure/content/ContentManager.h"
 #include "infrastructure/ui/screens/UIScreenEntry.h"
 #include "infrastructure/ui/tabs/UITabEntry.h"
+#include "runtime/core/Static.h"
 #include "runtime/reflection/Json.h"
 
 using namespace Engine;
@@ -103,6 +104,47 @@ TEST(ShippedContent, LoadsWithoutAFault) {
     Game::RegisterGameTypes();
     EXPECT_THAT(Content::Validate(), testing::IsEmpty());
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(ShippedContent, AFileThatBreaksAnInvariantIsRefusedWithThePathOfTheValue) {
+    const std::string gloop = "mobs/Gloop.json: $.mobCharacterConfigData.characterConfig";
+    const struct {
+        const char* file;
+        const char* shipped;  // a piece of the shipped file, and what takes its place
+        const char* broken;
+        const char* load;
+        std::string fault;
+    } cases[] = {
+        {"mobs/Gloop.json", R"("Health": 14)", R"("Health": -140)", "mobs/Gloop", gloop + ".statsData.values.Health: "},
+        {"mobs/Gloop.json", R"("radius": 0.45)", R"("radius": 0)", "mobs/Gloop", gloop + ".form.radius: "},
+        {"mobs/Gloop.json", R"("radius": 0.45)", R"("radius": "NaN")", "mobs/Gloop", gloop + ".form.radius: "},
+        {"mobs/Gloop.json", R"("Mass": 1)", R"("Mass": "Infinity")", "mobs/Gloop", gloop + ".statsData.values.Mass"},
+        {"mobs/Gloop.json", R"("Mass": 1)", R"("Mass": "1")", "mobs/Gloop", gloop + ".statsData.values.Mass"},
+        {"mobs/Gloop.json", R"("views/mobs/Gloop")", R"("views/mobs/Gone")", "mobs/Gloop", gloop + ".view: "},
+        {"levels/Level1.json", R"("winTime": 180)", R"("winTime": -1)", "levels/Level1",
+         "levels/Level1.json: $.levelData.winTime: "},
+        // Two levels with one id: the second is listed under an id that is not its own.
+        {"levels/Level2.json", R"("id": 2,)", R"("id": 1,)", "meta/LevelSettings",
+         "meta/LevelSettings.json: $.levelList.idToConfig.2: "},
+    };
+    for (const auto& c : cases) {
+        std::string fault;
+        {
+            EngineHarness engine;
+            Game::RegisterGameTypes();
+            std::string text = Content::ReadText(c.file);
+            const size_t at = text.find(c.shipped);
+            ASSERT_NE(at, std::string::npos) << c.file << " has changed: " << c.shipped;
+            engine.WriteContent(c.file, text.replace(at, std::strlen(c.shipped), c.broken));
+            try {
+                std::ignore = Content::LoadShared(c.load);
+            } catch (const ContentException& error) {
+                fault = error.Message();
+            }
+        }
+        EXPECT_THAT(fault, testing::HasSubstr(c.fault)) << c.broken;
+        ResetStatics();
+    }
 }
 
 TEST_F(ContentNames, AllLeadSomewhere) {

@@ -1,5 +1,7 @@
 #include "support/spells/SpellArena.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "corvantis/world/DestroyStatePartExt.h"
@@ -63,11 +65,17 @@ Entity SpellArena::Cast(std::string_view name, Entity caster) {
 Entity SpellArena::CastPattern(std::string_view members, Entity caster, std::string_view stats) {
     // Loaded assets stay, so no two arenas of one test may use the same name.
     const std::string name = fmt::format("Pattern{}", ++Static<int, SpellArena>());
-    _content.Write(name + ".json",
-                   fmt::format(R"({{"$type": "SpellConfig", "stats": {{"elements": {}}}, "spellSpawner": {{
+    const std::string text = fmt::format(R"({{"$type": "SpellConfig", "stats": {{"elements": {}}}, "spellSpawner": {{
                            "transformPattern": {{"localSpace": "Character"}},
                            "spellPattern": {{"$type": "SpellPattern", {}}}}}}})",
-                               stats, members));
+                                         stats, members);
+    // The views that it names are marks, which the arena records instead of showing; each needs a template all the
+    // same.
+    const std::regex view(R"re("(?:oneShotView|view)": "([^"]+)")re");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), view); match != std::sregex_iterator(); ++match) {
+        _content.Write((*match)[1].str() + ".template.json", "{}");
+    }
+    _content.Write(name + ".json", text);
     Content::Mount(_content.GetPath());
     return Content::Load<SpellConfig>(name).Spawn(caster);
 }

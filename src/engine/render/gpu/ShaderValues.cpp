@@ -40,7 +40,7 @@ void Runtime::Serializer<Engine::ShaderValues>::Read(Engine::ShaderValues& value
         if (!value.IsString()) {
             Vec4 vector;
             const size_t length = value.IsArray() ? std::min<size_t>(value.AsArray().size(), 4) : 4;
-            Detail::ReadFloats({&vector.x, length}, value);
+            Detail::ReadFloats({&vector.x, length}, value, reader);
             values.SetVector(name, vector);
         } else if (value.AsString().starts_with('#')) {
             Color color;

@@ -11,7 +11,8 @@ class SceneObject;
 namespace GameLogic {
 
 /// Names the template that shows something; in content, its whole key. The template is loaded only when it is first
-/// shown, so a battle without views never reads it and needs none of its component types.
+/// shown, so a battle without views never reads it and needs none of its component types; reading fails at once
+/// for a key that no asset has.
 struct ViewTemplate {
     /// Empty for no view.
     std::string key;

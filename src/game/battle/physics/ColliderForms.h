@@ -22,6 +22,9 @@ struct BoxForm final : IColliderForm {
 
     [[nodiscard]] PhysicsCollider CreateCollider(Vec2 scale, CollisionFilter filter) const override;
 
+    /// Refuses a side that is not above 0, which would make a body that nothing can touch.
+    void OnAfterDeserialize() const;
+
     REFLECT(BoxForm, (IColliderForm), size)
 };
 
@@ -30,6 +33,9 @@ struct CircleForm final : IColliderForm {
     float radius = 0.5f;
 
     [[nodiscard]] PhysicsCollider CreateCollider(Vec2 scale, CollisionFilter filter) const override;
+
+    /// Refuses a radius that is not above 0.
+    void OnAfterDeserialize() const;
 
     REFLECT(CircleForm, (IColliderForm), radius)
 };

@@ -1,5 +1,7 @@
 #include "game/battle/stats/RegisterTypes.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/RegisterTypes.h"
 #include "game/battle/stats/AffectNodes.h"
 #include "runtime/reflection/TypeOf.h"
@@ -13,8 +15,10 @@ void Runtime::Serializer<Affect>::Read(Affect& affect, const Json& json, JsonRea
         ReadValue(affect._root, json, reader);
     } else if (const auto statType = TryParseEnum<GameLogic::SpellStatType>(json.AsString())) {
         affect = *statType;
+    } else if (reader.Dialect() == JsonDialect::Authored) {
+        throw JsonException(fmt::format("[ {} ] is no spell stat.", json.AsString()));
     } else {
-        float constant = 0;  // "Infinity" and its like
+        float constant = 0;  // a number that is not finite, as the saves write it
         ReadValue(constant, json, reader);
         affect = constant;
     }

@@ -4,6 +4,8 @@
 #include "game/battle/stats/StatGroupDataCopy.h"
 #include "generic/collections/EnumArray.h"
 #include "generic/collections/EnumList.h"
+#include "runtime/core/Enum.h"
+#include "runtime/core/Exception.h"
 
 /// The stat groups that configs embed.
 namespace GameLogic {
@@ -35,6 +37,17 @@ public:
         }
     }
     void ApplyDiff(Entity entity, const StatGroupArray& from) const { ApplyDiff(entity, {}, from); }
+
+    /// Base stats refuse a health below 0, with which a character or object would start dead.
+    void OnAfterDeserialize() const
+        requires std::same_as<TData, StatCutData>
+    {
+        for (const auto& slot : *this) {
+            if (slot.value.value < 0 && EnumName(slot.enumValue) == "Health") {
+                throw InvalidValueException(".values.Health", "A health must be 0 or more.");
+            }
+        }
+    }
 
     REFLECT(StatGroupArray, (Array))
 };

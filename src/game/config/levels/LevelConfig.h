@@ -7,6 +7,7 @@
 #include "game/config/common/RewardConfig.h"
 #include "infrastructure/audio/records/AudioEventTriggerArgs.h"
 #include "infrastructure/localization/LocalizationId.h"
+#include "runtime/core/Exception.h"
 
 namespace GameLogic {
 
@@ -65,6 +66,11 @@ struct LevelConfigData {
     const LevelConfig* nextLevelStep = nullptr;
 
     [[nodiscard]] bool ShowNoRewards() const { return nextLevelStep != nullptr; }
+
+    /// Refuses a negative `winTime`: the time bar would run backwards.
+    void OnAfterDeserialize() const {
+        if (!(winTime >= 0)) throw InvalidValueException(".winTime", "It must be 0 or more.");
+    }
 
     REFLECT(LevelConfigData, (), localizationId, showPlayerBar, disableWinTime, winTime, startTags,
             competeLevelConditions, winRewards, firstWinRewards, location, playerExperienceConfig, mobGeneratorConfig,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "generic/collections/SerializableDictionary.h"
+#include "runtime/core/Exception.h"
 #include "runtime/reflection/Reflect.h"
 
 namespace GameMeta {
@@ -20,6 +23,17 @@ struct ConfigList {
 
     /// Throws for an unknown id.
     [[nodiscard]] const T& Get(int id) const { return Require(idToConfig.Get(id)); }
+
+    /// Refuses an asset that is listed under an id other than its own, such as the second of two with one id.
+    void OnAfterDeserialize() const {
+        for (const auto& [id, config] : idToConfig) {
+            const std::string path = ".idToConfig." + std::to_string(id);
+            if (!config) throw InvalidValueException(path, "The asset is missing.");
+            if (config->Id() != id) {
+                throw InvalidValueException(path, "The asset there has the id " + std::to_string(config->Id()) + ".");
+            }
+        }
+    }
 
     REFLECT(ConfigList, (), nextConfigId, idToConfig)
 };

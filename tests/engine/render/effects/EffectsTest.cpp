@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/render/effects/ParticleSystem.h"
@@ -107,7 +109,6 @@ TEST_F(Effects, ShapesCoverWhatTheirNumbersSay) {
         {sector, {{0.5f, 3.5f}, {3.5f, 0.5f}}, {{-0.5f, 3}, {3, -0.5f}, {3.2f, 3.2f}}},
         {ring, {{0, -3.5f}, {-3.5f, 0}}, {{0, 2.5f}, {4.4f, 0}}},
         {box, {{0, 0}, {1.8f, 0}, {0, -3.7f}}, {{2.3f, 0}, {1.8f, 3.8f}}},
-        {R"({"Disc": {"radius": "NaN", "endAngle": "NaN"}})", {}, {{0, 0}}},
     };
     for (const auto& c : cases) {
         auto& shape = Spawn<ShapeRenderer>(c.node);
@@ -116,6 +117,10 @@ TEST_F(Effects, ShapesCoverWhatTheirNumbersSay) {
         for (const Vec2 point : c.outside) EXPECT_PRED2(IsNear, At(picture, point), Color::Black()) << c.node;
         DestroyImmediate(shape);
     }
+    // Content holds only finite numbers, but code may still set others.
+    auto& broken = Spawn<Disc>(R"({"Disc": {}})");
+    broken.radius = broken.endAngle = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_PRED2(IsNear, At(Picture(), {0, 0}), Color::Black());
 }
 
 TEST_F(Effects, ATrailCoversTheRecentWayUntilItIsCleared) {

@@ -34,7 +34,6 @@ protected:
 TEST_F(Affects, EvaluateAsAuthored) {
     const std::pair<const char*, float> cases[] = {
         {"2.5", 2.5f},
-        {R"("Infinity")", INFINITY},
         {R"("Spell_Scale")", 0},
         {R"({"$type": "AffectAngle"})", 0.5235988f},
         {R"({"$type": "AffectSum"})", 0},
@@ -48,8 +47,9 @@ TEST_F(Affects, EvaluateAsAuthored) {
 }
 
 TEST_F(Affects, ThatCouldNotBeEvaluatedAreRefused) {
-    for (const char* text : {R"("Health")", R"({"$type": "AffectMul"})", R"({"$type": "AffectSum", "affects": [null]})",
-                             R"({"$type": "AffectCurve"})", R"({"$type": "AffectLuckyValue", "luckyValue": 1})"}) {
+    for (const char* text :
+         {R"("Health")", R"("Infinity")", R"({"$type": "AffectMul"})", R"({"$type": "AffectSum", "affects": [null]})",
+          R"({"$type": "AffectCurve"})", R"({"$type": "AffectLuckyValue", "luckyValue": 1})"}) {
         EXPECT_THROW(Parse(text), JsonException) << text;
     }
     EXPECT_THROW((void)Affect().CalculateValue(spell), NullReferenceException);

@@ -120,7 +120,7 @@ TEST_F(SpellMechanics, SeveralMomentsFallIntoOneLongUpdateAndATinyStepDoesNotOve
         On(trigger, Casting(Mark("a"), R"("actionCount": 3, "actionDelay": 0.5, "actionDuration": 0.19)")), hero);
     arena.CastPattern(On(AT_ONCE, Casting(Mark("b"), R"("actionCount": 2, "actionDuration": 1e-30)")), hero);
     arena.CastPattern(On(AT_ONCE, Casting(Mark("c"), R"("actionCount": 0.9)")), hero);
-    arena.CastPattern(On(AT_ONCE, Casting(Mark("d"), R"("actionCount": "Infinity")")), hero);
+    arena.CastPattern(On(AT_ONCE, Casting(Mark("d"), R"("actionCount": 1e30)")), hero);
     for (const char* expected : {"bb", "bb", "bba", "bbaaa", "bbaaa"}) {
         arena.Step(1, 0.3f);
         EXPECT_EQ(Names(arena), expected);
