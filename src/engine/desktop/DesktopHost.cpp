@@ -61,7 +61,7 @@ void ShutDown() {
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& title, const HostOptions& options)
-    : _dataFolderLock(ClaimDataFolder(options)), _window(title, options.windowSize) {
+    : _title(title), _dataFolderLock(ClaimDataFolder(options)), _window(title, options.windowSize) {
     Random::Shared().Seed(options.seed ? *options.seed : Guid::NewGuid().low);
     Screen::ReportSize(_window.PixelSize());
     Application::SetShell(std::make_shared<DesktopShell>());
@@ -83,6 +83,7 @@ void DesktopHost::Run(const Action& loadFirstScene) {
         throw;
     }
     ShutDown();
+    if (const auto& reason = Application::FailureReason()) _window.ShowError(_title, *reason);
 }
 
 double DesktopHost::SecondsSinceStart() const {
@@ -132,7 +133,8 @@ int RunOnDesktop(const std::string& title, CommandLine& commandLine, int argc, c
         failure = EXIT_FAILURE;
         DesktopHost host(title, options);
         play(host);
-        return EXIT_SUCCESS;
+        // The reason is in the log already.
+        return Application::FailureReason() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", title, error.what());
         return failure;

@@ -109,4 +109,11 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) const {
+    // These draw nowhere, and SDL would open its box on whatever display it finds.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get());
+}
+
 }  // namespace Engine

@@ -34,6 +34,10 @@ public:
     /// Shows what was drawn.
     void Present();
 
+    /// Tells the player of a failure in a box of the system's over the window, and returns when it is closed. A driver
+    /// that draws nowhere to be seen shows none, and returns at once.
+    void ShowError(const std::string& title, const std::string& message) const;
+
 private:
     struct VideoSystem {
         VideoSystem();

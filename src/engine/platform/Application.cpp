@@ -20,6 +20,7 @@ struct ApplicationState {
     bool isFocused = true;
     bool isPaused = false;
     bool isQuitRequested = false;
+    std::optional<std::string> failureReason;
     bool isQuitting = false;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
@@ -115,6 +116,16 @@ void Quit() {
 
 bool IsQuitRequested() {
     return State().isQuitRequested;
+}
+
+void Fail(std::string_view reason) {
+    Log::Error(reason);
+    if (!State().failureReason) State().failureReason = reason;
+    Quit();
+}
+
+const std::optional<std::string>& FailureReason() {
+    return State().failureReason;
 }
 
 Event<>& Quitting() {

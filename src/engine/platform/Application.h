@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,11 @@ void SetTargetFrameRate(int framesPerSecond);
 /// Ends the program after this frame.
 void Quit();
 [[nodiscard]] bool IsQuitRequested();
+/// Ends the program after this frame because it cannot go on: logs the reason as an error, and the host shows it to the
+/// player and ends with a failure. Only the first reason is kept.
+void Fail(std::string_view reason);
+/// None unless the program has failed.
+[[nodiscard]] const std::optional<std::string>& FailureReason();
 /// Raised once, before the scenes are destroyed.
 [[nodiscard]] Event<>& Quitting();
 

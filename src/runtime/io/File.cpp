@@ -86,6 +86,11 @@ bool DirectoryExists(const Path& path) {
     return std::filesystem::is_directory(path, ignored);
 }
 
+bool IsTaken(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
 Bytes ReadAllBytes(const Path& path) {
     return FileStream(path, FileMode::Read).ReadToEnd();
 }

@@ -21,6 +21,8 @@ namespace File {
 
 [[nodiscard]] bool Exists(const Path& path);
 [[nodiscard]] bool DirectoryExists(const Path& path);
+/// Whether anything at all is there: a file, a folder, or a link, also one that leads nowhere.
+[[nodiscard]] bool IsTaken(const Path& path);
 
 [[nodiscard]] Bytes ReadAllBytes(const Path& path);
 /// Drops a byte-order mark.

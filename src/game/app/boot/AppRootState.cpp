@@ -2,9 +2,12 @@
 
 #include <ranges>
 
+#include <fmt/format.h>
+
 #include "corvantis/services/QLog.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "corvantis/world/World.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "game/app/flow/GameFsm.h"
 #include "game/battle/driver/GameInitializer.h"
@@ -64,8 +67,8 @@ Task<> AppRootState::OnEnter(CancellationToken token) {
         QLog::Log(this, "Cancelled");
         ClearTasks();
         ClearInstallers();
-    } catch (const std::exception&) {
-        QLog::LogException(this, std::current_exception());
+    } catch (const std::exception& error) {
+        Engine::Application::Fail(fmt::format("The game cannot start. {}", error.what()));
     }
 }
 

@@ -12,8 +12,7 @@ namespace Game {
 class GameFsm;
 
 /// The running application. Entering it is the start-up: boot tasks, the game's first state, the screen root,
-/// installers. Leaving it undoes those in reverse. A step that fails is logged, and leaves the application standing
-/// where it is.
+/// installers. Leaving it undoes those in reverse. A step that fails ends the application, with the reason.
 class AppRootState final : public Infrastructure::IAsyncState {
 public:
     struct Settings {

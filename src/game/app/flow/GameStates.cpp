@@ -1,7 +1,10 @@
 #include "game/app/flow/GameStates.h"
 
+#include <fmt/format.h>
+
 #include "corvantis/services/QLog.h"
 #include "corvantis/services/ServiceLocator.h"
+#include "engine/platform/Application.h"
 #include "game/battle/driver/GameInitializer.h"
 #include "game/meta/holder/GameModelHandler.h"
 
@@ -15,8 +18,9 @@ Task<> AuthState::OnEnter(CancellationToken token) {
         _payload.callback.TryInvoke();
     } catch (const OperationCancelledException&) {
         QLog::Log(this, "Cancelled");
-    } catch (const std::exception&) {
-        QLog::LogException(this, std::current_exception());
+    } catch (const std::exception& error) {
+        // Nothing else would ever leave this state.
+        Engine::Application::Fail(fmt::format("The game cannot start. {}", error.what()));
     }
 }
 

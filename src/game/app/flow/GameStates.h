@@ -10,7 +10,8 @@ class GameInitializer;
 
 namespace Game {
 
-/// Waits for the player's model, and then calls back. After a failure or a cancellation it only logs.
+/// Waits for the player's model, and then calls back. A failure ends the application, which could not go on; a
+/// cancellation only logs.
 class AuthState final : public Infrastructure::IAsyncState {
 public:
     struct Payload {

@@ -42,7 +42,8 @@ std::string CacheFile::Decrypt(std::string text) const {
 
 std::optional<std::string> CacheFile::ReadStored() const {
     const std::scoped_lock lock(*_guard);
-    if (!Exists()) return std::nullopt;
+    // Whatever else stands there, a folder or a broken link, may hide the player's progress: reading it fails.
+    if (!File::IsTaken(_path)) return std::nullopt;
     return File::ReadAllText(_path);
 }
 

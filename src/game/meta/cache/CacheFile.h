@@ -29,7 +29,7 @@ public:
     [[nodiscard]] std::string Decrypt(std::string text) const;
 
     [[nodiscard]] bool Exists() const { return File::Exists(_path); }
-    /// The text as it is stored; none for an absent file.
+    /// The text as it is stored; none when nothing is there. Anything but a file there, or a link to one, throws.
     [[nodiscard]] std::optional<std::string> ReadStored() const;
     [[nodiscard]] std::optional<std::string> Read() const;
     /// The stored text without a last line that a crash cut short; empty for an absent file.

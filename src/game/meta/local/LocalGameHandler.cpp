@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "corvantis/messaging/Messenger.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "engine/platform/Application.h"
@@ -97,7 +99,15 @@ void LocalGameHandler::OnQuitting() {
 
 Task<> LocalGameHandler::InitializeOffline() {
     const SyncGuard guard = co_await SyncGuard::Take();
-    if (!_isInitialized) co_await InitializeOfflineModel();
+    if (_isInitialized) co_return;
+    try {
+        co_await InitializeOfflineModel();
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Without a model the game could never leave its loading screen.
+        Engine::Application::Fail(fmt::format("The game cannot start: its progress cannot be loaded. {}", error.what()));
+    }
 }
 
 Task<> LocalGameHandler::InitializeOnline() {

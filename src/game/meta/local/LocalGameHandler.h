@@ -25,7 +25,8 @@ class SyncGuard;
 /// Makes progress last. It keeps the device's own copy of the model; once a frame it applies the events that the holder
 /// has accepted and appends them to the event lists; and it flushes each batch, to the backend or else to the disk.
 ///
-/// Making one loads the saves and, some frames later, gives the holder its first model. It goes online by itself after
+/// Making one loads the saves and, some frames later, gives the holder its first model; when they cannot be loaded, the
+/// application fails with the reason. It goes online by itself after
 /// a successful sign-in, and offline again when a sync fails. It needs the `GameMetaSettingsConfig` to be registered,
 /// the `Messenger`, `RegisterInteropTypes` and a data folder. There is one per process.
 class LocalGameHandler final : public IChangeEventQueue {

@@ -5,7 +5,9 @@
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
 #include "game/meta/json/MetaJson.h"
+#include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
+#include "interop/rules/ModelFitting.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -39,6 +41,22 @@ Task<std::optional<GameModel>> ReadModel(CacheFile file) {
     co_return std::nullopt;
 }
 
+/// A save keeps what the rules can serve. `ModelFitting` tells why each value that they cannot serve has to change.
+void FitToRules(GameModel& model, const CacheFile& file) {
+    const auto rules = GameModelConfig::Current();
+    rules->TryUpdate(model);
+    for (const std::string& change : ModelFitting::Fit(model, *rules)) {
+        Log::Warning(fmt::format("The save [ {} ] is fitted to the rules: {}", file.GetPath().filename().string(),
+                                 change));
+    }
+}
+
+Task<std::optional<GameModel>> ReadSave(CacheFile file) {
+    auto model = co_await ReadModel(file);
+    if (model) FitToRules(*model, file);
+    co_return model;
+}
+
 /// Finishing a commit of anything but a model would destroy a sound save.
 Task<> CheckStagedModel(CacheFile model) {
     const CacheFile staged = model.Beside(ModelCommit::STAGED_SUFFIX);
@@ -57,7 +75,7 @@ Task<> Recover() {
 
 Task<StartingModel> ReadStartingModel() {
     const CacheFile offline = ModelFile<OfflineCache>();
-    if (auto model = co_await ReadModel(offline)) co_return {.model = std::move(model), .isOffline = true};
+    if (auto model = co_await ReadSave(offline)) co_return {.model = std::move(model), .isOffline = true};
     if (auto model = co_await ReadOnlineModel()) co_return {.model = std::move(model)};
     // Only a sync empties the offline model, and it leaves an online one.
     if (offline.Exists()) co_await SetAside(offline, "It holds no model.");
@@ -65,7 +83,7 @@ Task<StartingModel> ReadStartingModel() {
 }
 
 Task<std::optional<GameModel>> ReadOnlineModel() {
-    return ReadModel(ModelFile<OnlineCache>());
+    return ReadSave(ModelFile<OnlineCache>());
 }
 
 std::shared_ptr<const GameModelConfig> ReadRules() {

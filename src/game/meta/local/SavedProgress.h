@@ -29,6 +29,8 @@ struct StartingModel {
     bool isOffline = false;
 };
 
+// These two need the rules in force, to which they fit what they read, with a warning for each value changed.
+
 /// The offline model, or else that of the last sync.
 Task<StartingModel> ReadStartingModel();
 Task<std::optional<Ostrevan::GameModel>> ReadOnlineModel();
