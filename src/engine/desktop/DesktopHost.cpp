@@ -61,7 +61,7 @@ void ShutDown() {
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& title, const HostOptions& options)
-    : _title(title), _dataFolderLock(ClaimDataFolder(options)), _window(title, options.windowSize) {
+    : _dataFolderLock(ClaimDataFolder(options)), _window(title, options.windowSize) {
     Random::Shared().Seed(options.seed ? *options.seed : Guid::NewGuid().low);
     Screen::ReportSize(_window.PixelSize());
     Application::SetShell(std::make_shared<DesktopShell>());
@@ -83,7 +83,6 @@ void DesktopHost::Run(const Action& loadFirstScene) {
         throw;
     }
     ShutDown();
-    if (const auto& reason = Application::FailureReason()) _window.ShowError(_title, *reason);
 }
 
 double DesktopHost::SecondsSinceStart() const {
@@ -131,10 +130,14 @@ int RunOnDesktop(const std::string& title, CommandLine& commandLine, int argc, c
     try {
         if (!commandLine.Parse(argc, argv)) return EXIT_SUCCESS;
         failure = EXIT_FAILURE;
-        DesktopHost host(title, options);
-        play(host);
-        // The reason is in the log already.
-        return Application::FailureReason() ? EXIT_FAILURE : EXIT_SUCCESS;
+        {
+            DesktopHost host(title, options);
+            play(host);
+        }
+        const std::optional<std::string>& reason = Application::FailureReason();
+        // A box over a window that no longer answers would look like a hang; and signals end the game again.
+        if (reason) Window::ShowError(title, *reason);
+        return reason ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", title, error.what());
         return failure;

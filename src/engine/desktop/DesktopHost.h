@@ -27,8 +27,7 @@ public:
     void SetIcon(const Bitmap& icon) { _window.SetIcon(icon); }
 
     /// Runs frames until the window is closed, a signal arrives or the game quits. Then, also when loading the first
-    /// scene throws, it raises `Application::Quitting`, destroys the scenes and saves the preferences. When the game
-    /// has failed, it shows the reason over the window last.
+    /// scene throws, it raises `Application::Quitting`, destroys the scenes and saves the preferences.
     void Run(const Action& loadFirstScene);
 
 private:
@@ -38,7 +37,6 @@ private:
     void RunFrames();
     void WaitForNextFrame();
 
-    std::string _title;
     QuitSignals _signals;
     /// Before the window, so that none flashes up for a game that cannot start.
     FileLock _dataFolderLock;
@@ -50,8 +48,8 @@ private:
 };
 
 /// The whole of a `main`: reads the command line, makes a host and hands it to `play`, which sets the game up and calls
-/// `Run`. Returns the exit code, which is a failure also when the game has failed; a failure is one line on the
-/// standard error stream.
+/// `Run`. Returns the exit code; a failure is one line on the standard error stream. When the game itself has failed,
+/// the reason is in its log, and a box of the system's shows it once the window has gone.
 [[nodiscard]] int RunOnDesktop(const std::string& title, CommandLine& commandLine, int argc, const char* const* argv,
                                const std::function<void(DesktopHost& host)>& play);
 

@@ -9,6 +9,7 @@
 #include "engine/render/gpu/Bitmap.h"
 #include "engine/render/gpu/Premultiply.h"
 #include "runtime/core/Exception.h"
+#include "runtime/core/Text.h"
 #include "runtime/io/File.h"
 
 namespace Engine {
@@ -109,11 +110,20 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }
 
-void Window::ShowError(const std::string& title, const std::string& message) const {
+void Window::ShowError(const std::string& title, const std::string& message) {
     // These draw nowhere, and SDL would open its box on whatever display it finds.
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver == "offscreen" || driver == "dummy") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get());
+    const std::string driver = GetEnvironmentVariable("SDL_VIDEODRIVER").value_or("");
+    if (driver == "offscreen" || driver == "dummy" || (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))) return;
+    // The box breaks no lines itself, and a long one runs off the screen.
+    constexpr size_t LINE_LENGTH = 64;
+    std::string text;
+    size_t lineStart = 0;
+    for (const std::string& word : Text::Split(message, ' ')) {
+        if (text.size() > lineStart) text += text.size() - lineStart + word.size() < LINE_LENGTH ? ' ' : '\n';
+        if (text.ends_with('\n')) lineStart = text.size();
+        text += word;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace Engine

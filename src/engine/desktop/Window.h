@@ -34,9 +34,9 @@ public:
     /// Shows what was drawn.
     void Present();
 
-    /// Tells the player of a failure in a box of the system's over the window, and returns when it is closed. A driver
-    /// that draws nowhere to be seen shows none, and returns at once.
-    void ShowError(const std::string& title, const std::string& message) const;
+    /// Tells the player of a failure in a box of the system's, and returns when it is closed. Where the game is shown
+    /// on no display, as with the offscreen driver, there is none. It needs no window.
+    static void ShowError(const std::string& title, const std::string& message);
 
 private:
     struct VideoSystem {

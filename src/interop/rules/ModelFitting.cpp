@@ -14,8 +14,8 @@ namespace {
 constexpr int NO_LIMIT = std::numeric_limits<int>::max();
 
 /// What a claim mask can hold: a bit for each kind of claim.
-constexpr int32_t CLAIM_KINDS = (1 << static_cast<int>(RewardClaimType::RegularClaimed)) |
-                                (1 << static_cast<int>(RewardClaimType::OneShotClaimed));
+constexpr int32_t CLAIM_KINDS =
+    (1 << static_cast<int>(RewardClaimType::RegularClaimed)) | (1 << static_cast<int>(RewardClaimType::OneShotClaimed));
 
 /// Collects what it changes, a line each.
 class Fitter {
@@ -117,10 +117,10 @@ void FitLevels(Fitter& fitter, const GameModelConfig& rules) {
 void FitInventory(Fitter& fitter, const GameModelConfig& rules) {
     InventoryGameModel& inventory = fitter.model.InventoryGameModel;
     const InventoryModelConfig& config = *rules.inventoryConfig;
-    const std::string why = inventory.Resources ? Mismatch(inventory.Resources->Values, config.resources,
-                                                           &ResourceValue::GameConfigId,
-                                                           &ResourceModelConfig::gameConfigId)
-                                                : "is missing";
+    const std::string why = inventory.Resources
+                                ? Mismatch(inventory.Resources->Values, config.resources, &ResourceValue::GameConfigId,
+                                           &ResourceModelConfig::gameConfigId)
+                                : "is missing";
     if (!why.empty()) fitter.Refit(config, inventory, "InventoryGameModel.Resources", why);
     for (int i = 0; i < CountOf(inventory.Resources->Values); ++i) {
         fitter.Clamp(inventory.Resources->Values[i].Count, 0, NO_LIMIT,
@@ -215,16 +215,18 @@ void FitRewards(Fitter& fitter, const GameModelConfig& rules) {
     const RewardsModelConfig& config = *rules.rewardsModelConfig;
     const int dayCount = CountOf(config.rewardDays);
     if (CountOf(rewards.RewardDaysClaimInfo) != dayCount) {
-        fitter.Refit(config, rewards, "DailyRewardsGameModel.RewardDaysClaimInfo",
-                     fmt::format("holds {} days where the rules have {}", rewards.RewardDaysClaimInfo.size(), dayCount));
+        fitter.Refit(
+            config, rewards, "DailyRewardsGameModel.RewardDaysClaimInfo",
+            fmt::format("holds {} days where the rules have {}", rewards.RewardDaysClaimInfo.size(), dayCount));
     }
 
     int& day = rewards.DailyReward.CurrentRewardDayIndex;
     // A day past the cycle starts it again, as when the rules shorten it.
     if (day >= dayCount) {
-        fitter.changes.push_back(fmt::format("DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex was {}, and is "
-                                             "now {}.",
-                                             day, dayCount > 0 ? 0 : NO_INDEX));
+        fitter.changes.push_back(
+            fmt::format("DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex was {}, and is "
+                        "now {}.",
+                        day, dayCount > 0 ? 0 : NO_INDEX));
         day = dayCount > 0 ? 0 : NO_INDEX;
     }
     fitter.Clamp(day, NO_INDEX, NO_LIMIT, "DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex");

@@ -79,6 +79,14 @@ TEST_F(DesktopTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstHasEnded) {
     EXPECT_EQ(Launch({}, Application::Quit), 0);
 }
 
+TEST_F(DesktopTest, AGameThatCannotGoOnEndsAtOnceWithAFailureAndSaysWhy) {
+    FrameLoop::On(FramePhase::Update).Add([] { Application::Fail("The rules are missing."); });
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Launch({}, [] {}), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("The rules are missing."));
+    EXPECT_EQ(Time::FrameCount(), 1);
+}
+
 TEST_F(DesktopTest, EveryWayToEndShutsDownInOrder) {
     struct Saver final : Component {
         void OnDestroy() override { Preferences::SetString("order", Preferences::GetString("order") + " destroyed"); }

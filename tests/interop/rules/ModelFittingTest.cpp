@@ -12,10 +12,13 @@ using testing::IsEmpty;
 
 namespace {
 
-struct Fitting : testing::Test {
-    Fitting() { rules->Initialize(); }
+std::shared_ptr<GameModelConfig> InForce(std::shared_ptr<GameModelConfig> rules) {
+    rules->Initialize();
+    return rules;
+}
 
-    std::shared_ptr<GameModelConfig> rules = SampleRules().Build();
+struct Fitting : testing::Test {
+    std::shared_ptr<GameModelConfig> rules = InForce(SampleRules().Build());
     GameModel model = rules->Create();
 };
 
@@ -48,14 +51,16 @@ TEST_F(Fitting, MovesEachValueThatTheRulesCannotServeToTheNearestThatTheyCan) {
          "LocationLevelsGameModel.SelectedLevelIndex was 1000, and is now 0",
          [](const GameModel& m) { return m.LocationLevelsGameModel.SelectedLevelIndex == 0; }},
         {"a selected level below it", [](GameModel& m) { m.LocationLevelsGameModel.SelectedLevelIndex = -3; },
-         "SelectedLevelIndex was -3", [](const GameModel& m) { return m.LocationLevelsGameModel.SelectedLevelIndex == 0; }},
+         "SelectedLevelIndex was -3",
+         [](const GameModel& m) { return m.LocationLevelsGameModel.SelectedLevelIndex == 0; }},
         {"more levels passed than there are",
          [](GameModel& m) { m.LocationLevelsGameModel.PassedLevelsCount = 1000000; }, "PassedLevelsCount was 1000000",
          [](const GameModel& m) {
              return m.LocationLevelsGameModel.PassedLevelsCount == 2 && m.StatisticGameModel.VictoryCount == 2;
          }},
         {"fewer than none", [](GameModel& m) { m.LocationLevelsGameModel.PassedLevelsCount = -1; },
-         "PassedLevelsCount was -1", [](const GameModel& m) { return m.LocationLevelsGameModel.PassedLevelsCount == 0; }},
+         "PassedLevelsCount was -1",
+         [](const GameModel& m) { return m.LocationLevelsGameModel.PassedLevelsCount == 0; }},
         {"a debt of coins", [](GameModel& m) { m.InventoryGameModel.Resources->Values[0].Count = -100; },
          "Resources.Values[0].Count was -100",
          [](const GameModel& m) { return m.InventoryGameModel.Resources->Values[0].Count == 0; }},
@@ -76,7 +81,8 @@ TEST_F(Fitting, MovesEachValueThatTheRulesCannotServeToTheNearestThatTheyCan) {
          "CharactersGameModel.ProgressLine.Values[0].Level was 1000000, and is now 3",
          [](const GameModel& m) { return m.CharactersGameModel.Progress()[0].Level == 3; }},
         {"negative experience", [](GameModel& m) { m.CharactersGameModel.ProgressLine->Values[1].Experience = -5; },
-         "Values[1].Experience was -5", [](const GameModel& m) { return m.CharactersGameModel.Progress()[1].Experience == 0; }},
+         "Values[1].Experience was -5",
+         [](const GameModel& m) { return m.CharactersGameModel.Progress()[1].Experience == 0; }},
         {"a negative level, of a squad member",
          [](GameModel& m) { m.CharactersGameModel.ProgressLine->Values[0].Level = -2; },
          "SelectedIndexes was [0, 1, -1], and is now [-1, 1, -1]",
@@ -94,7 +100,9 @@ TEST_F(Fitting, MovesEachValueThatTheRulesCannotServeToTheNearestThatTheyCan) {
          "CharactersGameModel.ProgressLine holds 0 entries",
          [](const GameModel& m) { return m.CharactersGameModel.Progress().size() == 3; }},
         {"a spell past the spells in a deck",
-         [](GameModel& m) { m.SpellsGameModel.CharactersSpellsSelection->Values[0].SelectedSpellModelIndexes[1] = 5000; },
+         [](GameModel& m) {
+             m.SpellsGameModel.CharactersSpellsSelection->Values[0].SelectedSpellModelIndexes[1] = 5000;
+         },
          "Values[0].SelectedSpellModelIndexes[1] was 5000, and is now empty",
          [](const GameModel& m) { return m.SpellsGameModel.Decks()[0].SelectedSpellModelIndexes[1] == NO_INDEX; }},
         {"a spell past its last level", [](GameModel& m) { m.SpellsGameModel.ProgressLine->Values[3].Level = 99; },
@@ -110,7 +118,8 @@ TEST_F(Fitting, MovesEachValueThatTheRulesCannotServeToTheNearestThatTheyCan) {
          [](GameModel& m) { m.DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex = 1000; },
          "CurrentRewardDayIndex was 1000, and is now 0",
          [](const GameModel& m) { return m.DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex == 0; }},
-        {"a reward day before none", [](GameModel& m) { m.DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex = -7; },
+        {"a reward day before none",
+         [](GameModel& m) { m.DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex = -7; },
          "CurrentRewardDayIndex was -7, and is now -1", [](const GameModel&) { return true; }},
         {"a claim of every kind there could be",
          [](GameModel& m) { m.DailyRewardsGameModel.RewardDaysClaimInfo[0].claimState.mask = -1; },

@@ -82,18 +82,24 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::IsRunning() {
-    int status = 0;
-    if (!_hasEnded && waitpid(_id, &status, WNOHANG) == _id) _hasEnded = true;
+    if (!_hasEnded && waitpid(_id, &_status, WNOHANG) == _id) _hasEnded = true;
     return !_hasEnded;
 }
 
 int ChildProcess::Kill() {
-    int status = 0;
-    if (_hasEnded) return status;
-    kill(_id, SIGKILL);
-    waitpid(_id, &status, 0);
+    return End(SIGKILL);
+}
+
+int ChildProcess::Terminate() {
+    return End(SIGTERM);
+}
+
+int ChildProcess::End(int signal) {
+    if (_hasEnded) return _status;
+    kill(_id, signal);
+    waitpid(_id, &_status, 0);
     _hasEnded = true;
-    return status;
+    return _status;
 }
 
 std::string ChildProcess::Output(const std::vector<std::string>& arguments,

@@ -19,8 +19,12 @@ public:
     ~ChildProcess();
 
     [[nodiscard]] bool IsRunning();
+    /// `waitpid`'s status, once it has ended.
+    [[nodiscard]] int Status() const { return _status; }
     /// With SIGKILL, and waits for the end. The status is `waitpid`'s.
     int Kill();
+    /// With SIGTERM, as a person's quit, and waits for the end. The status is `waitpid`'s.
+    int Terminate();
 
     /// Runs one to its end and returns what it wrote, or throws if it failed.
     static std::string Output(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
@@ -28,6 +32,10 @@ public:
     static bool Exists(const std::string& program);
 
 private:
+    /// Sends the signal, and waits for the end.
+    int End(int signal);
+
     pid_t _id = 0;
     bool _hasEnded = false;
+    int _status = 0;
 };

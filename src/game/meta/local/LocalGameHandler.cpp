@@ -106,7 +106,8 @@ Task<> LocalGameHandler::InitializeOffline() {
         throw;
     } catch (const std::exception& error) {
         // Without a model the game could never leave its loading screen.
-        Engine::Application::Fail(fmt::format("The game cannot start: its progress cannot be loaded. {}", error.what()));
+        Engine::Application::Fail(
+            fmt::format("The game cannot start: its progress cannot be loaded. {}", error.what()));
     }
 }
 

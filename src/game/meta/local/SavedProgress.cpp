@@ -46,8 +46,8 @@ void FitToRules(GameModel& model, const CacheFile& file) {
     const auto rules = GameModelConfig::Current();
     rules->TryUpdate(model);
     for (const std::string& change : ModelFitting::Fit(model, *rules)) {
-        Log::Warning(fmt::format("The save [ {} ] is fitted to the rules: {}", file.GetPath().filename().string(),
-                                 change));
+        Log::Warning(
+            fmt::format("The save [ {} ] is fitted to the rules: {}", file.GetPath().filename().string(), change));
     }
 }
 

@@ -1,0 +1,243 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "game/meta/json/MetaJson.h"
+#include "interop/model/GameModel.h"
+#include "runtime/core/Text.h"
+#include "support/core/TempDirectory.h"
+#include "support/desktop/ChildProcess.h"
+
+using namespace Ostrevan;
+using testing::HasSubstr;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Longer than any start takes, and short enough to count as a hang.
+constexpr auto START_LIMIT = 45s;
+/// What a battle gets to show its first errors, as a player's first seconds would.
+constexpr auto FIRST_SECONDS = 2s;
+
+/// The game's lines: all of them, its errors, and whether it got to play.
+struct Output {
+    std::string text;
+
+    [[nodiscard]] std::vector<std::string> Lines(std::string_view prefix) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : Text::Split(text, '\n')) {
+            if (line.starts_with(prefix)) lines.push_back(line);
+        }
+        return lines;
+    }
+    [[nodiscard]] std::vector<std::string> Errors() const {
+        std::vector<std::string> errors = Lines("error: ");
+        for (std::string& line : Lines("exception: ")) errors.push_back(std::move(line));
+        return errors;
+    }
+    /// In the menu, or in a battle whose first tick has run.
+    [[nodiscard]] bool IsPlaying() const {
+        return text.find("-> MainMenu") != std::string::npos ||
+               text.find("GameCompletionStatePart.OnGameStart") != std::string::npos;
+    }
+};
+
+/// A copy of the game and its content, which a case may damage, and a player's data folder beside it.
+class Install {
+public:
+    Install() {
+        File::CreateDirectory(_folder / "game");
+        std::filesystem::copy_file(OSTREVAN_EXECUTABLE, Executable());
+        std::filesystem::copy(ContentOfTheBuild(), Content(), std::filesystem::copy_options::recursive);
+    }
+
+    [[nodiscard]] Path Executable() const { return _folder / "game/ostrevan"; }
+    [[nodiscard]] Path Content() const { return _folder / "game/content"; }
+    [[nodiscard]] Path Data() const { return _folder / "data"; }
+    [[nodiscard]] Path Cache() const { return Data() / "cache"; }
+    [[nodiscard]] Path Save() const { return Cache() / "OfflineCache.model"; }
+
+    /// Starts it, and plays for the first seconds if it gets to play. The status is `waitpid`'s.
+    std::pair<int, Output> Start() const {
+        const Path log = _folder / "output";
+        ChildProcess game({Executable().string(), "--data-dir", Data().string()},
+                          {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}, log);
+        const auto read = [&log] { return Output{File::Exists(log) ? File::ReadAllText(log) : ""}; };
+        const Clock::time_point end = Clock::now() + START_LIMIT;
+        while (game.IsRunning() && !read().IsPlaying() && Clock::now() < end) std::this_thread::sleep_for(100ms);
+        if (game.IsRunning() && read().IsPlaying()) std::this_thread::sleep_for(FIRST_SECONDS);
+        if (!game.IsRunning()) return {game.Status(), read()};
+        const int status = read().IsPlaying() ? game.Terminate() : game.Kill();
+        return {status, read()};
+    }
+
+private:
+    static Path ContentOfTheBuild() {
+        // As the game finds its own: the nearest beside the executable or above it.
+        for (Path folder = Path(OSTREVAN_EXECUTABLE).parent_path(); folder.has_relative_path();
+             folder = folder.parent_path()) {
+            if (File::DirectoryExists(folder / "content")) return folder / "content";
+        }
+        throw Exception("The build has no content.");
+    }
+
+    TempDirectory _folder;
+};
+
+/// What the game does with a case: plays with the value fitted to its rules, plays on after setting the save aside,
+/// or refuses to start.
+enum class Outcome { Fits, SetsAside, Refuses };
+
+struct Case {
+    const char* what;
+    std::function<void(const Install&)> prepare;
+    Outcome outcome;
+    /// A warning says this when the game fits, and an error when it sets aside or refuses.
+    const char* said;
+};
+
+/// The save of a new player, as the game's first start writes it.
+std::string NewPlayersSave() {
+    const Install install;
+    const auto [status, output] = install.Start();
+    if (!output.IsPlaying()) throw Exception("A first start did not get to play:\n" + output.text);
+    return File::ReadAllText(install.Save());
+}
+
+std::function<void(const Install&)> Saved(const std::string& save, const std::function<void(GameModel&)>& damage) {
+    return [save, damage](const Install& install) {
+        GameModel model = GameMeta::MetaJson::ReadModel(save).value();
+        damage(model);
+        File::CreateDirectory(install.Cache());
+        File::WriteAllText(install.Save(), GameMeta::MetaJson::Write(model));
+    };
+}
+
+std::string Describe(int status) {
+    if (WIFEXITED(status)) return fmt::format("exit code {}", WEXITSTATUS(status));
+    return WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status)) : "no end";
+}
+
+/// The real executable, on folders that hold what a player's disk or a broken install can hold. None may keep it at
+/// the loading screen: it plays with what its rules can serve, or it ends at once, saying why.
+TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
+    ASSERT_TRUE(File::Exists(OSTREVAN_EXECUTABLE)) << "Build the game first: " << OSTREVAN_EXECUTABLE;
+    const std::string save = NewPlayersSave();
+    const auto rewrite = [](const Path& file, std::string_view text) { File::WriteAllText(file, text); };
+    const Case cases[] = {
+        {"a selected level past the map",
+         Saved(save, [](GameModel& m) { m.LocationLevelsGameModel.SelectedLevelIndex = 1000; }), Outcome::Fits,
+         "LocationLevelsGameModel.SelectedLevelIndex was 1000"},
+        {"a selected level below it",
+         Saved(save, [](GameModel& m) { m.LocationLevelsGameModel.SelectedLevelIndex = -3; }), Outcome::Fits,
+         "SelectedLevelIndex was -3"},
+        {"more levels passed than there are",
+         Saved(save, [](GameModel& m) { m.LocationLevelsGameModel.PassedLevelsCount = 1000000; }), Outcome::Fits,
+         "PassedLevelsCount was 1000000"},
+        {"fewer than none", Saved(save, [](GameModel& m) { m.LocationLevelsGameModel.PassedLevelsCount = -1; }),
+         Outcome::Fits, "PassedLevelsCount was -1"},
+        {"a squad slot past the characters",
+         Saved(save, [](GameModel& m) { m.CharactersGameModel.Selection->SelectedIndexes[0] = 1000000; }),
+         Outcome::Fits, "SelectedIndexes was [1000000"},
+        {"a character past its last level",
+         Saved(save, [](GameModel& m) { m.CharactersGameModel.ProgressLine->Values[0].Level = 1000000; }),
+         Outcome::Fits, "Values[0].Level was 1000000"},
+        {"negative levels and experience",
+         Saved(save,
+               [](GameModel& m) {
+                   m.CharactersGameModel.ProgressLine->Values[1].Level = -4;
+                   m.SpellsGameModel.ProgressLine->Values[0].Experience = -9;
+               }),
+         Outcome::Fits, "Values[1].Level was -4"},
+        {"a spell past the spells in a deck",
+         Saved(save,
+               [](GameModel& m) {
+                   m.SpellsGameModel.CharactersSpellsSelection->Values[0].SelectedSpellModelIndexes[0] = 5000;
+               }),
+         Outcome::Fits, "SelectedSpellModelIndexes[0] was 5000"},
+        {"no resources", Saved(save, [](GameModel& m) { m.InventoryGameModel.Resources->Values.clear(); }),
+         Outcome::Fits, "InventoryGameModel.Resources holds 0 entries"},
+        {"no characters", Saved(save, [](GameModel& m) { m.CharactersGameModel.ProgressLine->Values.clear(); }),
+         Outcome::Fits, "CharactersGameModel.ProgressLine holds 0 entries"},
+        {"no spells", Saved(save, [](GameModel& m) { m.SpellsGameModel.ProgressLine->Values.clear(); }), Outcome::Fits,
+         "SpellsGameModel holds 0 entries"},
+        {"a debt of coins", Saved(save, [](GameModel& m) { m.InventoryGameModel.Resources->Values[0].Count = -100; }),
+         Outcome::Fits, "Values[0].Count was -100"},
+        {"a resource that the rules lack",
+         Saved(save, [](GameModel& m) { m.InventoryGameModel.Resources->Values[0].GameConfigId = 999; }), Outcome::Fits,
+         "holds the id 999 at [0]"},
+        {"a reward day past the cycle",
+         Saved(save, [](GameModel& m) { m.DailyRewardsGameModel.DailyReward.CurrentRewardDayIndex = 1000; }),
+         Outcome::Fits, "CurrentRewardDayIndex was 1000"},
+        {"a claim of every kind there could be",
+         Saved(save, [](GameModel& m) { m.DailyRewardsGameModel.RewardDaysClaimInfo[0].claimState.mask = -1; }),
+         Outcome::Fits, "claimState.mask was -1"},
+        {"a save that holds no model",
+         [&](const Install& i) {
+             File::CreateDirectory(i.Cache());
+             rewrite(i.Save(), "[1, 2");
+         },
+         Outcome::SetsAside, "OfflineCache.model ] is damaged"},
+        {"a folder in place of the save", [](const Install& i) { File::CreateDirectory(i.Save()); }, Outcome::Refuses,
+         "Is a directory"},
+        {"a link to itself in place of the save",
+         [](const Install& i) {
+             File::CreateDirectory(i.Cache());
+             std::filesystem::create_symlink("OfflineCache.model", i.Save());
+         },
+         Outcome::Refuses, "Too many levels of symbolic links"},
+        {"a file in place of the cache folder",
+         [&](const Install& i) {
+             File::CreateDirectory(i.Data());
+             rewrite(i.Cache(), "");
+         },
+         Outcome::Refuses, "cache ]: Not a directory"},
+        {"no rules", [](const Install& i) { File::Delete(i.Content() / "resources/game_config.raw.json"); },
+         Outcome::Refuses, "There are no rules to play by"},
+        {"rules cut short",
+         [&](const Install& i) {
+             const Path rules = i.Content() / "resources/game_config.raw.json";
+             rewrite(rules, File::ReadAllText(rules).substr(0, 500));
+         },
+         Outcome::Refuses, "There are no rules to play by"},
+        {"garbled languages", [&](const Install& i) { rewrite(i.Content() / "languages.raw.json", "garbage{"); },
+         Outcome::Refuses, "languages.raw.json: Line 1, column 1"},
+    };
+    for (const Case& c : cases) {
+        const Install install;
+        c.prepare(install);
+        const Clock::time_point start = Clock::now();
+        const auto [status, output] = install.Start();
+        const auto seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const std::string said =
+            fmt::format("{}: {} after {:.1f} s\n{}", c.what, Describe(status), seconds,
+                        output.text.substr(output.text.size() - std::min<size_t>(output.text.size(), 3000)));
+
+        if (c.outcome == Outcome::Refuses) {
+            EXPECT_FALSE(output.IsPlaying()) << said;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
+            EXPECT_THAT(output.Errors(), testing::ElementsAre(HasSubstr(c.said))) << said;
+            continue;
+        }
+        if (!output.IsPlaying()) {
+            ADD_FAILURE() << "It did not get to play. " << said;
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+        if (c.outcome == Outcome::Fits) {
+            EXPECT_THAT(output.Lines("warning: "), testing::Contains(HasSubstr(c.said))) << said;
+            EXPECT_THAT(output.Errors(), testing::IsEmpty()) << said;
+        } else {
+            EXPECT_THAT(output.Errors(), testing::ElementsAre(HasSubstr(c.said))) << said;
+            EXPECT_TRUE(File::Exists(install.Save().string() + ".bad")) << said;
+        }
+    }
+}
+
+}  // namespace
