@@ -26,9 +26,9 @@ class SyncGuard;
 /// has accepted and appends them to the event lists; and it flushes each batch, to the backend or else to the disk.
 ///
 /// Making one loads the saves and, some frames later, gives the holder its first model; when they cannot be loaded, the
-/// application fails with the reason. It goes online by itself after
-/// a successful sign-in, and offline again when a sync fails. It needs the `GameMetaSettingsConfig` to be registered,
-/// the `Messenger`, `RegisterInteropTypes` and a data folder. There is one per process.
+/// application fails with the reason. It goes online by itself after a successful sign-in, and offline again when a
+/// sync fails. It needs the `GameMetaSettingsConfig` to be registered, the `Messenger`, `RegisterInteropTypes` and a
+/// data folder. There is one per process.
 class LocalGameHandler final : public IChangeEventQueue {
 public:
     /// Seconds of game time that a batch waits at least, unless one of its events is urgent.

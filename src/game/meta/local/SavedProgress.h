@@ -14,8 +14,9 @@ class IGameModelChangeEvent;
 
 /// Reads the saves at a start-up, whatever state a crash or a bad disk has left them in.
 ///
-/// Damaged content is logged and never stops the start; a damaged model is kept under its name plus ".bad". A file
-/// that cannot be read at all fails the task instead, since it may be sound and must not be replaced.
+/// Damaged content is logged and never stops the start; a damaged model is kept under its name plus ".bad", and a value
+/// that the rules cannot serve is fitted to them. A file that cannot be read at all, or a folder in its place, fails
+/// the task instead, since it may hold sound progress that must not be replaced.
 namespace GameMeta::SavedProgress {
 
 inline constexpr const char* DAMAGED_SUFFIX = ".bad";
