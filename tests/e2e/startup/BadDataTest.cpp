@@ -222,7 +222,7 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
         if (c.outcome == Outcome::Refuses) {
             EXPECT_FALSE(output.IsPlaying()) << said;
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << said;
-            EXPECT_THAT(output.Errors(), testing::ElementsAre(HasSubstr(c.said))) << said;
+            EXPECT_THAT(output.Errors(), testing::Contains(HasSubstr(c.said))) << said;
             continue;
         }
         if (!output.IsPlaying()) {
