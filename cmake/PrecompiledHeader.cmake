@@ -14,22 +14,33 @@ function(ostrevan_precompiled_header result)
         return()
     endif()
 
-    string(MD5 variant "${ARGN}")
+    # What a toolchain file adds to every compile: the header must be made for the same target and system headers.
+    set(arguments)
+    if(CMAKE_CXX_COMPILER_TARGET)
+        list(APPEND arguments --target=${CMAKE_CXX_COMPILER_TARGET})
+    endif()
+    if(CMAKE_SYSROOT)
+        list(APPEND arguments --sysroot=${CMAKE_SYSROOT})
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+    list(APPEND arguments ${flags} ${ARGN})
+
+    string(MD5 variant "${arguments}")
     get_property(compiled GLOBAL PROPERTY OSTREVAN_HEADER_${variant})
     if(NOT compiled)
         set(source ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
-        execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${ARGN} -x c++ -E - INPUT_FILE ${source} WORKING_DIRECTORY /
-                        OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${arguments} -x c++ -E - INPUT_FILE ${source}
+                        WORKING_DIRECTORY / OUTPUT_VARIABLE text COMMAND_ERROR_IS_FATAL ANY)
         file(TIMESTAMP ${CMAKE_CXX_COMPILER} compiler)
-        string(MD5 key "${compiler} ${ARGN} ${text}")
+        string(MD5 key "${compiler} ${arguments} ${text}")
 
         set(folder ${OSTREVAN_HEADER_CACHE}/${key})
         set(compiled ${folder}/Precompiled.pch)
         file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
         if(NOT EXISTS ${compiled})
             file(COPY_FILE ${source} ${folder}/Precompiled.h)
-            execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${ARGN} -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-                                    -x c++-header ${folder}/Precompiled.h -o ${compiled}
+            execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${arguments} -fpch-instantiate-templates -Xclang
+                                    -fno-pch-timestamp -x c++-header ${folder}/Precompiled.h -o ${compiled}
                             WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
         endif()
         set_property(GLOBAL PROPERTY OSTREVAN_HEADER_${variant} ${compiled})

@@ -3,7 +3,17 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define OSTREVAN_CHECKS_LEAKS 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define OSTREVAN_CHECKS_LEAKS 1
+#endif
+#ifdef OSTREVAN_CHECKS_LEAKS
 #include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/DesktopHost.h"
@@ -24,9 +34,16 @@ using testing::HasSubstr;
 
 namespace {
 
+/// While it lives, the leak checker counts nothing. Without the checker it does nothing.
+struct LeakCheckPause {
+#ifdef OSTREVAN_CHECKS_LEAKS
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 struct DesktopTest : testing::Test {
     // The GL driver is unloaded with the window, and does not free its tables first.
-    __lsan::ScopedDisabler driverLeaks;
+    LeakCheckPause driverLeaks;
     TempDirectory folder;
 
     DesktopTest() {
