@@ -251,6 +251,8 @@ Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
 
     if (result.modelJson) {
         _cachedModel = MetaJson::ReadModel(*result.modelJson);
+        // The backend's model is input from outside like any save.
+        if (_cachedModel) SavedProgress::FitToRules(*_cachedModel, "model from the backend");
         SetupModel();
         co_return true;
     }

@@ -41,19 +41,9 @@ Task<std::optional<GameModel>> ReadModel(CacheFile file) {
     co_return std::nullopt;
 }
 
-/// A save keeps what the rules can serve. `ModelFitting` tells why each value that they cannot serve has to change.
-void FitToRules(GameModel& model, const CacheFile& file) {
-    const auto rules = GameModelConfig::Current();
-    rules->TryUpdate(model);
-    for (const std::string& change : ModelFitting::Fit(model, *rules)) {
-        Log::Warning(
-            fmt::format("The save [ {} ] is fitted to the rules: {}", file.GetPath().filename().string(), change));
-    }
-}
-
 Task<std::optional<GameModel>> ReadSave(CacheFile file) {
     auto model = co_await ReadModel(file);
-    if (model) FitToRules(*model, file);
+    if (model) FitToRules(*model, fmt::format("save [ {} ]", file.GetPath().filename().string()));
     co_return model;
 }
 
@@ -113,6 +103,15 @@ Task<bool> ApplyCachedEvents(GameModel& model) {
         }
     }
     co_return lineNumber > 0;
+}
+
+/// A model keeps what the rules can serve. `ModelFitting` tells why each value that they cannot serve has to change.
+void FitToRules(GameModel& model, std::string_view origin) {
+    const auto rules = GameModelConfig::Current();
+    rules->TryUpdate(model);
+    for (const std::string& change : ModelFitting::Fit(model, *rules)) {
+        Log::Warning(fmt::format("The {} is fitted to the rules: {}", origin, change));
+    }
 }
 
 bool TryApply(const IGameModelChangeEvent& changeEvent, GameModel& model) {

@@ -134,6 +134,8 @@ TEST_F(OnlineTest, SignInAndSyncSpeakTheProtocol) {
 TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItLater) {
     SampleRules unknownSpell;
     unknownSpell.spells.progressLine.progressValueConfigs[0].gameConfigId = 999;
+    SampleRules negativePenalty;
+    negativePenalty.levels.loseLevelPenalty = -5;
     const std::string model = *GameRun::Read("OfflineCache.model");
     const std::string iv = backend.EventsKey().Iv;
     const auto tamper = [this](TestBackend::Tamper change) { return [=, this] { backend.SetTamper(change); }; };
@@ -168,6 +170,8 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
         {"torn model", tamper(Content({.modelJson = model.substr(0, 50)})), "response body"},
         {"unknown id in the rules", tamper(Content({.modelJson = model, .configJson = RulesText(unknownSpell)})),
          "unknown spell"},
+        {"rules that break their own", tamper(Content({.modelJson = model, .configJson = RulesText(negativePenalty)})),
+         "loseLevelPenalty"},
         {"no date", tamper(Header("Date", std::nullopt)), "\"Date\"", true},
         {"plain date", tamper(Header("Date", "Tue, 06 May 2031 07:08:09 GMT")), "\"Date\"", true},
         {"huge date", tamper(Header("Date", '"' + std::string(60'000, '2') + '"')), "\"Date\"", true},
@@ -231,6 +235,28 @@ TEST_F(OnlineTest, AVersionTagThatCannotBeSentBackIsDropped) {
         EXPECT_TRUE(run->handler->IsOnline());
         EXPECT_EQ(LastRequest().Header("ETag"), std::nullopt);
         EXPECT_EQ(GameRun::Earned(), 1001) << "without a tag the backend sends its whole model";
+    }
+}
+
+TEST_F(OnlineTest, AModelFromTheBackendIsFittedToTheRules) {
+    for (const bool atSignIn : {true, false}) {
+        SCOPED_TRACE(atSignIn ? "signing in" : "syncing");
+        StartAnew();
+        if (!atSignIn) run->SignIn();
+        backend.ChangeModel([](GameModel& model) {
+            model.LocationLevelsGameModel.SelectedLevelIndex = 1000;
+            model.InventoryGameModel.Resources->Values[0].Count = -100;
+        });
+        if (atSignIn) {
+            run->SignIn();
+        } else {
+            Sync(1);
+        }
+        EXPECT_TRUE(run->handler->IsOnline());
+        const GameModel& model = GameModelHandler::RequireGameModel();
+        EXPECT_EQ(model.LocationLevelsGameModel.SelectedLevelIndex, 0);
+        EXPECT_GE(model.InventoryGameModel.ReadResource(SampleRules::COINS).Count, 0);
+        EXPECT_THAT(run->log.Messages(LogLevel::Warning), Contains(HasSubstr("SelectedLevelIndex")));
     }
 }
 
