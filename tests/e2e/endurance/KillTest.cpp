@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -114,12 +115,19 @@ private:
 /// Thrown when the moment of the kill has come.
 struct TimeIsUp {};
 
-/// Holds the backend's replies as long as a round asks, and remembers when each held request came.
+/// Holds the backend's replies as long as a round asks, and remembers when each held request came. It can also fail
+/// every sync after a sign-in, once the backend has taken its events, as a server whose answer is lost.
 class HeldReplies {
 public:
     explicit HeldReplies(TestBackend& backend) : _backend(backend) {
         backend.SetTamper([this](TestServer::Reply& reply) {
             const std::scoped_lock lock(_mutex);
+            const bool isSignIn =
+                std::ranges::any_of(reply.headers, [](const auto& header) { return header.name == "Authorization"; });
+            if (_isFailingSyncs && !isSignIn) {
+                reply = {.status = 500};
+                _hasFailed = true;
+            }
             if (_seconds <= 0) return;
             reply.delay = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<float>(_seconds));
             _arrivals.push_back(Clock::now());
@@ -133,6 +141,18 @@ public:
         const std::scoped_lock lock(_mutex);
         _seconds = seconds;
         _arrivals.clear();
+    }
+
+    void FailSyncs(bool isFailing) {
+        const std::scoped_lock lock(_mutex);
+        _isFailingSyncs = isFailing;
+        _hasFailed = false;
+    }
+
+    /// A sync has failed since `FailSyncs`, so that the game plays offline.
+    [[nodiscard]] bool HasFailed() const {
+        const std::scoped_lock lock(_mutex);
+        return _hasFailed;
     }
 
     [[nodiscard]] std::optional<Clock::time_point> Arrival(size_t index) const {
@@ -149,11 +169,13 @@ private:
     TestBackend& _backend;
     mutable std::mutex _mutex;
     float _seconds = 0;
+    bool _isFailingSyncs = false;
+    bool _hasFailed = false;
     std::vector<Clock::time_point> _arrivals;
 };
 
 /// The moment of a kill: a drawn time, or sooner, a drawn while after one of the held requests came. The player brings
-/// it forward to just after a win that it asks for while a reply is held.
+/// it forward to just after a win that it asks for while a reply is held, or after a sync has failed.
 struct KillMoment {
     Clock::time_point latest;
     const HeldReplies* holds = nullptr;
@@ -286,9 +308,11 @@ private:
             Click({270, 209});  // Execute, which goes back to the top of the list
             Pause(0.5f);
         }
+        // Not the sync of this win, which the list keeps for the next.
+        const bool isOffline = _kill.holds && _kill.holds->HasFailed();
         Click({270, 433});  // Core/Game/Win Game, which closes the console
         winsAsked.push_back(Clock::now());
-        if (_kill.holds && _kill.holds->IsHolding() && !_heldWin) {
+        if (_kill.holds && (_kill.holds->IsHolding() || isOffline) && !_heldWin) {
             // Long enough for the victory to be queued, and before the held reply comes.
             _heldWin = Clock::now() + std::chrono::milliseconds(1200);
             ++heldWins;
@@ -424,7 +448,8 @@ private:
 /// Kills the real executable with SIGKILL at random moments while a person at its window earns and spends, and starts
 /// it again each time on what it left: the game must find its progress whole, and no less than the last start found
 /// with the victories since. Online, it syncs with a backend that holds its replies in every other round, and a kill
-/// in such a round comes while the sign-in or a later sync is held; the backend must end up with each event once.
+/// in such a round comes while the sign-in or a later sync is held; in every fourth round, from the second, each sync
+/// fails, and the game plays on offline. The backend must end up with each event once.
 /// KILL_ROUNDS and KILL_SEED make a longer run; KILL_DISPLAY is the X display that it takes.
 class Killed : public testing::TestWithParam<bool> {
 protected:
@@ -437,7 +462,7 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     const TempDirectory folder;
     const Path data = folder / "data";
     const TempDirectory newPlayer;
-    const int rounds = FromEnvironment("KILL_ROUNDS", IsOnline() ? 3 : 4);
+    const int rounds = FromEnvironment("KILL_ROUNDS", 4);
     const int seed = FromEnvironment("KILL_SEED", 1);
     Random chance(static_cast<uint64_t>(seed));
     std::optional<TestBackend> backend;
@@ -459,10 +484,15 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     int heldWins = 0;
 
     for (int round = 0; round < rounds; ++round) {
-        const float seconds = chance.Range(0.2f, 40.f);
+        const bool isFailing = IsOnline() && round % 4 == 1;
+        // Late enough for a win after the first failed sync, which the player's first win brings at the latest, so that
+        // the game is offline when it comes.
+        const float seconds = isFailing ? 90.f : chance.Range(0.2f, 40.f);
         KillMoment kill{.latest = Clock::now() + ToDuration(seconds)};
         float held = 0;
-        if (IsOnline() && round % 2 == 0) {
+        if (isFailing) {
+            kill.holds = &*holds;
+        } else if (IsOnline() && round % 2 == 0) {
             // Below the game's time-out, so that a reply comes in time where the game lives on, and long enough that
             // the first round's battle, which a new player starts at once, can be won during its sign-in.
             held = chance.Range(12.f, 17.f);
@@ -471,7 +501,10 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
             // Late in the hold, so that much has come meanwhile.
             kill.into = chance.Range(held - 3, held - 0.3f);
         }
-        if (holds) holds->Hold(held);
+        if (holds) {
+            holds->Hold(held);
+            holds->FailSyncs(isFailing);
+        }
         std::optional<RulesInForce> rules;
         if (IsOnline()) rules.emplace(newPlayer.GetPath());
         const auto start = Clock::now();
@@ -507,7 +540,10 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
         const float killedAt = std::chrono::duration<float>(Clock::now() - start).count();
         const std::string when = fmt::format("after a kill at {:.1f} s, in round {}", killedAt, round);
         ASSERT_THAT(log.Errors(), testing::IsEmpty()) << "before a kill at " << killedAt << " s, in round " << round;
-        if (holds) holds->Hold(0);
+        if (holds) {
+            holds->Hold(0);
+            holds->FailSyncs(false);
+        }
         rules.reset();
         heldKills += wasHeld;
 
@@ -515,20 +551,29 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
         ASSERT_THAT(errors, testing::IsEmpty()) << when;
         ASSERT_GE(found.victories, last.victories + accepted) << when;
         ASSERT_GE(found.levels, last.levels) << when;
-        fmt::print("Round {}: killed at {:.1f} s in [ {} ]{}, it starts with {} victories and {} levels.\n", round,
+        fmt::print("Round {}: killed at {:.1f} s in [ {} ]{}{}, it starts with {} victories and {} levels.\n", round,
                    killedAt, state, wasHeld ? fmt::format(" while a reply was held for {:.1f} s", held) : "",
-                   found.victories, found.levels);
+                   isFailing ? " with every sync failing" : "", found.victories, found.levels);
         std::fflush(stdout);
         last = found;
     }
     if (backend) {
+        // The last start sends its own events, such as the end of a victory that the kill left open, only with a later
+        // sync: one more start sends them with its sign-in.
+        const Progress found = Recorded(data, errors, signInTo);
+        ASSERT_THAT(errors, testing::IsEmpty());
+        ASSERT_GE(found.victories, last.victories);
+        ASSERT_GE(found.levels, last.levels);
+        last = found;
         // Each event once: what the device holds after its last sync, and no win that was not played.
         const Progress synced = Progress::Of(backend->GetAccount().model.value());
         EXPECT_EQ(synced.victories, last.victories);
         EXPECT_EQ(synced.levels, last.levels);
         EXPECT_LE(synced.victories, wins);
-        fmt::print("{} of {} kills came while a reply was held; {} wins were asked for while one was.\n", heldKills,
-                   rounds, heldWins);
+        fmt::print(
+            "{} of {} kills came while a reply was held; {} wins were asked for while one was, or after a sync "
+            "failed.\n",
+            heldKills, rounds, heldWins);
     }
     // A long run that recorded nothing would have shown nothing.
     if (rounds >= 10) {

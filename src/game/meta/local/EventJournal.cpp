@@ -53,18 +53,18 @@ void EventJournal::Add(const std::string& line) {
     _unsent.push_back(line);
 }
 
-void EventJournal::Write(bool isOnline) {
+void EventJournal::Write(bool listedOnline) {
     // The events are applied, so these lines are about to stand for them.
     _unsavedAside.clear();
     _unsentAside.clear();
 
-    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_unsent, isOnline);
+    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_unsent, listedOnline);
     const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved);
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
-void EventJournal::SetAside(const std::string& line, bool isOnline) {
-    if (isOnline) _unsentAside.push_back(line);
+void EventJournal::SetAside(const std::string& line, bool listedOnline) {
+    if (listedOnline) _unsentAside.push_back(line);
     _unsavedAside.push_back(line);
 }
 

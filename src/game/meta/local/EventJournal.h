@@ -14,13 +14,15 @@ class EventJournal {
 public:
     void Add(const std::string& line);
 
-    /// Appends what is missing; to the online list only while online. A failure is logged once and left for the next
-    /// call. The caller holds the `SyncGuard`, and has applied every event that it set aside.
-    void Write(bool isOnline);
-    [[nodiscard]] bool IsWritten(bool isOnline) const { return _unsaved.empty() && (!isOnline || _unsent.empty()); }
+    /// Appends what is missing; to the online list only when it is `listedOnline`. A failure is logged once and left
+    /// for the next call. The caller holds the `SyncGuard`, and has applied every event that it set aside.
+    void Write(bool listedOnline);
+    [[nodiscard]] bool IsWritten(bool listedOnline) const {
+        return _unsaved.empty() && (!listedOnline || _unsent.empty());
+    }
 
-    /// For an event that waits for the `SyncGuard`; its line goes beside the online list too while online.
-    void SetAside(const std::string& line, bool isOnline);
+    /// For an event that waits for the `SyncGuard`; its line goes beside the online list too when `listedOnline`.
+    void SetAside(const std::string& line, bool listedOnline);
     /// Writes what was set aside and is still missing. Needs no guard.
     void WriteAside();
 
@@ -34,7 +36,7 @@ private:
 
     /// In no offline list and no saved model.
     std::vector<std::string> _unsaved;
-    /// In no online list. While offline these are all that were added.
+    /// In no online list. While nothing goes to that list, these are all that were added.
     std::vector<std::string> _unsent;
     /// Set aside, and not yet beside the offline list or the online one.
     std::vector<std::string> _unsavedAside;

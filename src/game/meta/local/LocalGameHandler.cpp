@@ -132,6 +132,7 @@ Task<> LocalGameHandler::RestoreOfflineSave() {
 Task<> LocalGameHandler::InitializeOfflineModel() {
     SetupConfig(SavedProgress::ReadRules());
     co_await SavedProgress::Recover();
+    _hasSynced = _hasSynced || co_await SavedProgress::HasOnlineModel();
 
     auto [saved, hasOfflineModel] = co_await SavedProgress::ReadStartingModel();
     const auto rules = GameModelConfig::Current();
@@ -162,9 +163,11 @@ Task<> LocalGameHandler::InitializeOnlineModel() {
     SetupModel();
     _isInitialized = true;
     _isOnline = true;
+    _hasSynced = true;
 }
 
-/// The backend's model knows nothing of what was played while signing in, such as the level that is running now.
+/// The backend's model knows nothing of what was played while signing in, such as the level that is running now, nor of
+/// what was played offline before the device first synced.
 void LocalGameHandler::RequeueUnsentEvents() {
     GameModel trial = _cachedModel->Clone();
     auto place = _eventsToCache.begin();
@@ -194,14 +197,14 @@ void LocalGameHandler::Update() {
 }
 
 void LocalGameHandler::SyncEventsCache() {
-    if (_eventsToCache.empty() && _journal.IsWritten(_isOnline)) return;
+    if (_eventsToCache.empty() && _journal.IsWritten(IsListingOnline())) return;
     const auto offlineCache = CacheHandler<OfflineCache>::TryGetCacheHandler();
     const auto onlineCache = CacheHandler<OnlineCache>::TryGetCacheHandler();
     if (!offlineCache || !onlineCache) return;
 
     _eventsNotSetAside = 0;
     for (const auto& changeEvent : std::exchange(_eventsToCache, {})) Log::Catching([&] { Apply(*changeEvent); });
-    _journal.Write(_isOnline);
+    _journal.Write(IsListingOnline());
 }
 
 /// The flush or sign-in under way may yet empty the lists, so the lines of the events that wait for it go beside them.
@@ -212,7 +215,7 @@ void LocalGameHandler::SetQueueAside() {
         changeEvent.SetIndex(_cachedEventsCount + static_cast<int>(index));
         // A sign-in sends the online list, so what comes meanwhile goes beside that list too: the next start then sends
         // it after the list, if this run does not live to.
-        Log::Catching([&] { _journal.SetAside(MetaJson::Write(changeEvent), _isOnline || _isSigningIn); });
+        Log::Catching([&] { _journal.SetAside(MetaJson::Write(changeEvent), IsListingOnline() || _isSigningIn); });
     }
     _eventsNotSetAside = 0;
     _journal.WriteAside();
@@ -237,7 +240,7 @@ bool LocalGameHandler::IsFlushDue() const {
 
 Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
     // The answer to an incomplete list would lack the other events, or pass for holding them.
-    if (_isOnline && _journal.IsWritten(_isOnline)) {
+    if (_isOnline && _journal.IsWritten(true)) {
         co_await SyncRemote(MetaJson::Write(*_cachedModel));
     } else {
         co_await SyncLocal();

@@ -64,6 +64,8 @@ private:
     Task<> InitializeOnlineModel();
     void RequeueUnsentEvents();
 
+    /// Whether the online list is to get the lines too.
+    [[nodiscard]] bool IsListingOnline() const { return _isOnline || _hasSynced; }
     void SyncEventsCache();
     /// While somebody else holds the `SyncGuard`.
     void SetQueueAside();
@@ -94,6 +96,9 @@ private:
     bool _isOnline = false;
     /// From the start of a sign-in's flow until its outcome is heard.
     bool _isSigningIn = false;
+    /// The device holds a model from the backend, on which the online list builds. What is played offline after that
+    /// goes to the online list too, so that the next sign-in sends it, in this run or a later one.
+    bool _hasSynced = false;
 
     Subscriptions _subscriptions;
     TaskScope _tasks;

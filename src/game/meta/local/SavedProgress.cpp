@@ -76,6 +76,10 @@ Task<std::optional<GameModel>> ReadOnlineModel() {
     return ReadSave(ModelFile<OnlineCache>());
 }
 
+Task<bool> HasOnlineModel() {
+    return RunInBackground([file = ModelFile<OnlineCache>()] { return !file.ReadStored().value_or("").empty(); });
+}
+
 std::shared_ptr<const GameModelConfig> ReadRules() {
     const CacheFile file = ModelFile<ConfigCache>();
     // Outside the handler below: fitting the model to older rules because of a passing fault could drop progress.

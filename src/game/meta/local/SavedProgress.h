@@ -35,6 +35,8 @@ struct StartingModel {
 /// The offline model, or else that of the last sync.
 Task<StartingModel> ReadStartingModel();
 Task<std::optional<Ostrevan::GameModel>> ReadOnlineModel();
+/// Whether the device has synced: the online list then builds on that model, whichever model the start took.
+Task<bool> HasOnlineModel();
 /// The rules that the backend sent last; null when there are none that this game can use.
 [[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules();
 

@@ -215,8 +215,11 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
             EXPECT_EQ(GameRun::Earned(), atSignIn ? 69 : 85);
             run->SignIn();
             EXPECT_TRUE(run->handler->IsOnline()) << "a later good answer syncs again";
+            // A device that has never synced takes the backend's progress; one that has keeps what it played since.
+            EXPECT_EQ(GameRun::Earned(), atSignIn ? 0 : 85);
             Sync(100);
             EXPECT_EQ(BackendEarned(), GameRun::Earned());
+            EXPECT_EQ(BackendEarned(), atSignIn ? 100 : 185);
         }
     }
 }
@@ -280,6 +283,24 @@ TEST_F(OnlineTest, WhatARunPlayedOfflineIsUploadedOnceByItsNextSignIn) {
     EXPECT_EQ(backend.GetAccount().model, GameModelHandler::RequireGameModel());
     EXPECT_EQ(backend.GetAccount().model->LocationLevelsGameModel.ActiveLevel->Status,
               ActiveLevelStatus::PlayerVictory);
+}
+
+TEST_F(OnlineTest, WhatLaterRunsPlayOfflineReachesTheBackendOnceAtTheNextSignIn) {
+    run->SignIn();
+    Sync(1);
+    Restart();
+    GameRun::Earn(2);
+    Sync(4);
+    Restart();
+    GameRun::Earn(8);
+    run->Settle();
+    Restart();
+    EXPECT_EQ(GameRun::Earned(), 15);
+    run->SignIn();
+    EXPECT_EQ(GameRun::Earned(), 15);
+    Sync(16);
+    EXPECT_EQ(BackendEarned(), 31);
+    EXPECT_EQ(GameRun::Earned(), 31);
 }
 
 TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
