@@ -144,9 +144,10 @@ TEST_P(CrashTest, AFailureOfAnyFileOperationLosesNothingAndRepeatsNothing) {
         EXPECT_THAT(run.log.Errors(), IsEmpty());
         if (!IsOnline()) continue;
 
-        // What was played after the failure took the game offline is not uploaded by a later run.
+        // What was played after the failure took the game offline goes with the next sign-in.
         run.SignIn();
-        EXPECT_THAT(GameRun::Earned(), AnyOf(BEFORE, BEFORE + 16 + 64, SYNCED, SYNCED + 1024 + 4096, ALL));
+        EXPECT_EQ(GameRun::Earned(), bounds.sent);
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
     }
 }
 
