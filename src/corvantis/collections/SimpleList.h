@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <memory>
 #include <ranges>
 #include <span>
 #include <type_traits>
@@ -59,7 +60,8 @@ public:
         SimpleList(std::move(other)).SwapState(*this);
         return *this;
     }
-    ~SimpleList() { Dispose(); }
+    /// Inline, like `Dispose`, `Add` and `Grow`: see `_array`.
+    [[gnu::always_inline]] ~SimpleList() { Dispose(); }
 
     [[nodiscard]] static SimpleList CreateEmpty() { return {}; }
 
@@ -73,20 +75,21 @@ public:
     }
 
     /// Gives the storage back early. The count stays; whatever needs a slot throws from then on.
-    void Dispose() {
+    [[gnu::always_inline]] void Dispose() {
         _isDisposed = true;
         _items = nullptr;
         _capacity = 0;
-        Internal::ReleaseArray(_array, _isRented, true);
+        SharedArray<T> array = std::move(_array);
+        if (_isRented && array) Runtime::ArrayPool<T>::Shared().Return(std::move(array), true);
     }
 
     /// The index is checked against the capacity, not the count.
     T& operator[](int index) {
-        if (index < 0 || index >= _capacity) ThrowBadSlot(index);
+        if (index < 0 || index >= _capacity) ThrowBadSlot(index, _capacity, _isDisposed);
         return _items[index];
     }
     const T& operator[](int index) const {
-        if (index < 0 || index >= _capacity) ThrowBadSlot(index);
+        if (index < 0 || index >= _capacity) ThrowBadSlot(index, _capacity, _isDisposed);
         return _items[index];
     }
 
@@ -116,7 +119,7 @@ public:
         if (count > _count) AddRange(std::move(defaultValue), count - _count);
     }
 
-    void Add(T value) {
+    [[gnu::always_inline]] void Add(T value) {
         const int count = _count + 1;
         if (count >= _capacity) Grow(count);
         _items[count - 1] = std::move(value);
@@ -296,18 +299,29 @@ private:
         _capacity = _array.Length();
     }
 
-    /// Works on `_array` itself, which a failed growth leaves as it was: a copy of the handle would cost two atomic
-    /// operations on its count of holders.
-    [[gnu::noinline]] void Grow(int newCapacity) {
-        if (!_array && !_isDisposed) _array = SharedArray<T>::Empty();
-        if (_isRented) {
-            ArrayExt::Expand_WithPool(_array, newCapacity);
-        } else {
-            ArrayExt::Expand_WithPool_DontReturn(_array, newCapacity);
+    /// Only the array goes out to the pool, and a failed growth puts it back as it was. `_array` is empty while it is
+    /// out, so it is made anew rather than assigned: an assignment would release what it held.
+    [[gnu::always_inline]] void Grow(int newCapacity) {
+        SharedArray<T> array = std::move(_array);
+        try {
+            GrowArray(array, _isRented, _isDisposed, newCapacity);
+        } catch (...) {
+            std::construct_at(&_array, std::move(array));
+            throw;
         }
+        std::construct_at(&_array, std::move(array));
         _items = _array.data();
         _capacity = _array.Length();
         _isRented = true;
+    }
+
+    [[gnu::noinline]] static void GrowArray(SharedArray<T>& array, bool isRented, bool isDisposed, int newCapacity) {
+        if (!array && !isDisposed) array = SharedArray<T>::Empty();
+        if (isRented) {
+            ArrayExt::Expand_WithPool(array, newCapacity);
+        } else {
+            ArrayExt::Expand_WithPool_DontReturn(array, newCapacity);
+        }
     }
 
     template <class Source>
@@ -332,7 +346,13 @@ private:
         std::swap(_isDisposed, other._isDisposed);
     }
 
-    SharedArray<T> _array;
+    // Adding, indexing, growing and destroying give no call the address of the list or of a field, and a list is
+    // destroyed without destroying this handle, which `Dispose` has always emptied by then. So a list that lives in one
+    // function has its count and slots kept in registers while it is filled and walked, as a `std::vector` has;
+    // otherwise every `Add` stores the count and reloads the capacity, in case the element it stored was either.
+    union {
+        SharedArray<T> _array{};
+    };
     T* _items = nullptr;  // the data of `_array`, which an unoptimized build would reach only through several calls
 };
 

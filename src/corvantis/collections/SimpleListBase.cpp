@@ -4,6 +4,14 @@
 
 namespace Corvantis {
 
+namespace {
+
+[[noreturn]] void ThrowDisposed() {
+    throw NullReferenceException("The list is disposed and has no array.");
+}
+
+}  // namespace
+
 int SimpleListBase::Capacity() const {
     CheckNotDisposed();
     return _capacity;
@@ -20,7 +28,7 @@ void SimpleListBase::RemoveLast() {
 }
 
 void SimpleListBase::CheckNotDisposed() const {
-    if (_isDisposed) throw NullReferenceException("The list is disposed and has no array.");
+    if (_isDisposed) ThrowDisposed();
 }
 
 void SimpleListBase::CheckCount() const {
@@ -32,8 +40,9 @@ void SimpleListBase::CheckElement(int index) const {
     CheckIndex(index, _count);
 }
 
-void SimpleListBase::ThrowBadSlot(int index) const {
-    ThrowIndexOutOfRange(index, Capacity());
+void SimpleListBase::ThrowBadSlot(int index, int capacity, bool isDisposed) {
+    if (isDisposed) ThrowDisposed();
+    ThrowIndexOutOfRange(index, capacity);
 }
 
 }  // namespace Corvantis

@@ -31,7 +31,8 @@ protected:
     void CheckCount() const;
     /// Throws unless `index` is that of an element.
     void CheckElement(int index) const;
-    [[noreturn]] void ThrowBadSlot(int index) const;
+    /// Static, so that the list's address stays its own (see `SimpleList::_array`).
+    [[noreturn]] static void ThrowBadSlot(int index, int capacity, bool isDisposed);
 
     int _count = 0;
     int _capacity = 0;
