@@ -100,7 +100,7 @@ public:
     /// For an index that the set has confirmed.
     [[nodiscard, gnu::always_inline]] T& Unchecked(int index) const {
         const auto slot = static_cast<unsigned>(index);
-        return _table[slot >> PAGE_SHIFT][slot & PAGE_MASK];
+        return *reinterpret_cast<T*>(_origins[slot >> PAGE_SHIFT] + uintptr_t{slot} * sizeof(T));
     }
 
     [[nodiscard]] const_iterator begin() const { return const_iterator(*this); }
@@ -110,8 +110,9 @@ public:
     void Expand(int length) {
         while (_length < length) {
             _pages.push_back(Internal::TakeArray<T>(PAGE_LENGTH, _usePool));
-            _pageStarts.push_back(_pages.back().data());
-            _table = _pageStarts.data();
+            const auto first = static_cast<uintptr_t>(_length);
+            _pageOrigins.push_back(reinterpret_cast<uintptr_t>(_pages.back().data()) - first * sizeof(T));
+            _origins = _pageOrigins.data();
             _length += PAGE_LENGTH;
         }
     }
@@ -125,7 +126,7 @@ public:
 
     void Release(bool clear) {
         _length = 0;
-        _pageStarts.clear();
+        _pageOrigins.clear();
         for (SharedArray<T>& page : std::exchange(_pages, {})) Internal::ReleaseArray(page, _usePool, clear);
     }
 
@@ -134,11 +135,14 @@ private:
     static constexpr int PAGE_LENGTH = 1 << PAGE_SHIFT;
     static constexpr int PAGE_MASK = PAGE_LENGTH - 1;
 
-    T* const* _table = nullptr;  // the data of `_pageStarts`: indexing makes no call, even in an unoptimized build
+    // The data of `_pageOrigins`: indexing makes no call, even in an unoptimized build.
+    const uintptr_t* _origins = nullptr;
     const int& _count;
     int _length = 0;
     bool _usePool;
-    std::vector<T*> _pageStarts;
+    // For each page, where slot 0 would lie if the slots before it were on the same page. A slot then lies at its
+    // page's origin plus the slot times the size of a value, and the slot need not be taken apart into page and offset.
+    std::vector<uintptr_t> _pageOrigins;
     std::vector<SharedArray<T>> _pages;
 };
 
