@@ -179,6 +179,11 @@ void MzFree(MemZone& zone, std::byte* payload, bool freePrev) {
     const int32_t previousSize = previous.size;
     const int32_t nextSize = next.size;
     const int64_t afterNext = next.next;
+    // Absorbing the next block also writes the header behind it, a line that nothing here has read. Asked for as soon
+    // as its offset is known, it loads while the rest of the free runs, instead of after the store, which the hold's
+    // exchange at the next call waits for. Where nothing is absorbed the line goes unused: choosing it instead costs a
+    // branch on a header that is still loading, as the compiler makes that choice a jump.
+    __builtin_prefetch(&zone.Block(afterNext), 1);
 
     const int64_t mergedOffset = mergesPrevious ? previousOffset : offset;
     const int64_t endOffset = mergesNext ? afterNext : nextOffset;
