@@ -70,6 +70,11 @@ std::vector<HeapFault> FaultsOf(MemZone& zone, MemBlock& block) {
     return faults;
 }
 
+/// Out of line, so that the size check stays small enough to be inlined into the search.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowForRequestSize() {
+    throw Exception();
+}
+
 template <class Header>
 Header HeaderAt(std::span<const std::byte> image, int64_t offset) {
     Header header;
@@ -80,7 +85,8 @@ Header HeaderAt(std::span<const std::byte> image, int64_t offset) {
 }  // namespace
 
 int32_t MzGetMemBlockSize(int64_t size) {
-    if (size < 0 || size > MAX_REQUEST_SIZE) throw Exception();
+    if (size < 0 || size > MAX_REQUEST_SIZE) [[unlikely]]
+        ThrowForRequestSize();
     return static_cast<int32_t>(Align(size)) + BLOCK_HEADER_SIZE;
 }
 
