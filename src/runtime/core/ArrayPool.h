@@ -14,6 +14,8 @@
 inline namespace Runtime {
 
 /// Reuses arrays of the lengths 16, 32, … 2^20. Any thread may use it.
+/// The arrays it makes begin on a cache line, so that the copy of a growth and a clearing move whole lines: with the
+/// 16-byte start of a plain allocation, every 64-byte move of a copy split two lines.
 template <class T>
 class ArrayPool {
 public:
@@ -43,7 +45,7 @@ public:
                 arrays.pop_back();
             }
         }
-        if (!idle.array) return SharedArray<T>(MIN_LENGTH << bucket);
+        if (!idle.array) return SharedArray<T>::Aligned(MIN_LENGTH << bucket, CACHE_LINE);
         if (idle.owesClearing) {
             for (T& item : std::span(idle.array).subspan(std::clamp(overwritten, 0, idle.array.Length()))) item = T();
         }
@@ -78,6 +80,7 @@ public:
 
 private:
     static constexpr size_t MAX_IDLE_PER_LENGTH = 256;
+    static constexpr size_t CACHE_LINE = 64;
 
     static constexpr int BucketOf(int length) { return std::bit_width(static_cast<unsigned>(length - 1) / MIN_LENGTH); }
 

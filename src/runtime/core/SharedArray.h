@@ -23,6 +23,31 @@ public:
         _items = std::shared_ptr<T[]>(new T[static_cast<size_t>(length)]());
     }
 
+    /// `length` value-initialized elements, the first at a multiple of `alignment` bytes, a power of two.
+    [[nodiscard]] static SharedArray Aligned(int length, size_t alignment) {
+        if (length < 0) throw OutOfRangeException("An array cannot have a negative length.");
+        alignment = std::max(alignment, alignof(T));
+        const size_t bytes = sizeof(T) * static_cast<size_t>(length);
+        size_t space = bytes + alignment - 1;
+        // From plain `operator new`, so that whatever counts allocations still sees this one.
+        void* const block = ::operator new(space);
+        void* start = block;
+        T* const items = static_cast<T*>(std::align(alignment, bytes, start, space));
+        try {
+            std::uninitialized_value_construct_n(items, length);
+        } catch (...) {
+            ::operator delete(block);
+            throw;
+        }
+        SharedArray array;
+        array._items = std::shared_ptr<T[]>(items, [block, length](T* first) {
+            std::destroy_n(first, length);
+            ::operator delete(block);
+        });
+        array._length = length;
+        return array;
+    }
+
     SharedArray(const SharedArray&) = default;
     SharedArray(SharedArray&& other) noexcept
         : _items(std::move(other._items)), _length(std::exchange(other._length, 0)) {}

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "runtime/core/ArrayPool.h"
@@ -53,6 +56,20 @@ TEST(ArrayPool, AnArrayGivenBackClearedRentsOutClearedBeyondWhatTheRenterOverwri
     giveBackDirty();
     const SharedArray<int> grown = pool.Rent(20, 16);
     EXPECT_EQ(std::ranges::count(std::span(grown).subspan(16), 0), 16);
+}
+
+TEST(ArrayPool, MakesArraysThatBeginOnACacheLineAndReleaseTheirElementsWithThem) {
+    ArrayPool<std::shared_ptr<int>> pool;
+    for (const int length : {1, 17, 4096}) {
+        SharedArray<std::shared_ptr<int>> array = pool.Rent(length);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(array.data()) % 64, 0U) << length;
+        EXPECT_EQ(std::ranges::count(array, nullptr), array.Length()) << length;
+
+        array[array.Length() - 1] = std::make_shared<int>(length);
+        const std::weak_ptr<int> element = array[array.Length() - 1];
+        array = nullptr;
+        EXPECT_TRUE(element.expired()) << length;
+    }
 }
 
 TEST(Static, StartsAfreshAfterAResetEvenWhenADestructorRevivesAnother) {
