@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "corvantis/collections/DenseValues.h"
 #include "corvantis/collections/IndexIterator.h"
 #include "corvantis/collections/SparseSetBase.h"
 #include "runtime/core/Delegate.h"
+#include "runtime/core/Prefetch.h"
 
 namespace Corvantis {
 
@@ -65,6 +67,15 @@ public:
     template <class IdOf>
     [[nodiscard, gnu::always_inline]] T* FindByOwnId(int id, IdOf idOf) {
         return const_cast<T*>(std::as_const(*this).FindByOwnId(id, idOf));
+    }
+
+    /// Starts loading the value of `id`, or the part of it that `part` picks, for a walk in the order of another
+    /// store that reaches it a few steps later. `part` takes the value and returns a reference to a member, which
+    /// costs no load. An absent id costs only its look-up.
+    template <class Part = std::identity>
+    void Prefetch(int id, Part part = {}) const {
+        const int slot = CandidateSlotOf(id);
+        if (slot != ABSENT) Runtime::Prefetch(part(std::as_const(_values.Unchecked(slot))));
     }
 
     /// For an id known to be present. For another it gives some other slot, or throws.

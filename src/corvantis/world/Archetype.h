@@ -66,6 +66,13 @@ public:
         return _elements.FindByOwnId(entity.id, OwnId, &ABSENT)->value;
     }
 
+    /// Starts loading the entity's element, or the part of it that `part` picks from the element (its entity, then the
+    /// component), for a walk in the order of another store. Changes nothing.
+    template <class Part = std::identity>
+    void Prefetch(Entity entity, Part part = {}) const {
+        _elements.Prefetch(entity.id, part);
+    }
+
     /// For an entity known to have the component.
     [[nodiscard]] const T& ReadElementNoCheck(Entity entity) const { return _elements.Get(entity.id).value; }
 

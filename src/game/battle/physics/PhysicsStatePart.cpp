@@ -73,6 +73,11 @@ const PhysicsRecord* PhysicsStatePart::FindRecord(Entity entity) const {
     return record && record->entity == entity ? record : nullptr;
 }
 
+void PhysicsStatePart::Prefetch(Entity entity) const {
+    if (const RecordSet* set = const_cast<PhysicsStatePart&>(*this).GetSparseSet(TypeOfSlot(entity)))
+        set->Prefetch(entity.id);
+}
+
 const PhysicsData& PhysicsStatePart::ReadPhysicsData(Entity entity) const {
     const PhysicsRecord* record = FindRecord(entity);
     return record ? record->data : DEFAULT_DATA;

@@ -38,6 +38,9 @@ public:
     [[nodiscard]] RecordSet* GetSparseSet(BodyType bodyType, bool modifyStatic = false);
     [[nodiscard]] RecordSet* GetSparseSet(Entity entity, bool modifyStatic = false);
 
+    /// Starts loading the entity's record, for a walk in the order of another store that reaches it a few steps later.
+    void Prefetch(Entity entity) const;
+
     /// The default record when the entity has none.
     [[nodiscard]] const PhysicsData& ReadPhysicsData(Entity entity) const;
     /// An entity without a record gets one of type `NoPhysics`.

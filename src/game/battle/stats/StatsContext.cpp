@@ -115,6 +115,14 @@ const StatElement& StatsContext::ReadSlot(Entity entity, StatIndex statType) con
     return _statsArchetype->HasElement(entity) ? ReadStatGroupElement(entity).stats[statType] : ZERO;
 }
 
+void StatsContext::Prefetch(Entity entity, StatIndex statType) const {
+    using Element = StatStatePart::Store::Element;
+    // A read confirms the slot by the element's entity, which lies apart from most stats.
+    _statsArchetype->Prefetch(entity, [](const Element& element) -> const Entity& { return element.entity; });
+    _statsArchetype->Prefetch(
+        entity, [statType](const Element& element) -> const StatElement& { return element.value.stats[statType]; });
+}
+
 StatGroupElement* StatsContext::FindHolder(Entity entity, StatIndex statType) const {
     return Has(entity, statType) ? &_statsArchetype->GetElement(entity) : nullptr;
 }

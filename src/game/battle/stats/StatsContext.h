@@ -64,6 +64,8 @@ public:
         return ReadSlot(entity, statType).universalStat;
     }
     [[nodiscard]] std::vector<UniversalStat> Read(std::span<const Entity> entities, StatIndex statType) const;
+    /// Starts loading what a read of that stat needs, for a walk that reaches the entity a few steps later.
+    void Prefetch(Entity entity, StatIndex statType) const;
     [[nodiscard]] const StatGroupElement& ReadStatGroupElement(Entity entity) const;
 
     template <StatEnum T>
