@@ -7,6 +7,7 @@
 
 #include "engine/physics/Limits.h"
 #include "runtime/core/Convert.h"
+#include "runtime/core/Prefetch.h"
 
 namespace Engine::Internal {
 namespace {
@@ -18,6 +19,10 @@ constexpr float LONGEST_TRAVEL = 0.9f * b2_maxTranslation;
 constexpr int MOST_STRETCHES = 32;
 /// A shorter step only updates the world: dividing by it would overflow.
 constexpr float SHORTEST_STEP = 1e-6f;
+
+/// How many bodies ahead the walks over the caller's bodies ask for a Box2D body; for its slot, twice as far, since the
+/// slot tells where the body lies.
+constexpr int AHEAD = 8;
 
 /// Successive multiples of this never repeat a direction.
 constexpr float GOLDEN_ANGLE = 2.3999632f;
@@ -83,12 +88,28 @@ void Simulation::Step(std::span<RigidBody> bodies, std::span<Motion> motions, st
     ReadBodies(bodies, motions);
 }
 
+/// The caller's bodies come in its order, and their slots and Box2D bodies lie in others: in a large crowd a walk would
+/// wait for each of them in turn.
+void Simulation::PrefetchAhead(std::span<const RigidBody> bodies, int index) const {
+    if (index + 2 * AHEAD < CountOf(bodies)) {
+        if (const size_t slot = bodies[index + 2 * AHEAD].id.slot; slot < _slots.size()) Prefetch(_slots[slot]);
+    }
+    if (index + AHEAD < CountOf(bodies)) {
+        const size_t slot = bodies[index + AHEAD].id.slot;
+        if (const b2Body* body = slot < _slots.size() ? _slots[slot].Body() : nullptr) {
+            Prefetch(body->GetTransform());
+            Prefetch(body->GetLinearVelocity());
+        }
+    }
+}
+
 float Simulation::WriteBodies(std::span<RigidBody> bodies, std::span<Motion> motions, float deltaTime) {
     std::ranges::fill(_bodyIndexes, ABSENT);
     _eventSources.clear();
 
     float topSpeedSquared = 0;
     for (int index = 0; index < CountOf(bodies); ++index) {
+        PrefetchAhead(bodies, index);
         RigidBody& body = bodies[index];
         const size_t slot = body.id.slot;
         if (slot >= _slots.size()) {
@@ -166,6 +187,7 @@ void Simulation::CollectEvents() {
 
 void Simulation::ReadBodies(std::span<RigidBody> bodies, std::span<Motion> motions) {
     for (int index = 0; index < CountOf(motions); ++index) {
+        PrefetchAhead(bodies, index);
         const size_t slot = bodies[index].id.slot;
         if (_bodyIndexes[slot] == index) _slots[slot].Read(bodies[index], motions[index]);
     }

@@ -26,6 +26,8 @@ private:
 
     /// Returns the highest speed.
     float WriteBodies(std::span<RigidBody> bodies, std::span<Motion> motions, float deltaTime);
+    /// Asks for what the walks over the bodies need at `index`'s successors.
+    void PrefetchAhead(std::span<const RigidBody> bodies, int index) const;
     void DestroyAbsentBodies();
     void WriteJoints(std::span<const Joint> joints);
     void Advance(float time, int iterations);
