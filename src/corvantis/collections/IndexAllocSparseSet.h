@@ -22,20 +22,20 @@ public:
 
     /// Grows in steps of `capacity`.
     explicit IndexAllocSparseSet(int capacity = DEFAULT_CAPACITY, ResetAction resetValue = {})
-        : IndexAllocSparseSet(capacity, capacity, true, true, std::move(resetValue)) {}
+        : IndexAllocSparseSet(capacity, capacity, true, std::move(resetValue)) {}
 
-    IndexAllocSparseSet(int capacity, int expandStep, bool useIndexPool = true, bool useValuePool = true,
-                        ResetAction resetValue = {})
+    IndexAllocSparseSet(int capacity, int expandStep, bool useIndexPool = true, ResetAction resetValue = {})
         : IndexAllocSparseSetBase(capacity, expandStep, useIndexPool),
-          _values(_count, useValuePool),
+          _values(_count),
           _resetValue(std::move(resetValue)) {
         PrepareValues(0, capacity);
     }
 
-    /// Gives the storage back early; whatever needs it throws from then on.
+    /// Gives the storage back early; whatever needs it throws from then on. The ids' array goes back to the pool,
+    /// cleared when `clearArray` says so; the values are destroyed.
     void Dispose(bool clearArray = true) {
         ReleaseIds(clearArray);
-        _values.Release(clearArray);
+        _values.Release();
     }
 
     [[nodiscard]] const DenseValues<T>& GetValueArray() { return _values; }

@@ -19,7 +19,10 @@ bool IndexAllocSparseSetBase::HasIndexId(int id) const {
 }
 
 int IndexAllocSparseSetBase::AllocateIndexId() {
-    if (IsFull()) Expand(Internal::SnapCeilCapacity(_count + 1, expandStep));
+    if (IsFull()) {
+        if (_count == MAX_SET_VALUES) throw InvalidOperationException("The set has no free id.");
+        Expand(Internal::GrownCapacity(_count + 1, expandStep));
+    }
     return AllocateIndexId_NoExpand();
 }
 

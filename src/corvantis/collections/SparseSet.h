@@ -23,20 +23,20 @@ public:
 
     /// Grows in steps of `capacity`.
     SparseSet(int capacity, int sparseCapacity, ResetAction resetValue = {})
-        : SparseSet(capacity, capacity, sparseCapacity, true, true, std::move(resetValue)) {}
+        : SparseSet(capacity, capacity, sparseCapacity, true, std::move(resetValue)) {}
 
-    SparseSet(int capacity, int expandStep, int sparseCapacity, bool useIndexPool = true, bool useValuePool = true,
-              ResetAction resetValue = {})
+    SparseSet(int capacity, int expandStep, int sparseCapacity, bool useIndexPool = true, ResetAction resetValue = {})
         : SparseSetBase(capacity, expandStep, sparseCapacity, useIndexPool),
-          _values(_count, useValuePool),
+          _values(_count),
           _resetValue(std::move(resetValue)) {
         PrepareValues(0, capacity);
     }
 
-    /// Gives the storage back early; nothing can be added afterwards.
+    /// Gives the storage back early; nothing can be added afterwards. The ids' arrays go back to the pool, cleared
+    /// when `clearArray` says so; the values are destroyed.
     void Dispose(bool clearArray = false) {
         ReleaseIds(clearArray);
-        _values.Release(clearArray);
+        _values.Release();
     }
 
     [[nodiscard]] const DenseValues<T>& GetValueArray() { return _values; }

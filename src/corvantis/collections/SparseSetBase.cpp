@@ -23,10 +23,11 @@ int SparseSetBase::UnconfirmedSlotOf(int id) const {
 }
 
 int SparseSetBase::Append(int id) {
+    if (_count == MAX_SET_VALUES) throw InvalidOperationException("The set holds as many values as it can.");
     if (id >= _sparseCapacity) ExpandIds(_sparse, Internal::SnapCeilCapacity(id + 1, expandStep));
     if (IsFull()) {
         const int oldCapacity = Capacity();
-        const int newCapacity = Internal::SnapCeilCapacity(_count + 1, expandStep);
+        const int newCapacity = Internal::GrownCapacity(_count + 1, expandStep);
         ExpandIds(_dense, newCapacity);
         PrepareValues(oldCapacity, newCapacity);
     }

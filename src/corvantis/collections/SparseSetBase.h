@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "corvantis/collections/DenseValues.h"
 #include "runtime/core/SharedArray.h"
 
 namespace Corvantis {
@@ -14,7 +17,8 @@ public:
     const int expandStep;
 
     [[nodiscard]] int Count() const { return _count; }
-    [[nodiscard]] int Capacity() const { return _dense.Length(); }
+    /// At most `MAX_SET_VALUES`, even where the pool handed out a longer array of ids.
+    [[nodiscard]] int Capacity() const { return std::min(_dense.Length(), MAX_SET_VALUES); }
     /// How many ids fit before the map from ids to slots grows.
     [[nodiscard]] int FreeIndexesCapacity() const { return _sparseCapacity; }
     [[nodiscard]] bool IsFull() const { return _count >= Capacity(); }

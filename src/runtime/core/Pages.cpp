@@ -13,6 +13,16 @@ void* Pages::Allocate(size_t size) {
     return address;
 }
 
+void* Pages::Reserve(size_t size) {
+    void* address = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (address == MAP_FAILED) throw std::bad_alloc();
+    return address;
+}
+
+void Pages::Commit(void* reserved, size_t size) {
+    if (mprotect(reserved, size, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+}
+
 void Pages::Free(void* address, size_t size) {
     munmap(address, size);
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "corvantis/collections/ArrayExt.h"
 #include "corvantis/collections/IndexAllocSparseSet.h"
 #include "corvantis/collections/SparseSet.h"
 
@@ -27,7 +28,7 @@ TEST(SparseSet, RemovalMovesTheLastValueIntoTheHole) {
 
 TEST(SparseSet, GrowsInStepsAndKeepsReferences) {
     int prepared = 0;
-    SparseSet<int> set(2, 3, 2, false, false, [&](int& slot) { slot = prepared++; });
+    SparseSet<int> set(2, 3, 2, false, [&](int& slot) { slot = prepared++; });
     int& first = set.EnsureGet(6);
     EXPECT_EQ(set.FreeIndexesCapacity(), 9);
 
@@ -104,6 +105,34 @@ TEST(SparseSet, RefusesBadIdsAndUseAfterDisposal) {
     EXPECT_THROW(set.EnsureGet(1), NullReferenceException);
 }
 
+TEST(SparseSet, ValuesDieWithTheSet) {
+    std::weak_ptr<int> value;
+    {
+        SparseSet<std::shared_ptr<int>> set(4, 16);
+        value = set.EnsureGet(1) = std::make_shared<int>();
+    }
+    EXPECT_TRUE(value.expired());
+}
+
+TEST(SparseSet, HoldsAValueForEachEntityIdAndNoMore) {
+    // A step that does not divide the most would otherwise ask for more.
+    SparseSet<int> set(1000, 1000);
+    for (int id = 0; id < MAX_SET_VALUES; ++id) set.EnsureGet(id) = id;
+    EXPECT_THROW(set.EnsureGet(MAX_SET_VALUES), InvalidOperationException);
+    EXPECT_EQ(set.Count(), MAX_SET_VALUES);
+    EXPECT_FALSE(set.Has(MAX_SET_VALUES));
+
+    set.RemoveSwapBack(0);
+    EXPECT_EQ(set.EnsureGet(MAX_SET_VALUES), 0) << "a freed slot takes a new id";
+    EXPECT_EQ(set.Get(MAX_SET_VALUES - 1), MAX_SET_VALUES - 1);
+
+    IndexAllocSparseSet<int> ids(1000);
+    for (int i = 0; i < MAX_SET_VALUES; ++i) ids.GetValue(ids.AllocateIndexId()) = i;
+    EXPECT_THROW(ids.AllocateIndexId(), InvalidOperationException);
+    EXPECT_EQ(ids.Count(), MAX_SET_VALUES);
+    EXPECT_EQ(ids.GetValue(MAX_SET_VALUES - 1), MAX_SET_VALUES - 1);
+}
+
 TEST(IndexAllocSparseSet, HandsOutTheIdReleasedLast) {
     using Set = IndexAllocSparseSet<int>;
     const struct {
@@ -127,7 +156,7 @@ TEST(IndexAllocSparseSet, HandsOutTheIdReleasedLast) {
 
 TEST(IndexAllocSparseSet, IdsKeepTheirValuesThroughGrowthAndReleases) {
     int prepared = 0;
-    IndexAllocSparseSet<std::string> set(10, 8, true, true, [&](std::string&) { ++prepared; });
+    IndexAllocSparseSet<std::string> set(10, 8, true, [&](std::string&) { ++prepared; });
     for (int i = 0; i < 300; ++i) set.GetValue(set.AllocateIndexId()) = std::to_string(i);
     for (int id = 0; id < 300; id += 2) set.ReleaseIndexId(id);
 
