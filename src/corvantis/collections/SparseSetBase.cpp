@@ -8,7 +8,7 @@ SparseSetBase::SparseSetBase(int capacity, int expandStep, int sparseCapacity, b
     : expandStep(expandStep),
       _useIndexPool(useIndexPool),
       _dense(Internal::TakeArray<int>(capacity, useIndexPool)),
-      _sparse(Internal::TakeArray<int>(sparseCapacity, useIndexPool)) {
+      _sparse(Internal::TakeArray<uint16_t>(sparseCapacity, useIndexPool)) {
     CacheArrays();
 }
 
@@ -32,14 +32,14 @@ int SparseSetBase::Append(int id) {
         PrepareValues(oldCapacity, newCapacity);
     }
     _idOfSlot[_count] = id;
-    _slotOfId[id] = _count;
+    _slotOfId[id] = static_cast<uint16_t>(_count);
     return _count++;
 }
 
 void SparseSetBase::Vacate(int slot) {
     const int lastId = _idOfSlot[--_count];
     _idOfSlot[slot] = lastId;
-    _slotOfId[lastId] = slot;
+    _slotOfId[lastId] = static_cast<uint16_t>(slot);
 }
 
 void SparseSetBase::ReleaseIds(bool clear) {
@@ -49,7 +49,8 @@ void SparseSetBase::ReleaseIds(bool clear) {
     CacheArrays();
 }
 
-void SparseSetBase::ExpandIds(SharedArray<int>& ids, int length) {
+template <class Entry>
+void SparseSetBase::ExpandIds(SharedArray<Entry>& ids, int length) {
     Internal::GrowArray(ids, length, _useIndexPool);
     CacheArrays();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "corvantis/collections/DenseValues.h"
 #include "runtime/core/SharedArray.h"
 
 namespace Corvantis {
+
+static_assert(MAX_SET_VALUES - 1 <= UINT16_MAX, "a slot of the map from ids must name every value");
 
 /// The ids of a `SparseSet` and the slots that they occupy: the part that does not depend on the value type.
 class SparseSetBase {
@@ -68,15 +71,18 @@ protected:
     int _count = 0;
 
 private:
-    void ExpandIds(SharedArray<int>& ids, int length);
+    template <class Entry>
+    void ExpandIds(SharedArray<Entry>& ids, int length);
     void CacheArrays();
 
     int _sparseCapacity = 0;
-    int* _slotOfId = nullptr;
+    // A set holds no more values than 16 bits can name, and the map is half the size with them: more of it stays in
+    // the nearest cache, where a read by id looks first.
+    uint16_t* _slotOfId = nullptr;
     int* _idOfSlot = nullptr;
     bool _useIndexPool;
     SharedArray<int> _dense;
-    SharedArray<int> _sparse;
+    SharedArray<uint16_t> _sparse;
 };
 
 }  // namespace Corvantis

@@ -81,12 +81,21 @@ TEST(SparseSet, AWalkEndsWhereTheBodyShrinksTheSet) {
 }
 
 TEST(SparseSet, IsNotFooledByWhatThePoolLeftInItsArrays) {
-    for (const int junk : {-7, 0, 1 << 30}) {
+    const auto leave = []<class Number>(Number junk) {
         for (const int length : {16, 16, 256}) {
-            const SharedArray<int> dirty(length);
+            const SharedArray<Number> dirty(length);
             ArrayExt::Fill(dirty, junk);
-            Runtime::ArrayPool<int>::Shared().Return(dirty);
+            Runtime::ArrayPool<Number>::Shared().Return(dirty);
         }
+    };
+    // Ids are ints, slots 16 bits.
+    const struct {
+        int id;
+        uint16_t slot;
+    } junks[] = {{-7, 0xFFF9}, {0, 0}, {1 << 30, 1}};
+    for (const auto [id, slot] : junks) {
+        leave(id);
+        leave(slot);
         SparseSet<int> set(16, 16);
         EXPECT_EQ(set.EnsureGet(3), 0);
         for (int id = 0; id < 20; ++id) EXPECT_EQ(set.Has(id), id == 3) << id;
