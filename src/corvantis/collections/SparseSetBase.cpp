@@ -12,9 +12,8 @@ SparseSetBase::SparseSetBase(int capacity, int expandStep, int sparseCapacity, b
     CacheArrays();
 }
 
-int SparseSetBase::OutsideIds(int id) const {
+void SparseSetBase::RefuseNegative(int id) const {
     if (id < 0) ThrowIndexOutOfRange(id, _sparseCapacity);
-    return ABSENT;
 }
 
 int SparseSetBase::UnconfirmedSlotOf(int id) const {

@@ -47,8 +47,11 @@ protected:
     /// The path of an id that is present comes first and jumps nowhere.
     [[nodiscard, gnu::always_inline]] int CandidateSlotOf(int id) const {
         // One comparison for both ends: a negative id compares as a large one, and only then is told apart.
-        if (static_cast<unsigned>(id) >= static_cast<unsigned>(_sparseCapacity)) [[unlikely]]
-            return OutsideIds(id);
+        if (static_cast<unsigned>(id) >= static_cast<unsigned>(_sparseCapacity)) [[unlikely]] {
+            // Returning from here, not from the call, keeps the absent path apart from the slot's.
+            RefuseNegative(id);
+            return ABSENT;
+        }
         const int slot = _slotOfId[id];
         if (static_cast<unsigned>(slot) >= static_cast<unsigned>(_count)) [[unlikely]]
             return ABSENT;
@@ -56,7 +59,7 @@ protected:
     }
 
     /// Throws for a negative id; one beyond the map is simply absent.
-    [[nodiscard]] int OutsideIds(int id) const;
+    void RefuseNegative(int id) const;
 
     [[nodiscard]] int UnconfirmedSlotOf(int id) const;
     /// Gives an absent id the next slot.
