@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "runtime/core/Prefetch.h"
 #include "runtime/core/SharedArray.h"
 
 inline namespace Runtime {
@@ -80,7 +81,6 @@ public:
 
 private:
     static constexpr size_t MAX_IDLE_PER_LENGTH = 256;
-    static constexpr size_t CACHE_LINE = 64;
 
     static constexpr int BucketOf(int length) { return std::bit_width(static_cast<unsigned>(length - 1) / MIN_LENGTH); }
 
