@@ -9,6 +9,18 @@
 
 namespace Ostrevan {
 
+// An event without a time is written as those were before events had one, which is the form a backend reads.
+
+void IncrementDailyRewardEvent::Describe(TypeBuilder<IncrementDailyRewardEvent>& type) {
+    ChangeEvent::Describe(type);
+    type.OmitDefault("acceptedTime", &IncrementDailyRewardEvent::acceptedTime);
+}
+
+void LogInEvent::Describe(TypeBuilder<LogInEvent>& type) {
+    ChangeEvent::Describe(type);
+    type.OmitDefault("acceptedTime", &LogInEvent::acceptedTime);
+}
+
 // Saves and the backend hold these names: never change one.
 void RegisterInteropTypes() {
     TypeModule("Ostrevan.Interop")

@@ -45,10 +45,11 @@ public:
         : ChangeEvent(EventPriority::Passive), acceptedTime(acceptedTime) {}
     [[nodiscard]] static IncrementDailyRewardEvent Now();
 
-    /// Server time; the zero date for none.
+    /// Server time; the zero date for none, which JSON leaves out.
     DateTime acceptedTime;
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
+    static void Describe(TypeBuilder<IncrementDailyRewardEvent>& type);
 
 private:
     void ApplyExecute(GameModel& model) const override;
@@ -63,10 +64,11 @@ public:
     explicit LogInEvent(DateTime acceptedTime) : ChangeEvent(EventPriority::Passive), acceptedTime(acceptedTime) {}
     [[nodiscard]] static LogInEvent Now();
 
-    /// Server time; the zero date for none.
+    /// Server time; the zero date for none, which JSON leaves out.
     DateTime acceptedTime;
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
+    static void Describe(TypeBuilder<LogInEvent>& type);
 
 private:
     void ApplyExecute(GameModel& model) const override;

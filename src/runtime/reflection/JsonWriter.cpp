@@ -27,6 +27,7 @@ Json JsonWriter::WriteRecord(ObjectRef object) {
     if (_typeNames == JsonTypeNames::All) members.emplace_back("$type", object.type->StoredName());
     for (const auto& field : object.type->FieldsOf(object.address)) {
         const FieldInfo& info = *field.info;
+        if (info.isUnset && info.isUnset(field.owner)) continue;
         members.emplace_back(info.key, info.write ? info.write(field.owner, *this) : Write(field.Value(), info.type()));
     }
     return members;

@@ -13,7 +13,7 @@ enum class JsonTypeNames {
     All,
 };
 
-/// Turns objects into JSON values. Every member is written, defaults and nulls too.
+/// Turns objects into JSON values. Every member is written, defaults and nulls too, unless its type omits it unset.
 class JsonWriter {
 public:
     explicit JsonWriter(JsonTypeNames typeNames = JsonTypeNames::Auto, JsonLayout layout = JsonLayout::Compact)

@@ -48,6 +48,8 @@ struct FieldInfo {
     /// Set only where the field's type is not enough: for a computed property or a field with a converter.
     std::function<void(void* owner, const Json&, JsonReader&)> read;
     std::function<Json(const void* owner, JsonWriter&)> write;
+    /// Set for a member that JSON leaves out while it is unset.
+    std::function<bool(const void* owner)> isUnset;
 
     std::vector<std::any> attributes;
 

@@ -102,6 +102,12 @@ public:
         };
     }
 
+    /// Leaves a listed member out of the JSON while it equals its type's default, to which it then reads back.
+    template <class Value, class Owner>
+    void OmitDefault(std::string_view name, Value Owner::* member) {
+        Detail::GetField(_info, name).isUnset = [member](const void* owner) { return Cast(owner)->*member == Value(); };
+    }
+
     template <class Function>
     MethodInfo& Method(std::string name, Function function) {
         return _info.methods.emplace_back(MethodInfo{.name = std::move(name), .invoke = [function](void* owner) {

@@ -79,10 +79,16 @@ TEST(WireFormat, OfEventsReadsBack) {
         EXPECT_EQ(Write(JsonExt::FromJson<std::shared_ptr<IGameModelChangeEvent>>(text)), text);
     }
 
-    // Older versions wrote the day openings without their time.
-    const auto logIn = JsonExt::FromJson<std::shared_ptr<IGameModelChangeEvent>>(
-        R"({"$type":"Ostrevan.Interop.ChangeEvents.LogIn.LogInEvent, Ostrevan.Interop","Index":0,"EventPriority":0})");
-    EXPECT_EQ(Require(std::dynamic_pointer_cast<LogInEvent>(logIn)).acceptedTime, DateTime());
+    // An opening without a time is written as older versions wrote every one, and a stored zero date still reads.
+    const std::string untimed =
+        R"({"$type":"Ostrevan.Interop.ChangeEvents.LogIn.LogInEvent, Ostrevan.Interop","Index":0,"EventPriority":0})";
+    const std::string zeroDate = R"({"$type":"Ostrevan.Interop.ChangeEvents.LogIn.LogInEvent, Ostrevan.Interop",)"
+                                 R"("acceptedTime":"0001-01-01T00:00:00","Index":0})";
+    for (const std::string& text : {untimed, zeroDate}) {
+        const auto logIn = JsonExt::FromJson<std::shared_ptr<IGameModelChangeEvent>>(text);
+        EXPECT_EQ(Require(std::dynamic_pointer_cast<LogInEvent>(logIn)).acceptedTime, DateTime());
+        EXPECT_EQ(Write(logIn), untimed);
+    }
 }
 
 TEST(WireFormat, OfRulesReadsBackUnlessSomethingNeededIsNull) {
@@ -150,7 +156,8 @@ TEST(WireFormat, OfEveryEventType) {
         {std::make_shared<ClaimAllDailyRewardsEvent>(),
          R"(Rewards.ClaimAllDailyRewardsEvent","Index":0,"EventPriority":0})"},
         {std::make_shared<IncrementDailyRewardEvent>(),
-         R"(Rewards.IncrementDailyRewardEvent","acceptedTime":"0001-01-01T00:00:00","Index":0,"EventPriority":0})"},
+         R"(Rewards.IncrementDailyRewardEvent","Index":0,"EventPriority":0})"},
+        {std::make_shared<LogInEvent>(), R"(LogIn.LogInEvent","Index":0,"EventPriority":0})"},
         {std::make_shared<RewardGroupEvent>(Members::Of({}), 1, EventPriority::Immediately),
          R"(Rewards.RewardGroupEvent","rewards":[],"Count":1,"Index":-1})"},
     };
