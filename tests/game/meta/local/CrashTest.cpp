@@ -1,5 +1,6 @@
 #include <atomic>
 #include <list>
+#include <mutex>
 
 #include <gmock/gmock.h>
 
@@ -94,13 +95,18 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
         std::string where;
     };
     std::list<Remains> deaths;
+    std::mutex deathsMutex;
     const TempDirectory folder;
     Bounds bounds;
     Play(folder, bounds, [&](const Path& path) {
+        // A flush's thread gets here while the main thread may go on playing, so the copy is bounded by what was
+        // listed before it began and what was sent once it is done.
+        const std::scoped_lock lock(deathsMutex);
         Remains& remains = deaths.emplace_back();
-        Copy(folder, remains.folder);
-        remains.account = backend.GetAccount();
         remains.listed = bounds.listed;
+        Copy(folder, remains.folder);
+        // Never behind the copy, which a backend that is ahead of it only sees resend what it has.
+        remains.account = backend.GetAccount();
         remains.sent = bounds.sent;
         remains.where = "step " + std::to_string(deaths.size()) + ", on " + path.filename().string();
     });
