@@ -12,6 +12,7 @@
 #include "game/screens/shop/ShopBetweenStepsWindow.h"
 #include "infrastructure/content/ContentManager.h"
 #include "interop/events/InventoryEvents.h"
+#include "support/render/OffscreenDisplay.h"
 
 using namespace Corvantis;
 using namespace Engine;
@@ -90,6 +91,21 @@ struct Shop : MenuTest {
     [[nodiscard]] bool IsTooDear(int index) const {
         return Offer(index).price->GetColor() == Offer(index).notEnoughMoneyTextColor;
     }
+
+    /// Whether the middle of the object, and all that lies on it there, is drawn without colour.
+    [[nodiscard]] static bool IsDrawnGrey(SceneObject& object) {
+        OffscreenDisplay display;
+        display.Draw();
+        const Bitmap pixels = display.ReadPixels();
+        const Rect rect = RectTransform::Of(object).ScreenRect();
+        for (float x = 0.15f; x < 0.9f; x += 0.05f) {
+            for (float y = 0.15f; y < 0.9f; y += 0.05f) {
+                const Color32 pixel = pixels.Pixel(IVec2(rect.Min() + Vec2(x, y) * rect.Size()));
+                if (std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 2) return false;
+            }
+        }
+        return true;
+    }
 };
 
 TEST_F(Shop, WhatIsBoughtIsPaidOnceAndGoesIntoTheSecondStep) {
@@ -145,10 +161,13 @@ TEST_F(Shop, WhatCannotBeAffordedIsShownSoAndChangesNothing) {
     SetShards(Prices().UpgradePrice + change);
     WinStep();
     EXPECT_FALSE(IsTooDear(1));
+    SceneObject& refresh = UI().Find("Refresh");
+    EXPECT_FALSE(IsDrawnGrey(refresh));
     UI().Click(BuyButton(0));
     Run(0.5f);
     EXPECT_TRUE(IsTooDear(1));
-    Screenshot("shop_too_dear");
+    EXPECT_TRUE(IsDrawnGrey(refresh)) << "the refresh costs more than is left";
+    ScreenshotInBothLanguages("shop_too_dear");
 
     const int levels = UpgradeLevels();
     const float health = Stat(0, StatType::Health);
@@ -161,6 +180,12 @@ TEST_F(Shop, WhatCannotBeAffordedIsShownSoAndChangesNothing) {
     EXPECT_EQ(UpgradeLevels(), levels);
     EXPECT_EQ(Stat(0, StatType::Health), health);
     EXPECT_EQ(UI().Texts(), texts);
+
+    SetShards(Prices().ShopUpdatePrice);
+    Run(0.5f);
+    EXPECT_FALSE(IsDrawnGrey(refresh)) << "enough again";
+    UI().Click(refresh);
+    EXPECT_EQ(Shards(), 0);
 }
 
 TEST_F(Shop, ASpellThatHasEarnedAPropertyGetsThePickOnce) {

@@ -50,6 +50,11 @@ void ShopBetweenStepsWindow::OnLayoutInstalled() {
     KeepWithLayout(layout.continueButton->Clicked.Subscribe(this, &Self::OnCloseClicked));
 }
 
+void ShopBetweenStepsWindow::OnLayoutCleared() {
+    _purseChanges.Dispose();
+    _localizationAssigner.Dispose();
+}
+
 void ShopBetweenStepsWindow::OnShow(Args& args) {
     const ShopBetweenStepsLayout& layout = Layout();
     ServiceLocator<GameRuntime>::Require().PauseSimulation();
@@ -58,6 +63,9 @@ void ShopBetweenStepsWindow::OnShow(Args& args) {
     ShowOffers(args);
     UpdateCharactersHealthsView();
     ShowPrice(*layout.upgradesUpdateButtonText, *_upgradeUpdatePriceWidget, _settings->ShopUpdatePrice);
+    UpdateRefreshButton();
+    _purseChanges = GameMeta::GameModelHandler::SubscribeCollectedResourceListUpdatedCallback(
+        {this, &ShopBetweenStepsWindow::UpdateRefreshButton});
     ShowPrice(*layout.healthRecoveryButtonText, *_healthRecoveryPriceWidget, _settings->HealthRecoveryPrice);
     _localizationAssigner.SetText(*layout.continueButtonText);
     layout.healthRecoveryButton->SetInteractable(!args.hasHealed && !Player().squadData.IsFullHealth());
@@ -74,6 +82,7 @@ void ShopBetweenStepsWindow::ShowOffers(Args& args) {
 }
 
 void ShopBetweenStepsWindow::OnHide(Args&) {
+    _purseChanges.Dispose();
     WithdrawOffers();
     ServiceLocator<GameRuntime>::Require().StartSimulationResuming();
     ServiceLocator<GameStatisticsStatePart>::Require().OnStepCompleteScreenClosed();
@@ -115,9 +124,17 @@ void ShopBetweenStepsWindow::WithdrawOffers() {
     for (int id = 0; id < _spellsBuyGroup->Count(); ++id) (*_spellsBuyGroup)[id].GetArgs().disableBuy = true;
 }
 
+void ShopBetweenStepsWindow::UpdateRefreshButton() const {
+    const bool canPay = Payment(_settings->ShopUpdatePrice).Try(GameMeta::GameModelHandler::RequireGameModel());
+    Layout().upgradesUpdateButton->SetInteractable(canPay);
+}
+
+Ostrevan::PickUpResourceEvent ShopBetweenStepsWindow::Payment(int price) const {
+    return ShopPayment(Require(_settings->UpgradeResource, "currency of the shop").GetResourceId(), price);
+}
+
 bool ShopBetweenStepsWindow::TryPay(int price) const {
-    const GameMeta::ResourceConfig& currency = Require(_settings->UpgradeResource, "currency of the shop");
-    return Active() && GameMeta::GameModelHandler::SendEvent(ShopPayment(currency.GetResourceId(), price));
+    return Active() && GameMeta::GameModelHandler::SendEvent(Payment(price));
 }
 
 void ShopBetweenStepsWindow::OnUpgradeBought(int id) {

@@ -10,6 +10,7 @@
 #include "infrastructure/ui/assigners/UITextLocalizationAssigner.h"
 #include "infrastructure/ui/widgets/UIGroup.h"
 #include "infrastructure/ui/windows/UIWindow.h"
+#include "interop/events/InventoryEvents.h"
 
 namespace GameUI {
 
@@ -55,7 +56,7 @@ private:
     using Offers = Infrastructure::UIGroup<BuySpellUpgradeWidget>;
 
     void OnLayoutInstalled() override;
-    void OnLayoutCleared() override { _localizationAssigner.Dispose(); }
+    void OnLayoutCleared() override;
     void OnShow(Args& args) override;
     void OnHide(Args& args) override;
 
@@ -65,7 +66,10 @@ private:
     void UpdateCharactersHealthsView();
     void ShowPrice(const Infrastructure::LocalizeText& text, EnoughResourceWidget& widget, int price);
     void WithdrawOffers();
+    /// The refresh can be pressed only while its price can be paid.
+    void UpdateRefreshButton() const;
 
+    [[nodiscard]] Ostrevan::PickUpResourceEvent Payment(int price) const;
     /// Refused too while the window closes: the battle that it sold for is over by then.
     [[nodiscard]] bool TryPay(int price) const;
     void OnUpgradeBought(int id);
@@ -79,6 +83,7 @@ private:
     std::shared_ptr<EnoughResourceWidget> _healthRecoveryPriceWidget;
     Infrastructure::UITextLocalizationAssigner _localizationAssigner;
     DoubleClickGuard _refreshGuard;
+    Subscription _purseChanges;
 };
 
 }  // namespace GameUI
