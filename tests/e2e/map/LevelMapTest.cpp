@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+
 #include "e2e/map/MenuTest.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/battle/world/GameCompletionStatePart.h"
 #include "game/config/levels/LevelConfig.h"
 #include "game/screens/common/EntryIds.h"
 #include "game/screens/level_map/LevelMapScrollItem.h"
+#include "runtime/core/Convert.h"
 #include "runtime/core/Random.h"
+#include "support/render/OffscreenDisplay.h"
 
 using namespace Corvantis;
 using namespace Engine;
@@ -200,4 +205,43 @@ TEST_F(LevelMap, ComingBackBeforeAnotherTabHasLoadedKeepsTheMap) {
     EXPECT_EQ(UI().TryFindText("Quick play"), nullptr);
 }
 
+TEST_F(LevelMap, TheFrontiersGlowFadesOutAtEveryShapeOfWindow) {
+    const auto draw = [] {
+        OffscreenDisplay display;
+        display.Draw();
+        return display.ReadPixels();
+    };
+    for (const IVec2 size : {IVec2(1280, 720), Screen::DEFAULT_SIZE}) {
+        SCOPED_TRACE(size.x);
+        Screen::ReportSize(size);
+        Run(0.5f);
+        Screenshot(fmt::format("map_{}x{}", size.x, size.y));
+        SceneObject& halo = UI().Find("Halo");
+        const Bitmap lit = draw();
+        halo.SetActive(false);
+        const Bitmap unlit = draw();
+        halo.SetActive(true);
+
+        // Along rows beside the island, outwards on the side of the screen where the node stands. Where the glow
+        // ends before the screen does, it has faded to almost nothing.
+        const Rect glow = UI().Find<RectTransform>("Halo/Glow").ScreenRect();
+        const float radius = glow.width / 2;
+        const int outwards = glow.Center().x < static_cast<float>(size.x) / 2 ? -1 : 1;
+        for (const float row : {-0.3f, 0.f, 0.3f}) {
+            const int y = Truncate<int>(glow.Center().y + row * radius);
+            int before = 0;
+            for (int x = Truncate<int>(glow.Center().x + static_cast<float>(outwards) * 0.65f * radius);
+                 x >= 0 && x < size.x; x += outwards) {
+                const Color32 on = lit.Pixel({x, y});
+                const Color32 off = unlit.Pixel({x, y});
+                const int light = std::abs(on.r - off.r) + std::abs(on.g - off.g) + std::abs(on.b - off.b);
+                if (light <= 2) {
+                    EXPECT_LE(before, 12) << "a hard edge at " << x << ", " << y;
+                    break;
+                }
+                before = light;
+            }
+        }
+    }
+}
 }  // namespace
