@@ -11,11 +11,17 @@ struct Save {
     explicit Save(const CacheHandle& cache)
         : model(cache.GetFile(CacheType::Model)),
           staged(model.Beside(STAGED_SUFFIX)),
-          list(cache.GetFile(CacheType::List)) {}
+          list(cache.GetFile(CacheType::List)),
+          etag(cache.GetFile(CacheType::Etag)),
+          stagedEtag(etag.Beside(STAGED_SUFFIX)) {}
 
     CacheFile model;
     CacheFile staged;
     CacheFile list;
+    CacheFile etag;
+    /// Counts only beside a staged model. Each online commit writes it before the model, so one that is left over from
+    /// a commit that never staged its model is overwritten before it could count.
+    CacheFile stagedEtag;
 };
 
 /// All that a commit touches, in a form that can go to a worker.
@@ -38,6 +44,8 @@ struct Saves {
             offline.staged.MoveTo(offline.model);
         }
         if (online.staged.Exists()) {
+            // Where a commit of the older form left none, the tag that is stored stays.
+            if (online.stagedEtag.Exists()) online.stagedEtag.MoveTo(online.etag);
             online.list.Clear();
             RetireOfflineSave();
             online.staged.MoveTo(online.model);
@@ -60,8 +68,12 @@ Task<> CommitOffline(std::string json) {
     });
 }
 
-Task<> CommitOnline(std::string json) {
-    return RunInBackground([saves = Saves(), json = std::move(json)] { saves.online.staged.Write(json); });
+Task<> CommitOnline(std::string json, std::optional<std::string> etag) {
+    return RunInBackground([saves = Saves(), json = std::move(json), etag = std::move(etag)] {
+        const CacheFile& stagedEtag = saves.online.stagedEtag;
+        stagedEtag.WriteStored(etag ? stagedEtag.Encrypt(*etag) : "");
+        saves.online.staged.Write(json);
+    });
 }
 
 void Finish() {

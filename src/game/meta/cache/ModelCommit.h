@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/tasks/Task.h"
@@ -7,8 +8,10 @@
 /// Replaces a model and empties the event lists that it covers, as one step that no crash can split.
 ///
 /// Emptying first would lose events, and writing first would apply them twice. So the model is first written beside
-/// the old one, as ".new": from that moment it counts and the lists do not. `Finish` then empties them and renames it,
-/// and may be interrupted and repeated at will. **Call it before reading or appending to any of these files.**
+/// the old one, as ".new": from that moment it counts and the lists do not. An online model's version tag goes with it,
+/// written beside the stored one just before the model: under the old tag the backend would take the next list for a
+/// repeat of the one that it has applied. `Finish` then empties the lists and renames the tag and the model, and may be
+/// interrupted and repeated at will. **Call it before reading or appending to any of these files.**
 namespace GameMeta::ModelCommit {
 
 inline constexpr const char* STAGED_SUFFIX = ".new";
@@ -18,8 +21,9 @@ inline constexpr const char* BACKUP_SUFFIX = ".bak";
 
 /// A model that holds every event of the offline list.
 Task<> CommitOffline(std::string json);
-/// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak".
-Task<> CommitOnline(std::string json);
+/// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak", and
+/// the version tag that names it, which replaces the stored one; none leaves no tag to send.
+Task<> CommitOnline(std::string json, std::optional<std::string> etag);
 
 /// Does nothing unless a commit is unfinished.
 void Finish();

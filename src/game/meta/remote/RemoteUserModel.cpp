@@ -117,21 +117,22 @@ Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCach
 Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,
                                                std::optional<std::string> modelCacheJson) {
     const SyncModelResult result = ReadBody(response.body);
+    std::optional<std::string> etag = ReadEtag(response);
 
-    // First of all, since until then a restart would send the same events again.
-    if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), onlineCache)) {
-        co_await ModelCommit::CommitOnline(*model);
-    } else {
-        // With no model to take its place, the offline save stays.
-        co_await onlineCache.ClearList();
-    }
-    if (result.modelJson) Log::Warning("ReceiveSyncModelResponse. Model has updated");
-
+    // Before the model, which may need them.
     if (result.configJson) {
         co_await CacheHandler<ConfigCache>::GetCacheHandler().WriteModelAsync(*result.configJson);
         Log::Warning("ReceiveSyncModelResponse. Config has updated");
     }
-    co_await onlineCache.WriteEtag(ReadEtag(response));
+    // Until the model and its tag are in, a restart sends the same events again under the same tag.
+    if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), onlineCache)) {
+        co_await ModelCommit::CommitOnline(*model, std::move(etag));
+    } else {
+        // With no model to take its place, the offline save stays.
+        co_await onlineCache.ClearList();
+        co_await onlineCache.WriteEtag(std::move(etag));
+    }
+    if (result.modelJson) Log::Warning("ReceiveSyncModelResponse. Model has updated");
     co_await ModelCommit::FinishAsync();
 
     EncryptLaterEvents(response, onlineCache);

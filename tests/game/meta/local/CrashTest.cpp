@@ -12,11 +12,13 @@ using namespace testing;
 
 namespace {
 
-// Every event earns its own power of four, so the total tells of each one whether it was lost or applied twice.
+// Every event earns a power of four, so the total tells of each one whether it was lost or applied twice. Only two
+// share theirs: they repeat the events of a batch.
 constexpr int BEFORE = 1 + 4;
 constexpr int SYNCED = BEFORE + 16 + 64 + 256;
-/// Then one that goes with an urgent batch, and one that comes while that batch is under way.
-constexpr int ALL = SYNCED + 1024 + 4096 + 16384;
+/// Then one that goes with an urgent batch, and, while that batch is under way, the batch's two events once more and
+/// one of its own. The repeats begin the next batch, whose lines then begin as the lines of the batch under way.
+constexpr int ALL = SYNCED + 1024 + 4096 + 1024 + 4096 + 16384;
 
 /// How much of what was earned a restart must find: all that reached the list, and nothing that was not sent.
 struct Bounds {
@@ -24,8 +26,9 @@ struct Bounds {
     std::atomic<int> sent = BEFORE;
 };
 
-/// Tests a start-up that replays a list, three flushes and the appends between, and an event that comes during the
-/// last flush; online also a sign-in and three syncs, the last held up by the backend.
+/// Tests a start-up that replays a list, three flushes and the appends between, and events that come during the last
+/// flush; online also a sign-in and three syncs, the last two answered with a model and the last held up by the
+/// backend.
 class CrashTest : public TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -59,16 +62,22 @@ protected:
             run.Settle();
         }
 
-        if (IsOnline()) backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 200ms; });
+        if (IsOnline()) {
+            // The held sync brings a model too, under a new version tag.
+            backend.ChangeModel([](auto&) {});
+            backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 200ms; });
+        }
         bounds.sent += 4096;
         ASSERT_TRUE(GameRun::EarnUrgently(4096));
         run.engine->Step();
         bounds.listed += 4096;
-        bounds.sent += 16384;
-        ASSERT_TRUE(GameRun::Earn(16384));
-        // Without waiting for the flush.
-        Engine::FrameLoop::Step(EngineHarness::FRAME);
-        bounds.listed += 16384;
+        for (const int coins : {1024, 4096, 16384}) {
+            bounds.sent += coins;
+            ASSERT_TRUE(GameRun::Earn(coins));
+            // Without waiting for the flush.
+            Engine::FrameLoop::Step(EngineHarness::FRAME);
+            bounds.listed += coins;
+        }
         run.Settle();
         backend.SetTamper({});
         EXPECT_EQ(GameRun::Earned(), ALL);

@@ -241,6 +241,25 @@ TEST_F(OnlineTest, AVersionTagThatCannotBeSentBackIsDropped) {
     }
 }
 
+TEST_F(OnlineTest, AModelStagedWithoutItsVersionTagIsFinishedUnderTheStoredTag) {
+    run->SignIn();
+    Sync(1);
+    const std::optional<std::string> etag = GameRun::Read("OnlineCache.etag");
+    ASSERT_THAT(etag, Optional(Not(IsEmpty())));
+    // As an earlier version left a sync that was killed after staging the model, which staged it alone.
+    folder->Write("cache/OnlineCache.model.new", *GameRun::Read("OnlineCache.model"));
+    Restart();
+    EXPECT_EQ(GameRun::Read("OnlineCache.model.new"), std::nullopt);
+    EXPECT_EQ(GameRun::Read("OnlineCache.etag"), etag);
+    EXPECT_EQ(GameRun::Earned(), 1);
+
+    run->SignIn();
+    EXPECT_EQ(LastRequest().Header("ETag"), etag);
+    Sync(4);
+    EXPECT_EQ(BackendEarned(), 5);
+    EXPECT_EQ(GameRun::Earned(), 5);
+}
+
 TEST_F(OnlineTest, AModelFromTheBackendIsFittedToTheRules) {
     for (const bool atSignIn : {true, false}) {
         SCOPED_TRACE(atSignIn ? "signing in" : "syncing");
