@@ -12,6 +12,7 @@
 #include "interop/protocol/HeaderExt.h"
 #include "interop/protocol/ResponseContent.h"
 #include "runtime/core/ExceptionText.h"
+#include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::RemoteUserModel {
 
@@ -111,7 +112,10 @@ Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCach
     co_await ModelCommit::FinishAsync();
     const std::string etag = (co_await onlineCache.ReadEtag()).value_or("");
     if (!etag.empty() && BackendRequest::FitsInHeader(etag)) request.headers.push_back({HeaderExt::E_TAG, etag});
-    request.body = (co_await onlineCache.ReadListFile()).value_or("");
+    // Not a last line that a crash cut short: the next append cuts it off, and the backend would take a new line that
+    // begins with the same bytes for part of a list that it has already applied.
+    request.body =
+        co_await RunInBackground([list = onlineCache.GetFile(CacheType::List)] { return list.ReadWholeLines(); });
 }
 
 Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,

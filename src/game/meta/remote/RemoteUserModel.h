@@ -26,7 +26,7 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson);
 
 // The two halves of the exchange, which a sign-in shares.
 
-/// Adds the stored version tag and, as the body, the online list exactly as stored.
+/// Adds the stored version tag and, as the body, the whole lines of the online list as they are stored.
 Task<> SetupSyncModelRequest(Engine::HttpRequest& request, const CacheHandle& onlineCache);
 /// Touches no file when the body is bad. Missing or bad AES parameters fail only after all has been stored.
 Task<SyncModelResult> ReceiveSyncModelResponse(Engine::HttpResponse response, const CacheHandle& onlineCache,

@@ -322,6 +322,31 @@ TEST_F(OnlineTest, WhatLaterRunsPlayOfflineReachesTheBackendOnceAtTheNextSignIn)
     EXPECT_EQ(GameRun::Earned(), 31);
 }
 
+TEST_F(OnlineTest, ALineThatACrashCutShortIsNeverSent) {
+    run->SignIn();
+    Sync(1);
+    Restart();
+    GameRun::Earn(2);
+    run->Settle();
+    const std::string listed = *GameRun::Read("OnlineCache.list");
+    // As a kill while a line was appended leaves it: every plain line begins with these bytes.
+    folder->Write("cache/OnlineCache.list", listed + listed.substr(0, 40));
+    Restart();
+
+    // The backend takes the list, and its answer is lost.
+    backend.SetTamper([](Reply& reply) { reply.status = 500; });
+    run->SignIn();
+    EXPECT_EQ(LastRequest().body, listed);
+    EXPECT_EQ(BackendEarned(), 3);
+
+    backend.SetTamper({});
+    GameRun::Earn(4);
+    run->Settle();
+    run->SignIn();
+    EXPECT_EQ(BackendEarned(), 7);
+    EXPECT_EQ(GameRun::Earned(), 7);
+}
+
 TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
     GiveOnAnotherDevice(1000);
     AuthManager::InitializeAuthenticationAndAnonSignIn();
