@@ -1,12 +1,16 @@
+#include "corvantis/world/ArchetypesState.h"
 #include "e2e/battle/BattleTest.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
+#include "game/battle/characters/Character.h"
+#include "game/battle/squad/GameStatisticsStatePart.h"
 #include "game/battle/squad/PlayerExperienceStatePart.h"
 #include "game/battle/stats/StatsContext.h"
 #include "game/battle/time/TimeStatePart.h"
 #include "game/battle/upgrades/PlayerUpgradeStatePart.h"
 #include "game/battle/upgrades/SpellUpgradeStatus.h"
+#include "game/battle/world/GameCompletionStatePart.h"
 #include "game/client/GameService.h"
 #include "game/legacy_ui/battle/AuthScreen.h"
 #include "game/legacy_ui/input/SquadControls.h"
@@ -17,6 +21,7 @@
 #include "support/battle/Bot.h"
 
 using namespace Corvantis;
+using namespace Corvantis::ArchetypesStateExt;
 using namespace Engine;
 using namespace GameLogic;
 using namespace GameUI;
@@ -72,6 +77,35 @@ TEST_F(Screens, ANewPlayerWinsTheFirstLevelWithOnePointerAndOneKey) {
     EXPECT_EQ(Model().LocationLevelsGameModel.PassedLevelsCount, 1);
     EXPECT_FALSE(Shows("GameScreen"));
     EXPECT_EQ(PauseCount(), 0);
+}
+
+TEST_F(Screens, TheVictoryCountsTheKillsOfTheTickThatWinsIt) {
+    StartFighting();
+    auto& mobs = *GetArchetype<MobCharacter>();
+    ASSERT_TRUE(Frames().RunUntil([&] { return mobs.Count() >= 3; }));
+    // They fall before the level's time runs out, so their deaths, and the level that they may bring, are paid out in
+    // the tick that wins it, after the win.
+    for (int i = 0; i < 3; ++i) {
+        const Entity mob = mobs.Elements()[i].entity;
+        UniversalStat health = StatsContext().Read(mob, StatType::Health);
+        health.limitedStat.value = 0;
+        StatsContext().Set(mob, StatType::Health, health);
+    }
+    TimeStatePart& time = Part<TimeStatePart>();
+    time.AddAction(time.Time(), [] {
+        Part<GameCompletionStatePart>().WinGame();
+        Part<PlayerExperienceStatePart>().LevelUp(1);
+    });
+    WaitForObject("VictoryScreen");
+    PickCards();
+    Run(1);
+
+    const int kills = Part<GameStatisticsStatePart>().EnemiesDefeatedCount();
+    EXPECT_GE(kills, 3);
+    EXPECT_EQ(TextOf("Kills/Amount"), std::to_string(kills));
+    EXPECT_TRUE(Reads(fmt::format("Enemies defeated: {}", kills))) << TextOf("Kills/Line");
+    EXPECT_TRUE(Reads(fmt::format("Squad level: {}", Part<PlayerExperienceStatePart>().CurrentLevel())))
+        << TextOf("Level/Line");
 }
 
 TEST_F(Screens, ADefeatOffersEachReviveOnceAndThenOnlySurrender) {

@@ -35,7 +35,11 @@ void GameStatistic::UpdateStatistic() const {
 }
 
 void GameStatisticHelper::OnEnable() {
-    _languageChanges = Engine::Translations::Localized().Subscribe(this, &GameStatisticHelper::UpdateStatistics);
+    _subscriptions += Engine::Translations::Localized().Subscribe(this, &GameStatisticHelper::UpdateStatistics);
+    // The screens that show the figures come up within the tick that ends the battle, and the kills and experience of
+    // that tick are paid out after it.
+    _subscriptions += GameStatisticsStatePart::OnKillCountChanged().Subscribe([this](int) { UpdateStatistics(); });
+    _subscriptions += PlayerExperienceStatePart::SubscribePlayerLevelSetEvent([this](int) { UpdateStatistics(); });
     UpdateStatistics();
 }
 

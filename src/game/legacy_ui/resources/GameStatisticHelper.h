@@ -21,18 +21,19 @@ struct GameStatistic {
     REFLECT(GameStatistic, (), type, targetText, insertByLink, linkId)
 };
 
-/// Writes its figures when it is enabled, and after a change of language. A localized label writes its own text at
-/// those moments too, so this must wake after it: put it on the label's object, or on a later one.
+/// Writes its figures when it is enabled, whenever one of them changes, and after a change of language. A localized
+/// label writes its own text at those moments too, so this must wake after it: put it on the label's object, or on a
+/// later one.
 class GameStatisticHelper final : public Engine::Component {
 public:
     std::vector<GameStatistic> statistics;
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _languageChanges.Dispose(); }
+    void OnDisable() override { _subscriptions.Clear(); }
     void UpdateStatistics() const;
 
-    Subscription _languageChanges;
+    Subscriptions _subscriptions;
 
     REFLECT(GameStatisticHelper, (Engine::Component), statistics)
 };
