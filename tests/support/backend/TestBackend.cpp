@@ -34,6 +34,11 @@ void TestBackend::SetTamper(Tamper tamper) {
     _tamper = std::move(tamper);
 }
 
+void TestBackend::AnswerSignInsAsSyncs(bool isAnswering) {
+    const std::scoped_lock lock(_mutex);
+    _isAnsweringSignInsAsSyncs = isAnswering;
+}
+
 TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
     const std::scoped_lock lock(_mutex);
     TestServer::Reply reply = Route(request);
@@ -61,7 +66,7 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     _account.lastBody = request.body;
 
     ResponseContent content;
-    if (isSignIn || etag != currentEtag())
+    if ((isSignIn && !_isAnsweringSignInsAsSyncs) || etag != currentEtag())
         content.modelJson = JsonExt::ToJson(*_account.model, SerializationType::Auto);
     ++_account.version;
 

@@ -42,6 +42,8 @@ public:
 
     /// Holds for every later request; an empty function ends it.
     void SetTamper(Tamper tamper);
+    /// As a backend may: a sign-in with the current version tag then gets no model, as a sync does.
+    void AnswerSignInsAsSyncs(bool isAnswering);
 
 private:
     TestServer::Reply Answer(const TestServer::Request& request);
@@ -53,5 +55,6 @@ private:
     mutable std::mutex _mutex;
     Account _account;
     Tamper _tamper;
+    bool _isAnsweringSignInsAsSyncs = false;
     TestServer _server;
 };

@@ -96,7 +96,7 @@ Task<> Exchange(AuthInfo& authInfo) {
     }
 
     AcceptSession(response);
-    co_await RemoteUserModel::ReceiveSyncModelResponse(response, onlineCache, std::nullopt);
+    co_await RemoteUserModel::ReceiveSyncModelResponse(response, onlineCache, std::nullopt, request.body);
     Log::Warning("Success SignIn_Firebase!");
 }
 

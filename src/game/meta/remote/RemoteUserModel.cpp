@@ -11,7 +11,9 @@
 #include "game/meta/remote/RemoteUser.h"
 #include "interop/protocol/HeaderExt.h"
 #include "interop/protocol/ResponseContent.h"
+#include "interop/rules/IGameModelChangeEvent.h"
 #include "runtime/core/ExceptionText.h"
+#include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::RemoteUserModel {
@@ -38,22 +40,43 @@ SyncModelResult ReadBody(const std::string& body) {
     return result;
 }
 
-bool HoldsModel(const std::optional<std::string>& json) {
+std::optional<GameModel> TryReadModel(const std::optional<std::string>& json) {
     try {
-        return json && MetaJson::ReadModel(*json);
+        return json ? MetaJson::ReadModel(*json) : std::nullopt;
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 
-/// The backend's model, else the caller's, else the one of the last sync.
+/// The model of the last sync with the lines that the backend applied since, as it holds it when it sends none.
+std::optional<std::string> WithSentLines(const std::optional<std::string>& stored, const std::string& sentLines,
+                                         const CacheFile& list) {
+    std::optional<GameModel> model = TryReadModel(stored);
+    if (!model) return std::nullopt;
+    TextReader reader(sentLines);
+    for (int lineNumber = 1; const auto line = reader.ReadLine(); ++lineNumber) {
+        try {
+            // Lines from before the backend's key are plain; Base64 never begins so.
+            const auto changeEvent = MetaJson::ReadEvent(line->starts_with('{') ? *line : list.Decrypt(*line));
+            if (!changeEvent) throw FormatException("It holds no event.");
+            // An event that throws leaves the model as it was.
+            GameModel changed = model->Clone();
+            if (changeEvent->TryExecute(changed)) model = std::move(changed);
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("Line {} of the events sent is skipped. {}", lineNumber, error.what()));
+        }
+    }
+    return MetaJson::Write(*model);
+}
+
+/// The backend's model, else the caller's, else the one of the last sync with the lines that were sent.
 Task<std::optional<std::string>> ChooseOnlineModel(std::optional<std::string> received,
-                                                   std::optional<std::string> modelCacheJson,
+                                                   std::optional<std::string> modelCacheJson, std::string sentLines,
                                                    const CacheHandle& onlineCache) {
     if (received) co_return received;
-    if (HoldsModel(modelCacheJson)) co_return modelCacheJson;
+    if (TryReadModel(modelCacheJson)) co_return modelCacheJson;
     const std::optional<std::string> stored = co_await onlineCache.ReadModelText();
-    co_return HoldsModel(stored) ? stored : std::nullopt;
+    co_return WithSentLines(stored, sentLines, onlineCache.GetFile(CacheType::List));
 }
 
 /// One that could not be sent back is dropped, so that the backend sends its whole model next time.
@@ -87,7 +110,8 @@ Task<SyncModelResult> Exchange(std::optional<std::string> modelCacheJson) {
         co_return SyncModelResult{};
     }
 
-    SyncModelResult result = co_await ReceiveSyncModelResponse(response, onlineCache, std::move(modelCacheJson));
+    SyncModelResult result =
+        co_await ReceiveSyncModelResponse(response, onlineCache, std::move(modelCacheJson), request.body);
     Log::Warning("Success SyncModel");
     co_return result;
 }
@@ -119,7 +143,7 @@ Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCach
 }
 
 Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,
-                                               std::optional<std::string> modelCacheJson) {
+                                               std::optional<std::string> modelCacheJson, std::string sentLines) {
     const SyncModelResult result = ReadBody(response.body);
     std::optional<std::string> etag = ReadEtag(response);
 
@@ -129,7 +153,8 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
         Log::Warning("ReceiveSyncModelResponse. Config has updated");
     }
     // Until the model and its tag are in, a restart sends the same events again under the same tag.
-    if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), onlineCache)) {
+    if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), std::move(sentLines),
+                                                      onlineCache)) {
         co_await ModelCommit::CommitOnline(*model, std::move(etag));
     } else {
         // With no model to take its place, the offline save stays.

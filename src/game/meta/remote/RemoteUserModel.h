@@ -28,9 +28,11 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson);
 
 /// Adds the stored version tag and, as the body, the whole lines of the online list as they are stored.
 Task<> SetupSyncModelRequest(Engine::HttpRequest& request, const CacheHandle& onlineCache);
-/// Touches no file when the body is bad. Missing or bad AES parameters fail only after all has been stored.
+/// Touches no file when the body is bad. Missing or bad AES parameters fail only after all has been stored. Without a
+/// model from the backend or the caller, the device keeps that of the last sync with `sentLines`, the request's body,
+/// applied: the backend has applied them too.
 Task<SyncModelResult> ReceiveSyncModelResponse(Engine::HttpResponse response, const CacheHandle& onlineCache,
-                                               std::optional<std::string> modelCacheJson);
+                                               std::optional<std::string> modelCacheJson, std::string sentLines);
 
 }  // namespace RemoteUserModel
 }  // namespace GameMeta

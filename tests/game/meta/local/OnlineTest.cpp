@@ -347,6 +347,39 @@ TEST_F(OnlineTest, ALineThatACrashCutShortIsNeverSent) {
     EXPECT_EQ(GameRun::Earned(), 7);
 }
 
+TEST_F(OnlineTest, ASignInAnsweredWithoutAModelKeepsWhatItSent) {
+    backend.AnswerSignInsAsSyncs(true);
+    for (const bool isLaterRun : {true, false}) {
+        SCOPED_TRACE(isLaterRun ? "played in a later run" : "played after a sync that did not reach the backend");
+        StartAnew();
+        run->SignIn();
+        Sync(1);
+        if (isLaterRun) {
+            Restart();
+            GameRun::Earn(2);
+            run->Settle();
+            Restart();
+        } else {
+            // Its line goes out encrypted.
+            BackendSettings::Current().hostPath = "https://127.0.0.1:1";
+            Sync(2);
+            ASSERT_FALSE(run->handler->IsOnline());
+            BackendSettings::Current().hostPath = backend.Server().Url();
+        }
+
+        run->SignIn();
+        EXPECT_TRUE(run->handler->IsOnline());
+        EXPECT_EQ(BackendEarned(), 3);
+        EXPECT_EQ(GameRun::Earned(), 3);
+        Restart();
+        EXPECT_EQ(GameRun::Earned(), 3);
+        run->SignIn();
+        Sync(4);
+        EXPECT_EQ(BackendEarned(), 7);
+        EXPECT_EQ(GameRun::Earned(), 7);
+    }
+}
+
 TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
     GiveOnAnotherDevice(1000);
     AuthManager::InitializeAuthenticationAndAnonSignIn();
