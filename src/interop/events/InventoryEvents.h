@@ -19,6 +19,8 @@ public:
 
     [[nodiscard]] bool Try(const GameModel& model) const override;
     void CheckReward(RulesCheck& check) const override;
+    /// It is sent as a payment or a grant of any amount too, which its test bounds.
+    void CheckSent(RulesCheck&) const override {}
     [[nodiscard]] int Count() const override { return resource.change; }
     [[nodiscard]] bool GivesTheSame(const ChangeResourceEvent& other) const { return resource == other.resource; }
 

@@ -54,6 +54,8 @@ public:
 
     /// Fails unless it names what the rules have and gives a bounded amount of it.
     virtual void CheckReward(RulesCheck& check) const = 0;
+    /// Fails unless the game could have sent it: it sends most kinds only as the rewards of its rules.
+    virtual void CheckSent(RulesCheck& check) const { CheckReward(check); }
 
     REFLECT(IGameModelRewardEvent, (IGameModelChangeEvent))
 };

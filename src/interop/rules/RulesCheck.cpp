@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "interop/rules/GameModelConfig.h"
+#include "interop/rules/IGameModelChangeEvent.h"
 
 namespace Ostrevan {
 namespace {
@@ -199,6 +200,13 @@ void RulesCheck::Check(const GameModelConfig& rules) {
     CheckCharacters(check, Require(rules.charactersConfig));
     CheckLocationLevels(check, Require(rules.locationLevelsConfig));
     CheckRewardDays(check, Require(rules.rewardsModelConfig));
+}
+
+void RulesCheck::CheckSent(const IGameModelChangeEvent& changeEvent) {
+    const auto* reward = dynamic_cast<const IGameModelRewardEvent*>(&changeEvent);
+    if (!reward) return;
+    RulesCheck check(*GameModelConfig::Current());
+    reward->CheckSent(check);
 }
 
 RulesCheck::Step::Step(RulesCheck& check, std::string_view member)

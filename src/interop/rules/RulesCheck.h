@@ -8,6 +8,7 @@
 namespace Ostrevan {
 
 class GameModelConfig;
+class IGameModelChangeEvent;
 
 /// Walks a rule set and throws an `InvalidValueException` at the first value that breaks an invariant, with the path
 /// from the rule set to that value. Rules come from outside (built in, cached, sent by a backend): whatever is put in
@@ -20,6 +21,8 @@ public:
 
     /// Throws at the first fault.
     static void Check(const GameModelConfig& rules);
+    /// Throws unless the game could have sent the event under the rules in force, as a recorded one must be.
+    static void CheckSent(const IGameModelChangeEvent& changeEvent);
 
     /// Names one step of the path for as long as it lives.
     class [[nodiscard]] Step {

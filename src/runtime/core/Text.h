@@ -87,6 +87,9 @@ template <class... Args>
 [[nodiscard]] char32_t NextCodePoint(std::string_view text, size_t& position);
 void AppendCodePoint(std::string& text, char32_t character);
 [[nodiscard]] std::string_view WithoutByteOrderMark(std::string_view text);
+/// At most `maxBytes` of the text, cut between characters and ended by "…" where it was cut: for outside input that a
+/// message quotes.
+[[nodiscard]] std::string Clip(std::string_view text, size_t maxBytes);
 
 /// Reads a number that is the whole text, white space around it aside.
 template <class Number>

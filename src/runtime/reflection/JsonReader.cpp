@@ -29,6 +29,12 @@ void Locating(const JsonReader& reader, const auto& step) {
     }
 }
 
+/// A name from the text, which may be of any length.
+std::string Quoted(std::string_view name) {
+    constexpr size_t MAX_QUOTED_BYTES = 200;
+    return Text::Clip(name, MAX_QUOTED_BYTES);
+}
+
 }  // namespace
 
 JsonReader::Step::Step(JsonReader& reader, std::string_view member)
@@ -80,8 +86,10 @@ const TypeInfo& JsonReader::ResolveType(const Json& json, const TypeInfo& declar
     if (_dialect == JsonDialect::Exchange) {
         std::erase_if(matches, [&name](const TypeInfo* type) { return type->StoredName() != name; });
     }
-    if (matches.empty()) Fail(fmt::format("No registered kind of [ {} ] is named [ {} ].", declared.name, name));
-    if (matches.size() > 1) Fail(fmt::format("Several types are named [ {} ]: give the full name.", name));
+    if (matches.empty()) {
+        Fail(fmt::format("No registered kind of [ {} ] is named [ {} ].", declared.name, Quoted(name)));
+    }
+    if (matches.size() > 1) Fail(fmt::format("Several types are named [ {} ]: give the full name.", Quoted(name)));
     return *matches.front();
 }
 
@@ -93,7 +101,7 @@ const Json::Array& JsonReader::ElementsOf(const Json& json) {
 std::shared_ptr<void> JsonReader::ReadReference(const std::string& key, const TypeInfo& type) {
     const Reference reference = Resolve(key, type);
     void* part = reference.object.As(*type.id);
-    if (!part) Fail(fmt::format("[ {} ] is not of type [ {} ].", key, type.name));
+    if (!part) Fail(fmt::format("[ {} ] is not of type [ {} ].", Quoted(key), type.name));
     return {reference.owner, part};
 }
 

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include <fmt/format.h>
@@ -7,8 +8,11 @@
 #include <sys/wait.h>
 
 #include "game/meta/json/MetaJson.h"
+#include "interop/events/InventoryEvents.h"
+#include "interop/events/RegisterTypes.h"
 #include "interop/model/GameModel.h"
 #include "runtime/core/Text.h"
+#include "runtime/reflection/Json.h"
 #include "support/core/TempDirectory.h"
 #include "support/desktop/ChildProcess.h"
 
@@ -90,16 +94,18 @@ private:
     TempDirectory _folder;
 };
 
-/// What the game does with a case: plays with the value fitted to its rules, plays on after setting the save aside,
-/// or refuses to start.
-enum class Outcome { Fits, SetsAside, Refuses };
+/// What the game does with a case: plays with the value fitted to its rules, plays on after setting a file aside,
+/// plays on without a line of its events, or refuses to start.
+enum class Outcome { Fits, SetsAside, Skips, Refuses };
 
 struct Case {
     const char* what;
     std::function<void(const Install&)> prepare;
     Outcome outcome;
-    /// A warning says this when the game fits, and an error when it sets aside or refuses.
+    /// A warning says this when the game fits, and an error when it sets aside, skips or refuses.
     const char* said;
+    /// Checks what the player has after the start.
+    std::function<void(const Install&, const Output&)> keeps = {};
 };
 
 /// The save of a new player, as the game's first start writes it.
@@ -119,6 +125,59 @@ std::function<void(const Install&)> Saved(const std::string& save, const std::fu
     };
 }
 
+/// A player who has come some way: the first hero at level 3, and 100 coins.
+std::string VeteransSave(const std::string& save) {
+    GameModel model = GameMeta::MetaJson::ReadModel(save).value();
+    model.CharactersGameModel.ProgressLine->Values[0].Level = 3;
+    model.InventoryGameModel.Resources->Values[0].Count = 100;
+    return GameMeta::MetaJson::Write(model);
+}
+
+/// The player's model without one of its parts.
+std::string Without(const std::string& save, std::string_view part) {
+    Json json = Json::Parse(save);
+    std::erase_if(json.AsObject(), [part](const Json::Member& member) { return member.first == part; });
+    return json.ToString();
+}
+
+/// A recorded change of the coins by `count` times `change`, as one line of the events.
+std::string CoinsLine(int change, int count = 1) {
+    const ResourceChange coins{{0, 1}, change};
+    if (count == 1) return GameMeta::MetaJson::Write(ChangeResourceEvent(coins, EventPriority::Passive)) + '\n';
+    return GameMeta::MetaJson::Write(
+               ChangeResourcesEvent(SharedArray<ResourceChange>::Of({coins}), count, EventPriority::Passive)) +
+           '\n';
+}
+
+/// Writes these files into the cache folder.
+std::function<void(const Install&)> Cached(std::vector<std::pair<std::string, std::string>> files) {
+    return [files = std::move(files)](const Install& install) {
+        File::CreateDirectory(install.Cache());
+        for (const auto& [name, text] : files) File::WriteAllText(install.Cache() / name, text);
+    };
+}
+
+std::optional<std::string> ReadCached(const Install& install, const std::string& name) {
+    const Path file = install.Cache() / name;
+    return File::Exists(file) ? std::optional(File::ReadAllText(file)) : std::nullopt;
+}
+
+int SavedCoins(const Install& install) {
+    return GameMeta::MetaJson::ReadModel(File::ReadAllText(install.Save()))
+        .value()
+        .InventoryGameModel.Resources->Values[0]
+        .Count;
+}
+
+/// The file that an error says a damaged one is kept as.
+std::optional<std::string> KeptAs(std::string_view line) {
+    constexpr std::string_view MARK = "is kept as [ ";
+    const size_t start = line.find(MARK);
+    if (start == std::string_view::npos) return std::nullopt;
+    const size_t end = line.find(" ]", start);
+    return std::string(line.substr(start + MARK.size(), end - start - MARK.size()));
+}
+
 std::string Describe(int status) {
     if (WIFEXITED(status)) return fmt::format("exit code {}", WEXITSTATUS(status));
     return WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status)) : "no end";
@@ -129,7 +188,30 @@ std::string Describe(int status) {
 TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
     ASSERT_TRUE(File::Exists(OSTREVAN_EXECUTABLE)) << "Build the game first: " << OSTREVAN_EXECUTABLE;
     const std::string save = NewPlayersSave();
+    RegisterInteropTypes();
     const auto rewrite = [](const Path& file, std::string_view text) { File::WriteAllText(file, text); };
+    const std::string veteran = VeteransSave(save);
+    const std::string withoutHeroes = Without(veteran, "CharactersGameModel");
+    const std::string longType = "{\"$type\":\"" + std::string(1 << 20, 'A') + "\",\"Index\":0}\n";
+    std::string noise(3000, '\0');
+    std::ranges::generate(noise, [random = std::mt19937(7)]() mutable { return static_cast<char>(random()); });
+    const auto coins = [](int expected) {
+        return [expected](const Install& i, const Output&) { EXPECT_EQ(SavedCoins(i), expected); };
+    };
+    // A sound list of +7 and a line of +3 that waits beside it, neither of which the staged list holds.
+    const auto staged = [&](const std::string& text) {
+        return Cached({{"OfflineCache.model", veteran},
+                       {"OfflineCache.list", CoinsLine(7)},
+                       {"OfflineCache.list.waiting", CoinsLine(3)},
+                       {"OfflineCache.list.new", text}});
+    };
+    const auto keepsStaged = [](const std::string& text) {
+        return [text](const Install& i, const Output&) {
+            EXPECT_EQ(SavedCoins(i), 110);
+            EXPECT_EQ(ReadCached(i, "OfflineCache.list.new.bad"), text);
+            EXPECT_FALSE(File::Exists(i.Cache() / "OfflineCache.list.new"));
+        };
+    };
     const Case cases[] = {
         {"a selected level past the map",
          Saved(save, [](GameModel& m) { m.LocationLevelsGameModel.SelectedLevelIndex = 1000; }), Outcome::Fits,
@@ -184,6 +266,39 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
              rewrite(i.Save(), "[1, 2");
          },
          Outcome::SetsAside, "OfflineCache.model ] is damaged"},
+        {"a save without a part", Cached({{"OfflineCache.model", withoutHeroes}}), Outcome::Fits,
+         "OfflineCache.model ] has no CharactersGameModel, which starts anew; the file as it was is kept as [ "
+         "OfflineCache.model.bad ]",
+         [&](const Install& i, const Output&) { EXPECT_EQ(ReadCached(i, "OfflineCache.model.bad"), withoutHeroes); }},
+        {"a damaged save where the copies of earlier ones are kept",
+         Cached({{"OfflineCache.model", "{damaged"},
+                 {"OfflineCache.model.bad", veteran},
+                 {"OfflineCache.model.bad.1", "older 1"},
+                 {"OfflineCache.model.bad.2", "older 2"},
+                 {"OfflineCache.model.bad.3", "older 3"},
+                 {"OfflineCache.model.bad.4", "older 4"}}),
+         Outcome::SetsAside, "the copy kept before it is now [ OfflineCache.model.bad.1 ]",
+         [&](const Install& i, const Output&) {
+             EXPECT_EQ(ReadCached(i, "OfflineCache.model.bad"), "{damaged");
+             EXPECT_EQ(ReadCached(i, "OfflineCache.model.bad.1"), veteran);
+             EXPECT_EQ(ReadCached(i, "OfflineCache.model.bad.4"), "older 3");
+             EXPECT_FALSE(File::Exists(i.Cache() / "OfflineCache.model.bad.5"));
+         }},
+        {"a staged list of junk", staged("junk"), Outcome::SetsAside, "OfflineCache.list.new ] is damaged",
+         keepsStaged("junk")},
+        {"an empty staged list", staged(""), Outcome::SetsAside, "OfflineCache.list.new ] is damaged", keepsStaged("")},
+        {"a staged list of noise", staged(noise), Outcome::SetsAside, "OfflineCache.list.new ] is damaged",
+         keepsStaged(noise)},
+        {"a line that takes where it gives",
+         Cached({{"OfflineCache.model", veteran}, {"OfflineCache.list", CoinsLine(5, -5) + CoinsLine(7)}}),
+         Outcome::Skips, "Line 1 of the saved events is skipped. $.Count: It must be from 1", coins(107)},
+        {"a line whose type has a name of a megabyte",
+         Cached({{"OfflineCache.model", veteran}, {"OfflineCache.list", longType + CoinsLine(7)}}), Outcome::Skips,
+         "Line 1 of the saved events is skipped. $: No registered kind",
+         [&](const Install& i, const Output& output) {
+             EXPECT_EQ(SavedCoins(i), 107);
+             EXPECT_LT(output.text.size(), size_t{100'000});
+         }},
         {"a folder in place of the save", [](const Install& i) { File::CreateDirectory(i.Save()); }, Outcome::Refuses,
          "Is a directory"},
         {"a link to itself in place of the save",
@@ -235,7 +350,14 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
             EXPECT_THAT(output.Errors(), testing::IsEmpty()) << said;
         } else {
             EXPECT_THAT(output.Errors(), testing::ElementsAre(HasSubstr(c.said))) << said;
-            EXPECT_TRUE(File::Exists(install.Save().string() + ".bad")) << said;
+        }
+        if (c.outcome == Outcome::SetsAside && !output.Errors().empty()) {
+            const std::optional<std::string> kept = KeptAs(output.Errors().front());
+            EXPECT_TRUE(kept && File::Exists(install.Cache() / *kept)) << said;
+        }
+        if (c.keeps) {
+            SCOPED_TRACE(said);
+            c.keeps(install, output);
         }
     }
 }

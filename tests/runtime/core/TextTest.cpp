@@ -42,6 +42,13 @@ TEST(Text, ChangesCaseByCodePointAndSurvivesBrokenBytes) {
     EXPECT_EQ(Text::ToUpper("a\xC0\x80z\xE2\x82"), "A\uFFFD\uFFFDZ\uFFFD\uFFFD");
 }
 
+TEST(Text, ClipsBetweenCharacters) {
+    EXPECT_EQ(Text::Clip("abc", 3), "abc");
+    EXPECT_EQ(Text::Clip("abcd", 3), "abc…");
+    EXPECT_EQ(Text::Clip("aёж", 2), "a…");
+    EXPECT_EQ(Text::Clip("ёж", 0), "…");
+}
+
 TEST(Enum, OrdersAsUnsignedAndParsesNamesNumbersAndFlags) {
     EXPECT_EQ(EnumValues<Side>(), (std::array{Side::Left, Side::Left, Side::Right, Side::Back}));
     EXPECT_EQ(EnumName(Side::Port), "Left");

@@ -8,6 +8,7 @@
 #include "interop/events/CallbackHandler.h"
 #include "interop/model/GameModel.h"
 #include "interop/rules/IGameModelChangeEvent.h"
+#include "interop/rules/RulesCheck.h"
 
 namespace GameMeta::GameModelHandler {
 
@@ -53,6 +54,16 @@ Subscription SubscribeModelCallback(Action action) {
     return CallbackService<Callback>::SubscribeScoped(context, std::move(action));
 }
 
+/// What the game sends is replayed after a restart, where it must pass the same check.
+bool IsSendable(const IGameModelChangeEvent& changeEvent) {
+    try {
+        RulesCheck::CheckSent(changeEvent);
+        return true;
+    } catch (const InvalidValueException&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<const GameModel> GetGameModel() {
@@ -69,7 +80,7 @@ bool IsSetUpped() {
 
 bool SendEvent(const IGameModelChangeEvent& changeEvent) {
     const std::shared_ptr<GameModel> model = Static<Holder>().model.ReadValue();
-    if (!model || !changeEvent.TryExecute(*model)) return false;
+    if (!model || !IsSendable(changeEvent) || !changeEvent.TryExecute(*model)) return false;
     if (auto* queue = ServiceLocator<IChangeEventQueue>::Instance()) queue->AddEvent(changeEvent);
     return true;
 }

@@ -1,8 +1,12 @@
 #include "game/meta/json/MetaJson.h"
 
+#include <algorithm>
+
 #include "corvantis/json/JsonExt.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
 #include "interop/rules/GameModelConfig.h"
+#include "runtime/core/Text.h"
+#include "runtime/reflection/Json.h"
 
 namespace GameMeta::MetaJson {
 
@@ -18,6 +22,21 @@ std::optional<GameModel> ReadModel(std::string_view json) {
     // Unknown members are passed over, so any object at all would read as a blank model.
     if (model == GameModel{}) throw FormatException("The text is no game model.");
     return model;
+}
+
+std::vector<std::string> MissingParts(std::string_view json) {
+    const Json parsed = Json::Parse(json);
+    std::vector<std::string> missing;
+    if (!parsed.IsObject()) return missing;
+    for (const FieldInfo& part : TypeOf<GameModel>().fields) {
+        // Members are matched as a read matches them, whatever their case.
+        const std::string key = Text::ToLower(part.key);
+        const auto given = std::ranges::find_if(parsed.AsObject(), [&key](const Json::Member& member) {
+            return Text::ToLower(member.first) == key && !member.second.IsNull();
+        });
+        if (given == parsed.AsObject().end()) missing.push_back(part.key);
+    }
+    return missing;
 }
 
 std::shared_ptr<const GameModelConfig> ReadRules(std::string_view json) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "interop/model/GameModel.h"
 
@@ -21,6 +22,8 @@ inline constexpr const char* NO_MODEL = "null";
 
 [[nodiscard]] std::string Write(const Ostrevan::GameModel& model);
 [[nodiscard]] std::optional<Ostrevan::GameModel> ReadModel(std::string_view json);
+/// The parts that the text of a model leaves out or sets to null, which a read makes new ones.
+[[nodiscard]] std::vector<std::string> MissingParts(std::string_view json);
 
 /// Also throws for rules that break an invariant, or that the registered settings cannot serve.
 [[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules(std::string_view json);

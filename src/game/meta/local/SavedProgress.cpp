@@ -1,6 +1,7 @@
 #include "game/meta/local/SavedProgress.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
@@ -8,6 +9,8 @@
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "interop/rules/ModelFitting.h"
+#include "interop/rules/RulesCheck.h"
+#include "runtime/core/Text.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -22,36 +25,137 @@ CacheFile ModelFile() {
     return CacheHandler<Kind>::GetCacheHandler().GetFile(CacheType::Model);
 }
 
-Task<> SetAside(CacheFile file, std::string reason) {
-    const CacheFile target = file.Beside(DAMAGED_SUFFIX);
-    Log::Error(fmt::format("The save [ {} ] is damaged, and is kept as [ {} ]. {}", file.GetPath().string(),
-                           target.GetPath().filename().string(), reason));
-    return RunInBackground([file, target] { file.MoveTo(target); });
+template <class Kind>
+CacheFile ListFile() {
+    return CacheHandler<Kind>::GetCacheHandler().GetFile(CacheType::List);
 }
 
-Task<std::optional<GameModel>> ReadModel(CacheFile file) {
-    std::string stored = (co_await RunInBackground([file] { return file.ReadStored(); })).value_or("");
+/// One of the copies of a damaged file that are kept, by age: the newest under the file's name plus ".bad", and the
+/// earlier ones with a number after that.
+CacheFile DamagedCopy(const CacheFile& file, int age) {
+    return age == 0 ? file.Beside(DAMAGED_SUFFIX) : file.Beside(fmt::format("{}.{}", DAMAGED_SUFFIX, age));
+}
+
+std::string NameOf(const CacheFile& file) {
+    return file.GetPath().filename().string();
+}
+
+/// Whether the newest copy holds `stored` already, as after a start that was cut short or that met the same damage.
+bool IsKept(const CacheFile& file, const std::string& stored) {
+    try {
+        return DamagedCopy(file, 0).ReadStored() == stored;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Makes the newest copy's place free: each copy moves one age on, and the oldest goes. A kill in between leaves a gap
+/// and loses nothing. Tells whether there was a newest copy.
+bool AgeCopies(const CacheFile& file) {
+    for (int age = KEPT_DAMAGED_COPIES - 1; age > 0; --age) {
+        const CacheFile younger = DamagedCopy(file, age - 1);
+        if (File::IsTaken(younger.GetPath())) younger.MoveTo(DamagedCopy(file, age));
+    }
+    return File::IsTaken(DamagedCopy(file, 1).GetPath());
+}
+
+std::string Kept(const CacheFile& file, bool isAged) {
+    std::string kept = fmt::format("is kept as [ {} ]", NameOf(DamagedCopy(file, 0)));
+    if (isAged) kept += fmt::format(", and the copy kept before it is now [ {} ]", NameOf(DamagedCopy(file, 1)));
+    return kept;
+}
+
+/// Moves a damaged file out of the way.
+Task<> SetAside(CacheFile file, std::string reason) {
+    const bool isAged = co_await RunInBackground([file] {
+        std::optional<std::string> stored;
+        try {
+            stored = file.ReadStored();
+        } catch (const std::exception&) {
+            // Then it is no copy of the newest one, and goes before it all the same.
+        }
+        const bool aged = !(stored && IsKept(file, *stored)) && AgeCopies(file);
+        file.MoveTo(DamagedCopy(file, 0));
+        return aged;
+    });
+    Log::Error(
+        fmt::format("The save [ {} ] is damaged, and {}. {}", file.GetPath().string(), Kept(file, isAged), reason));
+}
+
+/// Keeps a copy of a file, byte for byte, that is read all the same.
+Task<bool> KeepCopy(CacheFile file, std::string stored) {
+    return RunInBackground([file, stored = std::move(stored)] {
+        if (IsKept(file, stored)) return false;
+        const bool aged = AgeCopies(file);
+        DamagedCopy(file, 0).WriteStored(stored);
+        return aged;
+    });
+}
+
+/// A part that the save lacks starts anew, which may well cost progress: so the file as it was is kept first.
+Task<> KeepIfPartsAreMissing(CacheFile file, std::string stored, const std::string& json) {
+    std::vector<std::string> missing;
+    try {
+        missing = MetaJson::MissingParts(json);
+    } catch (const std::exception&) {
+        // It has been read as a model, so it parses.
+    }
+    if (missing.empty()) co_return;
+    const bool isAged = co_await KeepCopy(file, std::move(stored));
+    Log::Warning(fmt::format("The save [ {} ] has no {}, which starts anew; the file as it was {}.",
+                             file.GetPath().string(), fmt::join(missing, ", "), Kept(file, isAged)));
+}
+
+/// The model that `file` holds, and its text as stored and as read.
+struct StoredModel {
+    std::optional<GameModel> model;
+    std::string stored;
+    std::string json;
+};
+
+Task<StoredModel> ReadModel(CacheFile file) {
+    StoredModel read{.stored = (co_await RunInBackground([file] { return file.ReadStored(); })).value_or("")};
     std::string fault;
     try {
-        co_return MetaJson::ReadModel(file.Decrypt(std::move(stored)));
+        read.json = file.Decrypt(read.stored);
+        read.model = MetaJson::ReadModel(read.json);
+        co_return read;
     } catch (const std::exception& error) {
         fault = error.what();
     }
     co_await SetAside(file, fault);
-    co_return std::nullopt;
+    co_return StoredModel{};
 }
 
 Task<std::optional<GameModel>> ReadSave(CacheFile file) {
-    auto model = co_await ReadModel(file);
-    if (model) FitToRules(*model, fmt::format("save [ {} ]", file.GetPath().filename().string()));
-    co_return model;
+    StoredModel read = co_await ReadModel(file);
+    if (!read.model) co_return std::nullopt;
+    co_await KeepIfPartsAreMissing(file, std::move(read.stored), read.json);
+    FitToRules(*read.model, fmt::format("save [ {} ]", NameOf(file)));
+    co_return std::move(read.model);
 }
 
 /// Finishing a commit of anything but a model would destroy a sound save.
 Task<> CheckStagedModel(CacheFile model) {
     const CacheFile staged = model.Beside(ModelCommit::STAGED_SUFFIX);
-    if (!staged.Exists() || co_await ReadModel(staged)) co_return;
+    if (!staged.Exists() || (co_await ReadModel(staged)).model) co_return;
     if (staged.Exists()) co_await SetAside(staged, "It holds no model.");
+}
+
+/// A staged list is always the list with whole lines added. Adopting any other would replace sound lines, and those
+/// that wait beside the list, which stay when it is set aside.
+Task<> CheckStagedList(CacheFile list) {
+    const CacheFile staged = list.Beside(ModelCommit::STAGED_SUFFIX);
+    const std::optional<std::string> fault = co_await RunInBackground([list, staged]() -> std::optional<std::string> {
+        const std::optional<std::string> text = staged.ReadStored();
+        if (!text) return std::nullopt;
+        if (!text->starts_with(list.ReadWholeLines())) {
+            return fmt::format("It does not begin with the lines of [ {} ].", NameOf(list));
+        }
+        if (!text->empty() && !text->ends_with('\n')) return "Its last line is cut short.";
+        return std::nullopt;
+    });
+    if (fault) co_await SetAside(staged, *fault);
 }
 
 }  // namespace
@@ -59,6 +163,8 @@ Task<> CheckStagedModel(CacheFile model) {
 Task<> Recover() {
     co_await CheckStagedModel(ModelFile<OfflineCache>());
     co_await CheckStagedModel(ModelFile<OnlineCache>());
+    co_await CheckStagedList(ListFile<OfflineCache>());
+    co_await CheckStagedList(ListFile<OnlineCache>());
     co_await ModelCommit::FinishAsync();
     co_await ModelCommit::TakeInWaitingLines();
 }
@@ -94,6 +200,8 @@ std::shared_ptr<const GameModelConfig> ReadRules() {
 }
 
 Task<bool> ApplyCachedEvents(GameModel& model) {
+    // A line quotes what it holds, which may be of any length.
+    constexpr size_t MAX_LOGGED_BYTES = 1000;
     TextReader reader((co_await CacheHandler<OfflineCache>::GetCacheHandler().ReadListFile()).value_or(""));
     int lineNumber = 0;
     while (const auto line = reader.ReadLine()) {
@@ -101,9 +209,11 @@ Task<bool> ApplyCachedEvents(GameModel& model) {
         try {
             const auto changeEvent = MetaJson::ReadEvent(*line);
             if (!changeEvent) throw FormatException("It holds no event.");
+            RulesCheck::CheckSent(*changeEvent);
             TryApply(*changeEvent, model);
         } catch (const std::exception& error) {
-            Log::Error(fmt::format("Line {} of the saved events is skipped. {}", lineNumber, error.what()));
+            Log::Error(fmt::format("Line {} of the saved events is skipped. {}", lineNumber,
+                                   Text::Clip(error.what(), MAX_LOGGED_BYTES)));
         }
     }
     co_return lineNumber > 0;

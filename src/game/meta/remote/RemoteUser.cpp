@@ -51,11 +51,7 @@ std::string WithoutSecrets(std::string text, const AuthInfo& authInfo) {
         text = Text::Replace(text, BackendRequest::EncodeQueryValue(*secret), "***");
         text = Text::Replace(text, *secret, "***");
     }
-    if (text.size() <= MAX_LOGGED_BYTES) return text;
-    size_t end = MAX_LOGGED_BYTES;
-    // Not within a character.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end) + "…";
+    return Text::Clip(text, MAX_LOGGED_BYTES);
 }
 
 void AcceptSession(const HttpResponse& response) {

@@ -34,6 +34,10 @@ TEST_F(GameModelHandlerTest, OnlyAcceptedEventsChangeTheModelAndAreQueued) {
     EXPECT_TRUE(Change(-60));
     EXPECT_FALSE(Change(-60));
 
+    // A reward that no rules could give is refused, as its replay after a restart would be.
+    EXPECT_FALSE(SendEvent(
+        ChangeResourcesEvent(SharedArray<ResourceChange>::Of({{SampleRules::COINS, 5}}), -5, EventPriority::Passive)));
+
     EXPECT_EQ(RequireGameModel().InventoryGameModel.ReadResource(SampleRules::COINS).Count, 40);
     EXPECT_EQ(queue.all.size(), 1u);
 }

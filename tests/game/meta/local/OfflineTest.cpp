@@ -1,4 +1,5 @@
 #include <functional>
+#include <list>
 
 #include <gmock/gmock.h>
 
@@ -164,6 +165,36 @@ TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
             EXPECT_EQ(GameRun::Read(place.file + std::string(".bad")), damage);
             EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr(place.file)));
         }
+    }
+}
+
+TEST(Offline, AStagedListThatLacksLinesIsSetAsideAndAKillMeanwhileLosesNone) {
+    const TempDirectory folder;
+    std::list<TempDirectory> deaths;
+    {
+        GameRun run(folder.GetPath());
+        folder.Write("cache/OfflineCache.model", ModelText(run, 0));
+        folder.Write("cache/OfflineCache.list", Line(1) + Line(4));
+        folder.Write("cache/OfflineCache.list.waiting", Line(16));
+        folder.Write("cache/OfflineCache.list.new", Line(1));
+        // What a death just before each file operation would leave.
+        File::SetInterceptor([&](FileOperation, const Path&) {
+            std::filesystem::copy(folder.GetPath(), deaths.emplace_back().GetPath(),
+                                  std::filesystem::copy_options::recursive);
+        });
+        run.Start();
+        File::SetInterceptor({});
+
+        EXPECT_EQ(GameRun::Earned(), 21);
+        EXPECT_EQ(GameRun::Read("OfflineCache.list.new.bad"), Line(1));
+        EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("OfflineCache.list.new ] is damaged")));
+    }
+    ASSERT_GT(deaths.size(), 5u);
+    for (const TempDirectory& remains : deaths) {
+        GameRun run(remains.GetPath());
+        run.Start();
+        EXPECT_EQ(GameRun::Earned(), 21);
+        EXPECT_EQ(GameRun::Read("OfflineCache.list.new.bad"), Line(1));
     }
 }
 
