@@ -12,7 +12,9 @@
 #include "interop/protocol/HeaderExt.h"
 #include "interop/protocol/ResponseContent.h"
 #include "interop/rules/IGameModelChangeEvent.h"
+#include "interop/rules/RulesCheck.h"
 #include "runtime/core/ExceptionText.h"
+#include "runtime/core/Text.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -59,11 +61,14 @@ std::optional<std::string> WithSentLines(const std::optional<std::string>& store
             // Lines from before the backend's key are plain; Base64 never begins so.
             const auto changeEvent = MetaJson::ReadEvent(line->starts_with('{') ? *line : list.Decrypt(*line));
             if (!changeEvent) throw FormatException("It holds no event.");
+            RulesCheck::CheckSent(*changeEvent);
             // An event that throws leaves the model as it was.
             GameModel changed = model->Clone();
             if (changeEvent->TryExecute(changed)) model = std::move(changed);
         } catch (const std::exception& error) {
-            Log::Error(fmt::format("Line {} of the events sent is skipped. {}", lineNumber, error.what()));
+            constexpr size_t MAX_LOGGED_BYTES = 1000;
+            Log::Error(fmt::format("Line {} of the events sent is skipped. {}", lineNumber,
+                                   Text::Clip(error.what(), MAX_LOGGED_BYTES)));
         }
     }
     return MetaJson::Write(*model);
