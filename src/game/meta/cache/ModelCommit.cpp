@@ -29,16 +29,17 @@ struct Saves {
     Save offline{CacheHandler<OfflineCache>::GetCacheHandler()};
     Save online{CacheHandler<OnlineCache>::GetCacheHandler()};
 
-    [[nodiscard]] bool IsUnfinished() const {
-        return offline.staged.Exists() || online.staged.Exists() || WaitingList::IsUnfinished(offline.list) ||
-               WaitingList::IsUnfinished(online.list);
-    }
+    [[nodiscard]] bool IsStaged() const { return offline.staged.Exists() || online.staged.Exists(); }
 
-    // Where both are unfinished the online one is the later, because an offline commit finishes all before it. Lines
-    // that waited are taken in before either: a commit is started only once they are.
-    void Finish() const {
+    /// Lines that waited are taken in before any model: a commit is started only once they are. On the main thread,
+    /// which owns the waiting lines.
+    void FinishWaiting() const {
         WaitingList::Finish(offline.list);
         WaitingList::Finish(online.list);
+    }
+
+    // Where both are unfinished the online one is the later, because an offline commit finishes all before it.
+    void FinishModels() const {
         if (offline.staged.Exists()) {
             offline.list.Clear();
             offline.staged.MoveTo(offline.model);
@@ -62,8 +63,10 @@ struct Saves {
 }  // namespace
 
 Task<> CommitOffline(std::string json) {
-    return RunInBackground([saves = Saves(), json = std::move(json)] {
-        saves.Finish();
+    const Saves saves;
+    saves.FinishWaiting();
+    co_await RunInBackground([saves, json = std::move(json)] {
+        saves.FinishModels();
         saves.offline.staged.Write(json);
     });
 }
@@ -77,22 +80,21 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag) {
 }
 
 void Finish() {
-    Saves().Finish();
+    const Saves saves;
+    saves.FinishWaiting();
+    saves.FinishModels();
 }
 
 Task<> FinishAsync() {
     const Saves saves;
-    if (!saves.IsUnfinished()) return {};
-    return RunInBackground([saves] { saves.Finish(); });
+    saves.FinishWaiting();
+    if (saves.IsStaged()) co_await RunInBackground([saves] { saves.FinishModels(); });
 }
 
-Task<> TakeInWaitingLines() {
+void TakeInWaitingLines() {
     const Saves saves;
-    if (!WaitingList::HasLines(saves.offline.list) && !WaitingList::HasLines(saves.online.list)) return {};
-    return RunInBackground([saves] {
-        WaitingList::TakeIn(saves.online.list);
-        WaitingList::TakeIn(saves.offline.list);
-    });
+    WaitingList::TakeIn(saves.online.list);
+    WaitingList::TakeIn(saves.offline.list);
 }
 
 }  // namespace GameMeta::ModelCommit

@@ -12,6 +12,9 @@
 /// written beside the stored one just before the model: under the old tag the backend would take the next list for a
 /// repeat of the one that it has applied. `Finish` then empties the lists and renames the tag and the model, and may be
 /// interrupted and repeated at will. **Call it before reading or appending to any of these files.**
+///
+/// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
+/// there why no worker may.
 namespace GameMeta::ModelCommit {
 
 inline constexpr const char* STAGED_SUFFIX = ".new";
@@ -30,6 +33,6 @@ void Finish();
 Task<> FinishAsync();
 
 /// For a start, after `FinishAsync`: the lines that waited beside the lists, which no model holds, join them.
-Task<> TakeInWaitingLines();
+void TakeInWaitingLines();
 
 }  // namespace GameMeta::ModelCommit

@@ -13,6 +13,10 @@ class CacheFile;
 /// The next start appends them to the list. A run that still holds those events writes their lines to the list itself,
 /// and the waiting ones must go in the same step, which no crash can split: so the longer list is first written beside
 /// the list, as ".new", and from that moment the waiting lines do not count. `Finish` completes such a step.
+///
+/// The main thread owns these files: it sets lines aside while a flush's worker may be writing the saves, so every call
+/// here is made on the main thread too. A worker that finished a step left unfinished by a failure could delete a line
+/// set aside since, which no list has yet.
 namespace GameMeta::WaitingList {
 
 inline constexpr const char* WAITING_SUFFIX = ".waiting";

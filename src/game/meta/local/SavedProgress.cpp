@@ -166,7 +166,7 @@ Task<> Recover() {
     co_await CheckStagedList(ListFile<OfflineCache>());
     co_await CheckStagedList(ListFile<OnlineCache>());
     co_await ModelCommit::FinishAsync();
-    co_await ModelCommit::TakeInWaitingLines();
+    ModelCommit::TakeInWaitingLines();
 }
 
 Task<StartingModel> ReadStartingModel() {
