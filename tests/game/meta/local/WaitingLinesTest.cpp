@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -6,12 +8,38 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/FrameLoop.h"
+#include "game/meta/auth/AuthManager.h"
+#include "game/meta/json/MetaJson.h"
+#include "runtime/core/Text.h"
 #include "support/saves/GameRun.h"
 
 using namespace std::chrono_literals;
 using namespace testing;
 
 namespace {
+
+void Copy(const TempDirectory& from, const TempDirectory& to) {
+    std::filesystem::copy(from.GetPath(), to.GetPath(), std::filesystem::copy_options::recursive);
+}
+
+/// Frames that do not wait for a request, nor for a thread that may be held.
+template <class Condition>
+bool StepUntil(const Condition& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+        if (condition()) return true;
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        std::this_thread::sleep_for(1ms);
+    }
+    return false;
+}
+
+std::vector<int> IndexesIn(const Path& name) {
+    std::vector<int> indexes;
+    for (const std::string& line : Text::Split(GameRun::Read(name).value_or(""), '\n')) {
+        if (!line.empty()) indexes.push_back(GameMeta::MetaJson::ReadEvent(line)->Index());
+    }
+    return indexes;
+}
 
 // A failed rename leaves the step that takes in the waiting lines unfinished, and the flush that begins in the same
 // frame finishes it. The lines set aside while that flush runs must survive a kill at any later file operation, so no
@@ -45,8 +73,7 @@ TEST(WaitingLines, ALineSetAsideDuringAFlushOutlivesAStepThatAFailureLeftUnfinis
                 throw IOException("The disk failed.");
             }
             if (isLastListed) {
-                std::filesystem::copy(folder.GetPath(), kills.emplace_back().GetPath(),
-                                      std::filesystem::copy_options::recursive);
+                Copy(folder, kills.emplace_back());
             }
         });
         const auto update = [&](const std::function<void()>& change) {
@@ -87,6 +114,84 @@ TEST(WaitingLines, ALineSetAsideDuringAFlushOutlivesAStepThatAFailureLeftUnfinis
         GameRun run(remains.GetPath());
         run.Start();
         EXPECT_EQ(GameRun::Earned(), EARNED);
+        EXPECT_THAT(run.log.Errors(), IsEmpty());
+    }
+}
+
+// A sign-in that begins while a batch is collecting numbers an event that comes while the backend holds its answer as
+// the next of that batch, and so does the line that waits beside the lists; the sign-in then begins a batch, and the
+// event is applied as its first. A kill in between replays the old number, which must not make the backend skip or
+// repeat a line: it knows a resent list by its version tag and its first lines, never by their numbers.
+TEST(WaitingLines, ALineThatASignInNumbersAnewReachesTheBackendOnceWhereverAKillFalls) {
+    TestBackend backend;
+    const TempDirectory synced;
+    {
+        GameRun run(synced.GetPath(), &backend);
+        run.Start().SignIn();
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.Settle();
+    }
+    const TestBackend::Account account = backend.GetAccount();
+
+    /// What would be left if the process died just before one file operation, and how much of what was earned that
+    /// must hold: all that was listed before the copy began, and nothing that was not sent once it was done.
+    struct Remains {
+        TempDirectory folder;
+        TestBackend::Account account;
+        int listed = 0;
+        int sent = 0;
+    };
+    std::list<Remains> deaths;
+    std::mutex mutex;
+    std::atomic<int> listed = 1;
+    std::atomic<int> sent = 1;
+    const TempDirectory folder;
+    Copy(synced, folder);
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        sent += 4;
+        ASSERT_TRUE(GameRun::Earn(4));
+        run.engine->Step();
+        listed += 4;
+
+        File::SetInterceptor([&](FileOperation, const Path&) {
+            const std::scoped_lock lock(mutex);
+            Remains& remains = deaths.emplace_back();
+            remains.listed = listed;
+            Copy(folder, remains.folder);
+            remains.account = backend.GetAccount();
+            remains.sent = sent;
+        });
+        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
+        ASSERT_TRUE(StepUntil([&] {
+            return std::ranges::any_of(backend.Server().Requests(),
+                                       [](const auto& request) { return request.target.starts_with("/api/SignIn"); });
+        }));
+        sent += 16;
+        ASSERT_TRUE(GameRun::Earn(16));
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        listed += 16;
+        EXPECT_THAT(IndexesIn("OfflineCache.list.waiting"), ElementsAre(1));
+        run.Settle();
+        File::SetInterceptor({});
+        backend.SetTamper({});
+
+        ASSERT_TRUE(run.handler->IsOnline());
+        EXPECT_THAT(IndexesIn("OfflineCache.list"), ElementsAre(0));
+        EXPECT_EQ(GameRun::Earned(), 21);
+    }
+
+    for (int step = 1; const Remains& remains : deaths) {
+        SCOPED_TRACE("killed at step " + std::to_string(step++));
+        backend.SetAccount(remains.account);
+        GameRun run(remains.folder.GetPath(), &backend);
+        run.Start();
+        EXPECT_THAT(GameRun::Earned(), AnyOf(remains.listed, remains.sent));
+        run.SignIn();
+        EXPECT_THAT(GameRun::Earned(), AnyOf(remains.listed, remains.sent));
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
         EXPECT_THAT(run.log.Errors(), IsEmpty());
     }
 }
