@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "corvantis/services/ServiceLocator.h"
@@ -241,6 +243,41 @@ TEST_F(SquadMenu, TheLastMemberStaysAndNoMenuOutlivesItsMoment) {
     StartBattle();
     Run(1);
     EXPECT_FALSE(IsWindowShown()) << "it leaves with the main menu";
+}
+
+TEST_F(SquadMenu, TheFirstPressOnATabAfterTheWindowHasClosedOpensThatTab) {
+    // In the middle, as a finger gives it: the driver's own clicks would look for a point that takes the press.
+    const auto press = [this](SceneObject& object) {
+        Frames().Click(RectTransform::Of(object).ScreenRect().Center());
+        Run(0.8f);
+    };
+    const std::pair<std::string_view, std::function<void()>> ways[] = {
+        {"its close button", [&] { press(UI().Find("Close")); }},
+        {"a tap beside it", [&] { TapOutside(); }},
+        {"its close button while a menu is open",
+         [&] {
+             Tap("Ilvane");
+             press(UI().Find("Close"));
+         }},
+        {"two taps beside it from the details",
+         [&] {
+             Tap("Ilvane");
+             Tap("Info");
+             TapOutside();
+             TapOutside();
+         }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        Tap("Squad");
+        TapSlot(0);
+        ASSERT_TRUE(IsWindowShown());
+        close();
+        Run(2);
+        ASSERT_FALSE(IsWindowShown());
+        press(UI().FindText("Map").GetComponentInParent<Button>()->GetSceneObject());
+        EXPECT_NE(UI().TryFindText("Quick play"), nullptr);
+    }
 }
 
 TEST_F(SquadMenu, TheHealthBarOfAFallenMemberIsEmpty) {
