@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/core/Exception.h"
 #include "runtime/core/Guid.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/RaiseCatching.h"
@@ -79,7 +80,15 @@ Path DefaultDataFolder() {
 std::string DeviceIdentifier() {
     const Path file = DataFolder() / "device-id";
     if (File::Exists(file)) {
-        if (const auto stored = Guid::TryParse(Text::Trim(File::ReadAllText(file)))) return stored->ToString();
+        // An identifier is 36 characters; a file that holds many more is no identifier, as one that does not parse.
+        constexpr size_t MAX_FILE_LENGTH = 4096;
+        std::string text;
+        try {
+            text = File::ReadAllText(file, MAX_FILE_LENGTH);
+        } catch (const InvalidFileException& error) {
+            Log::Warning("The device's identifier is replaced. " + error.Message());
+        }
+        if (const auto stored = Guid::TryParse(Text::Trim(text))) return stored->ToString();
     }
     const std::string identifier = Guid::NewGuid().ToString();
     File::ReplaceAtomically(file, identifier);

@@ -16,6 +16,8 @@ using Value = std::variant<int, float, std::string>;
 
 /// Each value is stored with its kind, {"float": 1}, since JSON has only one kind of number.
 constexpr std::array<const char*, std::variant_size_v<Value>> KIND_NAMES{"int", "float", "string"};
+/// A real file holds a few settings, under 1 KB.
+constexpr size_t MAX_FILE_LENGTH = size_t{1} << 20;
 
 Value ReadValue(const Json& json) {
     if (const Json* integer = json.Find("int")) return Narrow<int>(integer->AsInteger());
@@ -76,9 +78,10 @@ private:
     void Open(const Path& folder) {
         *this = Store();
         _folder = folder;
-        if (!File::Exists(FilePath())) return;
+        // Anything else that stands there, a pipe or a device, is no file of preferences and is set aside too.
+        if (!File::IsTaken(FilePath())) return;
         try {
-            const Json json = Json::Parse(File::ReadAllText(FilePath()));
+            const Json json = Json::Parse(File::ReadAllText(FilePath(), MAX_FILE_LENGTH));
             for (const auto& [key, value] : json.AsObject()) _values.insert_or_assign(key, ReadValue(value));
         } catch (const Exception& error) {
             _values.clear();

@@ -118,6 +118,13 @@ public:
     using Exception::Exception;
 };
 
+/// What stands at a path is no file that its reader takes: a folder, a pipe, a device, or a file larger than any that
+/// it reads. Unlike a failing disk, it stays so until somebody changes it.
+class InvalidFileException : public IOException {
+public:
+    using IOException::IOException;
+};
+
 /// Ends work whose token was cancelled. It is no failure: scopes drop it without a word.
 class OperationCancelledException : public Exception {
 public:

@@ -1,8 +1,10 @@
 #include "runtime/io/File.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,11 +39,19 @@ struct InterceptorReset {
     ~InterceptorReset() { Interceptor::Instance().Set({}); }
 };
 
-[[noreturn]] void Throw(FileOperation operation, const Path& path, std::error_code error) {
+std::string Failure(FileOperation operation, const Path& path, std::string_view reason) {
     constexpr const char* VERBS[] = {"open",   "read",   "write",  "sync",  "truncate",
                                      "rename", "delete", "create", "delete"};
-    throw IOException(
-        Text::Format("Could not {0} [ {1} ]: {2}", VERBS[static_cast<int>(operation)], path.string(), error.message()));
+    return Text::Format("Could not {0} [ {1} ]: {2}", VERBS[static_cast<int>(operation)], path.string(), reason);
+}
+
+[[noreturn]] void Throw(FileOperation operation, const Path& path, std::error_code error) {
+    throw IOException(Failure(operation, path, error.message()));
+}
+
+[[noreturn]] void ThrowTooLarge(const Path& path, size_t maxLength) {
+    Detail::ThrowInvalidFile(FileOperation::Read, path,
+                             Text::Format("It holds more than the {0} bytes that such a file can hold", maxLength));
 }
 
 template <class Step>
@@ -74,6 +84,10 @@ void Detail::ThrowFileError(FileOperation operation, const Path& path) {
     Throw(operation, path, {errno, std::generic_category()});
 }
 
+void Detail::ThrowInvalidFile(FileOperation operation, const Path& path, std::string_view reason) {
+    throw InvalidFileException(Failure(operation, path, reason));
+}
+
 namespace File {
 
 bool Exists(const Path& path) {
@@ -95,8 +109,25 @@ Bytes ReadAllBytes(const Path& path) {
     return FileStream(path, FileMode::Read).ReadToEnd();
 }
 
+Bytes ReadAllBytes(const Path& path, size_t maxLength) {
+    FileStream stream(path, FileMode::Read);
+    // The length spares reading a huge file to refuse it; the count of what is read holds for a file that grows.
+    if (std::cmp_greater(stream.Length(), maxLength)) ThrowTooLarge(path, maxLength);
+    Bytes bytes;
+    std::array<uint8_t, 65536> chunk;
+    while (const size_t count = stream.Read(chunk)) {
+        if (count > maxLength - bytes.size()) ThrowTooLarge(path, maxLength);
+        bytes.insert(bytes.end(), chunk.data(), chunk.data() + count);
+    }
+    return bytes;
+}
+
 std::string ReadAllText(const Path& path) {
     return std::string(Text::WithoutByteOrderMark(AsText(ReadAllBytes(path))));
+}
+
+std::string ReadAllText(const Path& path, size_t maxLength) {
+    return std::string(Text::WithoutByteOrderMark(AsText(ReadAllBytes(path, maxLength))));
 }
 
 void WriteAllText(const Path& path, std::string_view text) {

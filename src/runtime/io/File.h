@@ -24,9 +24,13 @@ namespace File {
 /// Whether anything at all is there: a file, a folder, or a link, also one that leads nowhere.
 [[nodiscard]] bool IsTaken(const Path& path);
 
+/// Reading, like any open, takes only a regular file or a link to one; anything else there throws an
+/// `InvalidFileException` at once. So does a file of more than `maxLength` bytes, read no further than that.
 [[nodiscard]] Bytes ReadAllBytes(const Path& path);
+[[nodiscard]] Bytes ReadAllBytes(const Path& path, size_t maxLength);
 /// Drops a byte-order mark.
 [[nodiscard]] std::string ReadAllText(const Path& path);
+[[nodiscard]] std::string ReadAllText(const Path& path, size_t maxLength);
 
 /// Writes in place, so a crash can leave half a file.
 void WriteAllText(const Path& path, std::string_view text);
@@ -56,6 +60,8 @@ namespace Detail {
 void BeforeFileOperation(FileOperation operation, const Path& path);
 /// Throws the failure that `errno` describes.
 [[noreturn]] void ThrowFileError(FileOperation operation, const Path& path);
+/// Throws an `InvalidFileException` that gives the reason.
+[[noreturn]] void ThrowInvalidFile(FileOperation operation, const Path& path, std::string_view reason);
 
 }  // namespace Detail
 

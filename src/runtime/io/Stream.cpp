@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "runtime/core/Convert.h"
+#include "runtime/core/Disposable.h"
 #include "runtime/core/Exception.h"
 
 inline namespace Runtime {
@@ -38,6 +39,16 @@ int OpenFlags(FileMode mode) {
         case FileMode::ReadWrite: return O_RDWR | O_CREAT;
     }
     throw ArgumentException("Unknown file mode.", "mode");
+}
+
+/// What a file's mode says it is, where it is no regular file.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "Is a directory";
+    if (S_ISFIFO(mode)) return "Is a named pipe, not a file";
+    if (S_ISCHR(mode)) return "Is a character device, not a file";
+    if (S_ISBLK(mode)) return "Is a block device, not a file";
+    if (S_ISSOCK(mode)) return "Is a socket, not a file";
+    return "Is not a regular file";
 }
 
 }  // namespace
@@ -85,8 +96,17 @@ void MemoryStream::CheckOpen() const {
 }
 
 FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
-    _descriptor =
-        Perform(FileOperation::Open, _path, [&] { return open(_path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666); });
+    // Opening a pipe would wait for its other end, and a device's bytes may never end. The open does not wait, and
+    // what it opened is looked at, not what the path named a moment before, which may since have been replaced.
+    _descriptor = Perform(FileOperation::Open, _path,
+                          [&] { return open(_path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666); });
+    ScopeExit closeOnFailure([this] { Close(); });
+    struct stat status{};
+    Checked(FileOperation::Open, _path, [&] { return fstat(_descriptor, &status); });
+    if (!S_ISREG(status.st_mode)) Detail::ThrowInvalidFile(FileOperation::Open, _path, KindOf(status.st_mode));
+    const int flags = Checked(FileOperation::Open, _path, [&] { return fcntl(_descriptor, F_GETFL); });
+    Checked(FileOperation::Open, _path, [&] { return fcntl(_descriptor, F_SETFL, flags & ~O_NONBLOCK); });
+    closeOnFailure.Dismiss();
 }
 
 size_t FileStream::Read(std::span<uint8_t> buffer) {

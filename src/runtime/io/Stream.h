@@ -61,7 +61,8 @@ enum class FileMode {
     ReadWrite,
 };
 
-/// An open file, unbuffered: what `Write` has accepted survives the death of the process.
+/// An open file, unbuffered: what `Write` has accepted survives the death of the process. It opens only a regular file
+/// or a link to one, without waiting: anything else there, such as a pipe or a device, is an `InvalidFileException`.
 class FileStream final : public Stream {
 public:
     FileStream(Path path, FileMode mode);

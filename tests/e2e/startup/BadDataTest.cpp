@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "game/meta/json/MetaJson.h"
@@ -67,10 +70,11 @@ public:
     [[nodiscard]] Path Cache() const { return Data() / "cache"; }
     [[nodiscard]] Path Save() const { return Cache() / "OfflineCache.model"; }
 
-    /// Starts it, and plays for the first seconds if it gets to play. The status is `waitpid`'s.
+    /// Starts it, and plays for the first seconds if it gets to play. The status is `waitpid`'s. It gets no more memory
+    /// than a phone has, so that a file read whole where it should be refused fails the case, not the machine.
     std::pair<int, Output> Start() const {
         const Path log = _folder / "output";
-        ChildProcess game({Executable().string(), "--data-dir", Data().string()},
+        ChildProcess game({"prlimit", "--as=3221225472", "--", Executable().string(), "--data-dir", Data().string()},
                           {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}, log);
         const auto read = [&log] { return Output{File::Exists(log) ? File::ReadAllText(log) : ""}; };
         const Clock::time_point end = Clock::now() + START_LIMIT;
@@ -95,18 +99,45 @@ private:
 };
 
 /// What the game does with a case: plays with the value fitted to its rules, plays on after setting a file aside,
-/// plays on without a line of its events, or refuses to start.
-enum class Outcome { Fits, SetsAside, Skips, Refuses };
+/// plays on without a line of its events, plays without a file that it could not use, or refuses to start.
+enum class Outcome { Fits, SetsAside, Skips, DoesWithout, Refuses };
 
 struct Case {
     const char* what;
     std::function<void(const Install&)> prepare;
     Outcome outcome;
-    /// A warning says this when the game fits, and an error when it sets aside, skips or refuses.
+    /// A warning says this when the game fits, an error when it sets aside, skips or refuses, and either when it does
+    /// without.
     const char* said;
     /// Checks what the player has after the start.
     std::function<void(const Install&, const Output&)> keeps = {};
 };
+
+/// What stands at a path of the data folder in place of a file.
+std::function<void(const Install&)> InPlaceOf(const char* name, const std::function<void(const Path&)>& make) {
+    return [name, make](const Install& install) {
+        File::CreateDirectory(install.Cache());
+        make(install.Data() / name);
+    };
+}
+
+void MakePipe(const Path& path) {
+    if (mkfifo(path.c_str(), 0644) != 0) throw Exception("No pipe at " + path.string());
+}
+
+void LinkToNull(const Path& path) {
+    std::filesystem::create_symlink("/dev/null", path);
+}
+
+void LinkToZeros(const Path& path) {
+    std::filesystem::create_symlink("/dev/zero", path);
+}
+
+/// A gibibyte, which takes no room on the disk.
+void MakeHuge(const Path& path) {
+    File::WriteAllText(path, "");
+    File::Truncate(path, int64_t{1} << 30);
+}
 
 /// The save of a new player, as the game's first start writes it.
 std::string NewPlayersSave() {
@@ -323,6 +354,38 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
          Outcome::Refuses, "There are no rules to play by"},
         {"garbled languages", [&](const Install& i) { rewrite(i.Content() / "languages.raw.json", "garbage{"); },
          Outcome::Refuses, "languages.raw.json: Line 1, column 1"},
+        // None of these may keep a read waiting, or go on reading for good.
+        {"a pipe in place of the save", InPlaceOf("cache/OfflineCache.model", MakePipe), Outcome::Refuses,
+         "OfflineCache.model ]: Is a named pipe"},
+        {"a pipe in place of the saved events", InPlaceOf("cache/OfflineCache.list", MakePipe), Outcome::Refuses,
+         "OfflineCache.list ]: Is a named pipe"},
+        {"a pipe in place of the synced save", InPlaceOf("cache/OnlineCache.model", MakePipe), Outcome::Refuses,
+         "OnlineCache.model ]: Is a named pipe"},
+        {"a link to the null device in place of the save", InPlaceOf("cache/OfflineCache.model", LinkToNull),
+         Outcome::Refuses, "OfflineCache.model ]: Is a character device"},
+        {"endless zeros in place of the synced save", InPlaceOf("cache/OnlineCache.model", LinkToZeros),
+         Outcome::Refuses, "OnlineCache.model ]: Is a character device"},
+        {"a huge save", InPlaceOf("cache/OfflineCache.model", MakeHuge), Outcome::Refuses,
+         "OfflineCache.model ]: It holds more than the"},
+        {"a huge staged save", InPlaceOf("cache/OfflineCache.model.new", MakeHuge), Outcome::Refuses,
+         "OfflineCache.model.new ]: It holds more than the"},
+        {"huge saved events", InPlaceOf("cache/OfflineCache.list", MakeHuge), Outcome::Refuses,
+         "OfflineCache.list ]: It holds more than the"},
+        {"huge waiting events", InPlaceOf("cache/OfflineCache.list.waiting", MakeHuge), Outcome::Refuses,
+         "OfflineCache.list.waiting ]: It holds more than the"},
+        {"a huge synced save", InPlaceOf("cache/OnlineCache.model", MakeHuge), Outcome::Refuses,
+         "OnlineCache.model ]: It holds more than the"},
+        // The built-in rules and preferences serve in place of these, as of damaged ones.
+        {"a pipe in place of the cached rules", InPlaceOf("cache/ConfigCache.model", MakePipe), Outcome::DoesWithout,
+         "ConfigCache.model ] are unusable, so the built-in ones apply. Could not open"},
+        {"endless zeros in place of the cached rules", InPlaceOf("cache/ConfigCache.model", LinkToZeros),
+         Outcome::DoesWithout, "ConfigCache.model ] are unusable, so the built-in ones apply. Could not open"},
+        {"huge cached rules", InPlaceOf("cache/ConfigCache.model", MakeHuge), Outcome::DoesWithout,
+         "ConfigCache.model ] are unusable, so the built-in ones apply. Could not read"},
+        {"a pipe in place of the preferences", InPlaceOf("preferences.json", MakePipe), Outcome::DoesWithout,
+         "The preferences cannot be read"},
+        {"huge preferences", InPlaceOf("preferences.json", MakeHuge), Outcome::DoesWithout,
+         "The preferences cannot be read"},
     };
     for (const Case& c : cases) {
         const Install install;
@@ -348,6 +411,10 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
         if (c.outcome == Outcome::Fits) {
             EXPECT_THAT(output.Lines("warning: "), testing::Contains(HasSubstr(c.said))) << said;
             EXPECT_THAT(output.Errors(), testing::IsEmpty()) << said;
+        } else if (c.outcome == Outcome::DoesWithout) {
+            std::vector<std::string> told = output.Errors();
+            std::ranges::move(output.Lines("warning: "), std::back_inserter(told));
+            EXPECT_THAT(told, testing::Contains(HasSubstr(c.said))) << said;
         } else {
             EXPECT_THAT(output.Errors(), testing::ElementsAre(HasSubstr(c.said))) << said;
         }

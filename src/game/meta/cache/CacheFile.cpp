@@ -11,7 +11,7 @@ using namespace Corvantis;
 namespace {
 
 /// A line that a crash or a full disk cut short would otherwise spoil the next one too.
-void CutTornTail(const Path& path) {
+void CutTornTail(const Path& path, size_t maxLength) {
     if (!File::Exists(path)) return;
     FileStream stream(path, FileMode::Read);
     if (stream.Length() == 0) return;
@@ -19,8 +19,7 @@ void CutTornTail(const Path& path) {
     stream.SetPosition(stream.Length() - 1);
     if (AsText(stream.ReadToEnd()) == "\n") return;
 
-    stream.SetPosition(0);
-    const size_t lastBreak = AsText(stream.ReadToEnd()).rfind('\n');
+    const size_t lastBreak = AsText(File::ReadAllBytes(path, maxLength)).rfind('\n');
     File::Truncate(path, lastBreak == std::string_view::npos ? 0 : static_cast<int64_t>(lastBreak) + 1);
 }
 
@@ -44,7 +43,7 @@ std::optional<std::string> CacheFile::ReadStored() const {
     const std::scoped_lock lock(*_guard);
     // Whatever else stands there, a folder or a broken link, may hide the player's progress: reading it fails.
     if (!File::IsTaken(_path)) return std::nullopt;
-    return File::ReadAllText(_path);
+    return File::ReadAllText(_path, _maxLength);
 }
 
 std::optional<std::string> CacheFile::Read() const {
@@ -78,7 +77,7 @@ void CacheFile::Delete() const {
 void CacheFile::Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written) const {
     const std::scoped_lock lock(*_guard);
     written = 0;
-    CutTornTail(_path);
+    CutTornTail(_path, _maxLength);
     FileStream stream(_path, FileMode::Append);
     for (; written < count; ++written) stream.Write(AsBytes(Encrypt(entry(written)) + '\n'));
 }

@@ -17,10 +17,11 @@ namespace GameMeta {
 /// A copy may go to a worker thread: copies share a guard, so that one operation runs at a time.
 class CacheFile {
 public:
-    explicit CacheFile(Path path) : _path(std::move(path)) {}
+    /// A stored text of more than `maxLength` bytes is no such file, and reading it throws.
+    CacheFile(Path path, size_t maxLength) : _path(std::move(path)), _maxLength(maxLength) {}
 
     [[nodiscard]] const Path& GetPath() const { return _path; }
-    /// The file whose name is this one's followed by `suffix`, with the same cipher and guard.
+    /// The file whose name is this one's followed by `suffix`, with the same bound, cipher and guard.
     [[nodiscard]] CacheFile Beside(std::string_view suffix) const;
 
     void SetCipher(std::optional<Aes> cipher) { _cipher = std::move(cipher); }
@@ -29,7 +30,8 @@ public:
     [[nodiscard]] std::string Decrypt(std::string text) const;
 
     [[nodiscard]] bool Exists() const { return File::Exists(_path); }
-    /// The text as it is stored; none when nothing is there. Anything but a file there, or a link to one, throws.
+    /// The text as it is stored; none when nothing is there. Anything but a file there, or a link to one, throws
+    /// without waiting, and so does a file larger than the bound.
     [[nodiscard]] std::optional<std::string> ReadStored() const;
     [[nodiscard]] std::optional<std::string> Read() const;
     /// The stored text without a last line that a crash cut short; empty for an absent file.
@@ -52,6 +54,7 @@ public:
 
 private:
     Path _path;
+    size_t _maxLength;
     std::optional<Aes> _cipher;
     std::shared_ptr<std::mutex> _guard = std::make_shared<std::mutex>();
 };

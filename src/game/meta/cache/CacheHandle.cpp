@@ -26,10 +26,12 @@ std::optional<std::vector<std::string>> ReadEntries(const CacheFile& list) {
 
 }  // namespace
 
-Internal::CacheKindState::CacheKindState(std::string_view typeName) {
-    for (const char* extension :
-         {CacheHandle::LIST_EXTENSION, CacheHandle::MODEL_EXTENSION, CacheHandle::ETAG_EXTENSION}) {
-        files.emplace_back(PathExt::CachePath() / fmt::format("{}.{}", typeName, extension));
+Internal::CacheKindState::CacheKindState(std::string_view typeName, size_t maxModelLength) {
+    const std::pair<const char*, size_t> kinds[] = {{CacheHandle::LIST_EXTENSION, CacheHandle::MAX_LIST_LENGTH},
+                                                    {CacheHandle::MODEL_EXTENSION, maxModelLength},
+                                                    {CacheHandle::ETAG_EXTENSION, CacheHandle::MAX_ETAG_LENGTH}};
+    for (const auto& [extension, maxLength] : kinds) {
+        files.emplace_back(PathExt::CachePath() / fmt::format("{}.{}", typeName, extension), maxLength);
     }
 }
 

@@ -19,7 +19,7 @@ namespace Internal {
 
 /// What all handles of one kind of cache share.
 struct CacheKindState {
-    explicit CacheKindState(std::string_view typeName);
+    CacheKindState(std::string_view typeName, size_t maxModelLength);
 
     Corvantis::AsyncClass hold;
     int version = 1;
@@ -38,6 +38,11 @@ public:
     static constexpr const char* LIST_EXTENSION = "list";
     static constexpr const char* MODEL_EXTENSION = "model";
     static constexpr const char* ETAG_EXTENSION = "etag";
+    /// The online list keeps what the backend has not yet taken, a line of some 150 bytes for each event: this is
+    /// hundreds of thousands of them, where a real list holds a few dozen.
+    static constexpr size_t MAX_LIST_LENGTH = size_t{64} << 20;
+    /// An HTTP header's value.
+    static constexpr size_t MAX_ETAG_LENGTH = size_t{64} << 10;
 
     CacheHandle() = default;
     CacheHandle(CacheHandle&&) noexcept = default;

@@ -188,14 +188,21 @@ Task<bool> HasOnlineModel() {
 
 std::shared_ptr<const GameModelConfig> ReadRules() {
     const CacheFile file = ModelFile<ConfigCache>();
-    // Outside the handler below: fitting the model to older rules because of a passing fault could drop progress.
-    std::string stored = file.ReadStored().value_or("");
-    try {
-        return MetaJson::ReadRules(file.Decrypt(std::move(stored)));
-    } catch (const std::exception& error) {
+    const auto builtIn = [&file](const std::exception& error) {
         Log::Error(fmt::format("The rules in [ {} ] are unusable, so the built-in ones apply. {}",
                                file.GetPath().string(), error.what()));
         return nullptr;
+    };
+    try {
+        return MetaJson::ReadRules(file.Read().value_or(""));
+    } catch (const InvalidFileException& error) {
+        // Something other than a file there, or one too large to hold rules, is as unusable as damaged rules.
+        return builtIn(error);
+    } catch (const IOException&) {
+        // Fitting the model to older rules because of a passing fault of the disk could drop progress.
+        throw;
+    } catch (const std::exception& error) {
+        return builtIn(error);
     }
 }
 
