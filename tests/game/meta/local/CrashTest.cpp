@@ -1,6 +1,7 @@
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <numeric>
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,26 @@ constexpr int SYNCED = BEFORE + 16 + 64 + 256;
 /// Then one that goes with an urgent batch, and, while that batch is under way, the batch's two events once more and
 /// one of its own. The repeats begin the next batch, whose lines then begin as the lines of the batch under way.
 constexpr int ALL = SYNCED + 1024 + 4096 + 1024 + 4096 + 16384;
+
+/// After `BEFORE`, in the order in which the play earns them.
+constexpr int EARNED_IN_TURN[] = {16, 64, 256, 1024, 4096, 1024, 4096, 16384};
+static_assert(std::accumulate(std::begin(EARNED_IN_TURN), std::end(EARNED_IN_TURN), BEFORE) == ALL);
+
+/// What a restart may find: the total up to any event that came between these, since the main thread may list several
+/// while a flush's thread copies the saves.
+std::vector<int> TotalsBetween(int listed, int sent) {
+    std::vector<int> totals;
+    int total = BEFORE;
+    const auto keep = [&] {
+        if (total >= listed && total <= sent) totals.push_back(total);
+    };
+    keep();
+    for (const int coins : EARNED_IN_TURN) {
+        total += coins;
+        keep();
+    }
+    return totals;
+}
 
 /// How much of what was earned a restart must find: all that reached the list, and nothing that was not sent.
 struct Bounds {
@@ -126,10 +147,11 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
         backend.SetAccount(remains.account);
         GameRun run(remains.folder.GetPath(), &backend);
         run.Start();
-        EXPECT_THAT(GameRun::Earned(), AnyOf(remains.listed, remains.sent));
+        const std::vector<int> totals = TotalsBetween(remains.listed, remains.sent);
+        EXPECT_THAT(GameRun::Earned(), AnyOfArray(totals));
         if (IsOnline()) {
             run.SignIn();
-            EXPECT_THAT(GameRun::Earned(), AnyOf(remains.listed, remains.sent));
+            EXPECT_THAT(GameRun::Earned(), AnyOfArray(totals));
             EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
         }
         EXPECT_THAT(run.log.Errors(), IsEmpty());
