@@ -98,10 +98,19 @@ void MemoryStream::CheckOpen() const {
 FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
     // Opening a pipe would wait for its other end, and a device's bytes may never end. The open does not wait, and
     // what it opened is looked at, not what the path named a moment before, which may since have been replaced.
-    _descriptor = Perform(FileOperation::Open, _path,
-                          [&] { return open(_path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666); });
-    ScopeExit closeOnFailure([this] { Close(); });
     struct stat status{};
+    _descriptor = Perform(FileOperation::Open, _path, [&] {
+        const int descriptor = open(_path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (descriptor < 0 && errno == ENXIO) {
+            // A pipe that nobody reads turns away a writer that does not wait: that says less than what it is.
+            if (stat(_path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+                Detail::ThrowInvalidFile(FileOperation::Open, _path, KindOf(status.st_mode));
+            }
+            errno = ENXIO;
+        }
+        return descriptor;
+    });
+    ScopeExit closeOnFailure([this] { Close(); });
     Checked(FileOperation::Open, _path, [&] { return fstat(_descriptor, &status); });
     if (!S_ISREG(status.st_mode)) Detail::ThrowInvalidFile(FileOperation::Open, _path, KindOf(status.st_mode));
     const int flags = Checked(FileOperation::Open, _path, [&] { return fcntl(_descriptor, F_GETFL); });

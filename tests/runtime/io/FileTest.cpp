@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -40,14 +42,17 @@ TEST(File, OpensOnlyARegularFileAndNeverWaitsForWhatStandsInItsPlace) {
     for (const auto& [name, said] : cases) {
         const Path path = directory / name;
         const std::string expected = "Could not open [ " + path.string() + " ]: " + said;
-        try {
-            std::ignore = File::ReadAllText(path);
-            ADD_FAILURE() << name << " was read";
-        } catch (const InvalidFileException& error) {
-            EXPECT_EQ(error.Message(), expected);
+        const std::function<void()> steps[] = {[&path] { std::ignore = File::ReadAllText(path); },
+                                               [&path] { File::WriteAllText(path, "lost"); },
+                                               [&path] { File::AppendAllText(path, "lost"); }};
+        for (const auto& step : steps) {
+            try {
+                step();
+                ADD_FAILURE() << name << " was opened";
+            } catch (const IOException& error) {
+                EXPECT_EQ(error.Message(), expected);
+            }
         }
-        EXPECT_THROW(File::WriteAllText(path, "lost"), IOException) << name;
-        EXPECT_THROW(File::AppendAllText(path, "lost"), IOException) << name;
     }
 }
 
