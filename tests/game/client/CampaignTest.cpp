@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -95,6 +98,105 @@ TEST(Campaign, ASteeringPlayerWhoSpendsWinsMostLevelsAtTheFirstTry) {
     RecordProperty("course", course);
     for (const auto& [levelIndex, seeds] : revived)
         EXPECT_LT(seeds * 2, SEEDS) << "level " << levelIndex + 1 << " needed a revive on most seeds:\n" << course;
+}
+
+/// What one level cost a player over all seeds.
+struct LevelCost {
+    /// That won it, each once.
+    int seeds = 0;
+    /// Of those, the ones that won it at the first try.
+    int firstTries = 0;
+    int lostRuns = 0;
+    int revives = 0;
+    float secondsToWin = 0;
+    float healthLeft = 0;
+
+    /// How many squads the level took a seed: each fall, a run lost to the clock too, and the share of the last squad
+    /// that is gone when it is won.
+    [[nodiscard]] float SquadsSpent() const {
+        return (static_cast<float>(lostRuns + revives + seeds) - healthLeft) / static_cast<float>(std::max(seeds, 1));
+    }
+
+    LevelCost& operator+=(const LevelCost& other) {
+        seeds += other.seeds;
+        firstTries += other.firstTries;
+        lostRuns += other.lostRuns;
+        revives += other.revives;
+        secondsToWin += other.secondsToWin;
+        healthLeft += other.healthLeft;
+        return *this;
+    }
+};
+
+/// Plays the whole campaign, replaying a lost level after spending what the loss paid.
+std::vector<LevelCost> PlayCampaign(uint64_t seed, bool newcomer) {
+    constexpr int REVIVES = 2;
+    constexpr int MOST_RUNS = 20;
+    Game::Campaign campaign(seed);
+    campaign.freeRevives = REVIVES;
+    campaign.newcomer = newcomer;
+    std::vector<LevelCost> costs(Corvantis::ServiceLocator<Game::GameService>::Get().Length());
+    for (int runs = 0; runs < MOST_RUNS && !campaign.IsWon(); ++runs) {
+        const Game::Campaign::Battle battle = campaign.PlayNext();
+        LevelCost& cost = costs[battle.levelIndex];
+        cost.revives += battle.revives;
+        if (!battle.isWon) {
+            ++cost.lostRuns;
+            continue;
+        }
+        cost.seeds = 1;
+        cost.firstTries = cost.lostRuns == 0;
+        cost.secondsToWin = battle.secondsInAll;
+        cost.healthLeft = battle.healthLeft;
+    }
+    EXPECT_TRUE(campaign.IsWon()) << "seed " << seed << " did not get through in " << MOST_RUNS << " runs";
+    return costs;
+}
+
+std::string Table(const std::vector<LevelCost>& costs) {
+    std::string table = "level | won at the first try | lost runs | revives | s to win | health left | squads spent\n";
+    for (int index = 0; index < CountOf(costs); ++index) {
+        const LevelCost& cost = costs[index];
+        const auto seeds = static_cast<float>(std::max(cost.seeds, 1));
+        table += fmt::format("{} | {}/{} | {} | {} | {:.0f} | {:.0f}% | {:.2f}\n", index + 1, cost.firstTries,
+                             cost.seeds, cost.lostRuns, cost.revives, cost.secondsToWin / seeds,
+                             100 * cost.healthLeft / seeds, cost.SquadsSpent());
+    }
+    return table;
+}
+
+/// Plays the campaign on seeds 1 to `seeds`, each with its upgrades as it earned them: no level may be clearly easier
+/// than one before it, and the last must be harder than the first.
+void ExpectLevelsToGrowHarder(bool newcomer, int seeds) {
+    // What the means of a handful of seeds honestly tell apart: on one seed a fall more or less is a whole squad, and a
+    // heart picked up near the end a tenth of one.
+    constexpr float SLACK = 0.25f;
+    std::vector<LevelCost> costs;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        const std::vector<LevelCost> campaign = PlayCampaign(seed, newcomer);
+        costs.resize(campaign.size());
+        for (size_t index = 0; index < costs.size(); ++index) costs[index] += campaign[index];
+    }
+    const std::string table = Table(costs);
+    testing::Test::RecordProperty("costs", table);
+
+    float hardest = 0;
+    for (int index = 0; index < CountOf(costs); ++index) {
+        const float spent = costs[index].SquadsSpent();
+        EXPECT_GE(spent, hardest - SLACK) << "level " << index + 1 << " is easier than one before it:\n" << table;
+        hardest = std::max(hardest, spent);
+    }
+    EXPECT_GT(costs.back().SquadsSpent(), costs.front().SquadsSpent()) << table;
+}
+
+/// One who backs away from the mobs and walks to what glitters.
+TEST(Campaign, LevelsGrowHarderFromTheFirstToTheLastForAGoodPlayer) {
+    ExpectLevelsToGrowHarder(/*newcomer=*/false, 8);
+}
+
+/// One who circles and taps the spell button now and then.
+TEST(Campaign, LevelsGrowHarderFromTheFirstToTheLastForANewPlayer) {
+    ExpectLevelsToGrowHarder(/*newcomer=*/true, 8);
 }
 
 TEST(Campaign, ASquadThatStandsStillLosesEveryLevel) {

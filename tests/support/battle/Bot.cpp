@@ -29,6 +29,9 @@ constexpr float CURIOSITY = 0.3f;
 constexpr float SWERVE = 0.4f;
 constexpr float ARRIVED = 1.5f;
 constexpr float IDLE = 0.05f;
+/// The cosine and sine of the circle's turn: a Pythagorean triple, 11-60-61.
+constexpr float TURN_COS = 60.f / 61;
+constexpr float TURN_SIN = 11.f / 61;
 
 Vec2 AwayFromMobs(Vec2 centre) {
     Vec2 push;
@@ -76,9 +79,27 @@ void Bot::Act() {
     ChooseUpgrades();
     if (_ticks++ % REACTION_TICKS != 0) return;
     auto& input = BattleHarness::Part<PlayerInputSystem>();
-    input.SetMovementInput(moves ? ChooseDirection() : Vec2());
-    if (casts && BattleHarness::Part<PlayerStatePart>().squadData.IsAnyActiveSpellCastAllowed())
+    input.SetMovementInput(!moves ? Vec2() : circles ? Circle() : ChooseDirection());
+    if (TapsTheSpellButton() && BattleHarness::Part<PlayerStatePart>().squadData.IsAnyActiveSpellCastAllowed())
         input.SetChangeCharacterInput();
+}
+
+Vec2 Bot::Circle() {
+    if (_heading == Vec2()) {
+        _heading = Generic::Float2MathExt::Rotate_90({1, 0}, _random.Range(0, 4));
+        _turnsLeft = _random.Range(0, 2) == 0;
+    }
+    _heading = glm::normalize(Generic::Float2MathExt::Rotate(_heading, TURN_COS, _turnsLeft ? TURN_SIN : -TURN_SIN));
+    return _heading;
+}
+
+bool Bot::TapsTheSpellButton() {
+    if (!casts) return false;
+    if (castPeriod <= 0) return true;
+    const float time = static_cast<float>(_ticks) * BattleHarness::TICK;
+    if (time < _nextTap) return false;
+    _nextTap += castPeriod;
+    return true;
 }
 
 void Bot::ChooseUpgrades() {

@@ -4,6 +4,7 @@
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/battle/stat_info/RegisterTypes.h"
 #include "game/battle/stat_info/StatInfoConfig.h"
+#include "game/battle/stats/StatsContext.h"
 #include "game/battle/world/StepChangePart.h"
 #include "game/client/GameService.h"
 #include "game/client/SpellDeckService.h"
@@ -24,6 +25,7 @@ namespace {
 
 /// A step that is still undecided by then is given up.
 constexpr float PATIENCE_SECONDS = 480;
+constexpr float NEWCOMER_CAST_PERIOD = 2;
 
 template <class Service>
 Service& Get() {
@@ -43,6 +45,23 @@ void Revive() {
             ChangeActiveLevelStatusEvent(ActiveLevelStatus::Playing, EventPriority::Passive)))
         throw Exception("The revive was refused.");
     BattleHarness::Part<PlayerStatePart>().ReviveSquad();
+}
+
+float HealthLeft() {
+    const SquadData& squad = BattleHarness::Part<PlayerStatePart>().squadData;
+    float left = 0;
+    float full = 0;
+    const std::vector<bool> dead = squad.GetDeadCharacters();
+    for (int index = 0; index < CountOf(dead); ++index) {
+        if (!dead[index]) {
+            const LimitedStat health = StatEntityExt::ReadStat(squad.characters[index], StatType::Health).limitedStat;
+            left += health.value;
+            full += health.maxValue.Value();
+        } else {
+            full += squad.playerCharacterDatas[index].maxHealthAtDeath;
+        }
+    }
+    return full > 0 ? left / full : 0;
 }
 
 }  // namespace
@@ -80,7 +99,6 @@ Campaign::Battle Campaign::PlayNext() {
     if (!game.Play(level)) throw Exception("The run was refused.");
     Battle battle{.levelIndex = level.Index()};
     PlayRun(battle);
-    battle.seconds = GameWorld::Instance()->Time();
     game.Stop();
     _battle.engine.Step();
     return battle;
@@ -90,8 +108,12 @@ void Campaign::PlayRun(Battle& battle) {
     Bot bot(_seed++);
     bot.moves = !idle;
     bot.casts = !idle;
+    bot.circles = newcomer;
+    bot.castPeriod = newcomer ? NEWCOMER_CAST_PERIOD : 0;
     while (true) {
         const Bot::Outcome outcome = bot.Play(_battle, PATIENCE_SECONDS);
+        battle.seconds = GameWorld::Instance()->Time();
+        if (outcome != Bot::Outcome::Defeated) battle.secondsInAll += battle.seconds;
         if (outcome == Bot::Outcome::StepWon) {
             GoToNextStep();
         } else if (outcome == Bot::Outcome::Defeated && battle.revives < freeRevives) {
@@ -102,6 +124,7 @@ void Campaign::PlayRun(Battle& battle) {
             Revive();
         } else {
             battle.isWon = outcome == Bot::Outcome::LevelWon;
+            if (battle.isWon) battle.healthLeft = HealthLeft();
             return;
         }
     }

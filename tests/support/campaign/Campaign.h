@@ -18,7 +18,11 @@ public:
         bool isWon = false;
         /// Of its last step.
         float seconds = 0;
+        /// Of all its steps.
+        float secondsInAll = 0;
         int revives = 0;
+        /// The share of the squad's full health that is left at the end: 0 for a lost run.
+        float healthLeft = 0;
         /// Left on the clock of the step where the squad first fell; none if it never did.
         std::optional<float> timeLeftAtFirstFall;
     };
@@ -27,6 +31,9 @@ public:
     int freeRevives = 0;
     /// Stands still and never casts the active spell, as a player who has put the phone down.
     bool idle = false;
+    /// Plays as one who has just installed the game: it steers in circles, whatever comes, and taps the spell button
+    /// every 2 s. It still picks upgrades at random and spends as the others do.
+    bool newcomer = false;
 
     explicit Campaign(uint64_t seed);
     ~Campaign() override;
