@@ -29,7 +29,7 @@ public:
         : SparseSetBase(capacity, expandStep, sparseCapacity, useIndexPool),
           _values(_count),
           _resetValue(std::move(resetValue)) {
-        PrepareValues(0, capacity);
+        PrepareValues(0, Capacity());
     }
 
     /// Gives the storage back early; nothing can be added afterwards. The ids' arrays go back to the pool, cleared
@@ -101,7 +101,7 @@ public:
 
 private:
     void PrepareValues(int from, int to) override {
-        _values.Expand(Capacity());
+        _values.Expand(to);
         for (int slot = from; slot < to; ++slot) {
             if (_resetValue) {
                 _resetValue(_values[slot]);

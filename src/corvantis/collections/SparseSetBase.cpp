@@ -6,6 +6,7 @@ namespace Corvantis {
 
 SparseSetBase::SparseSetBase(int capacity, int expandStep, int sparseCapacity, bool useIndexPool)
     : expandStep(expandStep),
+      _capacity(std::min(capacity, MAX_SET_VALUES)),
       _useIndexPool(useIndexPool),
       _dense(Internal::TakeArray<int>(capacity, useIndexPool)),
       _sparse(Internal::TakeArray<uint16_t>(sparseCapacity, useIndexPool)) {
@@ -23,13 +24,13 @@ int SparseSetBase::UnconfirmedSlotOf(int id) const {
 
 int SparseSetBase::Append(int id) {
     if (_count == MAX_SET_VALUES) throw InvalidOperationException("The set holds as many values as it can.");
+    const int capacity = IsFull() ? Internal::GrownCapacity(_count + 1, expandStep) : _capacity;
+    // The values' pages come first: where the system refuses them, the set is left as it was. Longer arrays of ids
+    // are harmless, as only the capacity says how far the values go.
+    if (capacity > _capacity) PrepareValues(_capacity, capacity);
     if (id >= _sparseCapacity) ExpandIds(_sparse, Internal::SnapCeilCapacity(id + 1, expandStep));
-    if (IsFull()) {
-        const int oldCapacity = Capacity();
-        const int newCapacity = Internal::GrownCapacity(_count + 1, expandStep);
-        ExpandIds(_dense, newCapacity);
-        PrepareValues(oldCapacity, newCapacity);
-    }
+    if (capacity > _dense.Length()) ExpandIds(_dense, capacity);
+    _capacity = capacity;
     _idOfSlot[_count] = id;
     _slotOfId[id] = static_cast<uint16_t>(_count);
     return _count++;
@@ -43,6 +44,7 @@ void SparseSetBase::Vacate(int slot) {
 
 void SparseSetBase::ReleaseIds(bool clear) {
     _count = 0;
+    _capacity = 0;
     Internal::ReleaseArray(_sparse, _useIndexPool, clear);
     Internal::ReleaseArray(_dense, _useIndexPool, clear);
     CacheArrays();

@@ -20,8 +20,9 @@ public:
     const int expandStep;
 
     [[nodiscard]] int Count() const { return _count; }
-    /// At most `MAX_SET_VALUES`, even where the pool handed out a longer array of ids.
-    [[nodiscard]] int Capacity() const { return std::min(_dense.Length(), MAX_SET_VALUES); }
+    /// How many slots hold prepared values: at most `MAX_SET_VALUES`, even where the pool handed out a longer array of
+    /// ids.
+    [[nodiscard]] int Capacity() const { return _capacity; }
     /// How many ids fit before the map from ids to slots grows.
     [[nodiscard]] int FreeIndexesCapacity() const { return _sparseCapacity; }
     [[nodiscard]] bool IsFull() const { return _count >= Capacity(); }
@@ -68,7 +69,8 @@ protected:
     void Vacate(int slot);
     void ReleaseIds(bool clear);
 
-    /// Makes a value for each slot up to the capacity, and prepares those from `from` up to `to`.
+    /// Makes a value for each slot up to `to`, and prepares those from `from`. Where it throws, the slots that it
+    /// added stay out of the capacity.
     virtual void PrepareValues(int from, int to) = 0;
 
     int _count = 0;
@@ -78,6 +80,7 @@ private:
     void ExpandIds(SharedArray<Entry>& ids, int length);
     void CacheArrays();
 
+    int _capacity;
     int _sparseCapacity = 0;
     // A set holds no more values than 16 bits can name, and the map is half the size with them: more of it stays in
     // the nearest cache, where a read by id looks first.

@@ -1,10 +1,15 @@
 #include "engine/http/HttpExchange.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <linux/tcp.h>
+#include <unistd.h>
 
 #include "runtime/core/Convert.h"
 #include "runtime/core/Disposable.h"
@@ -15,6 +20,7 @@ namespace {
 
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr const char* HEADERS_TOO_LARGE = "The response headers are too large.";
+constexpr const char* OUT_OF_MEMORY = "Memory ran out while the response was read.";
 
 template <auto Free>
 struct Deleter {
@@ -77,6 +83,8 @@ struct Receiver {
     size_t headerBytes = 0;
     bool hasAllHeaders = false;
     const char* refusal = nullptr;
+    /// What the connections had brought, counted as they close.
+    uint64_t receivedBytes = 0;
 
     /// Returning less than it was given makes curl break the exchange off.
     size_t Refuse(const char* reason) {
@@ -85,18 +93,28 @@ struct Receiver {
     }
 };
 
-size_t ReceiveBody(char* data, size_t, size_t length, void* target) {
+/// Keeps an exception from unwinding through the library's frames: a lack of memory refuses the rest.
+template <size_t (*Receive)(std::string_view, Receiver&)>
+size_t Catching(char* data, size_t, size_t length, void* target) {
     auto& receiver = *static_cast<Receiver*>(target);
-    std::string& body = receiver.response.body;
-    if (body.size() + length > HttpResponse::MAX_BODY_BYTES) return receiver.Refuse("The response body is too large.");
-    body.append(data, length);
-    return length;
+    try {
+        return Receive({data, length}, receiver);
+    } catch (const std::bad_alloc&) {
+        return receiver.Refuse(OUT_OF_MEMORY);
+    }
 }
 
-size_t ReceiveHeader(char* data, size_t, size_t length, void* target) {
-    auto& receiver = *static_cast<Receiver*>(target);
+size_t ReceiveBody(std::string_view data, Receiver& receiver) {
+    std::string& body = receiver.response.body;
+    if (body.size() + data.size() > HttpResponse::MAX_BODY_BYTES) {
+        return receiver.Refuse("The response body is too large.");
+    }
+    body.append(data);
+    return data.size();
+}
+
+size_t ReceiveHeader(std::string_view line, Receiver& receiver) {
     auto& headers = receiver.response.headers;
-    const std::string_view line(data, length);
     if (line.starts_with("HTTP/")) {
         // What came before belonged to an interim response.
         headers.clear();
@@ -107,9 +125,25 @@ size_t ReceiveHeader(char* data, size_t, size_t length, void* target) {
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
         headers.push_back({std::string(line.substr(0, colon)), std::string(Text::Trim(line.substr(colon + 1)))});
     }
-    receiver.headerBytes += length;
+    receiver.headerBytes += line.size();
     if (receiver.headerBytes > HttpResponse::MAX_HEADER_BYTES) return receiver.Refuse(HEADERS_TOO_LARGE);
-    return length;
+    return line.size();
+}
+
+int CloseSocket(void* target, curl_socket_t socket) {
+    tcp_info info{};
+    socklen_t size = sizeof(info);
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+        size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received)) {
+        static_cast<Receiver*>(target)->receivedBytes += info.tcpi_bytes_received;
+    }
+    return close(socket);
+}
+
+/// The library answers a header line beyond its own bound as it answers a lack of memory. Only such a line brings that
+/// much more than the lines that reached us.
+const char* WhyHeadersFailed(const Receiver& receiver) {
+    return receiver.receivedBytes >= receiver.headerBytes + CURL_MAX_HTTP_HEADER ? HEADERS_TOO_LARGE : OUT_OF_MEMORY;
 }
 
 template <class Value>
@@ -160,10 +194,12 @@ HttpResponse HttpExchange::Perform(const std::stop_token& stop) const {
     Set(transfer, CURLOPT_HTTPHEADER, headers.get());
     Set(transfer, CURLOPT_TIMEOUT_MS, std::max(1L, Saturate<long>(timeoutSeconds * 1000)));
     Set(transfer, CURLOPT_NOSIGNAL, 1L);
-    Set(transfer, CURLOPT_WRITEFUNCTION, ReceiveBody);
+    Set(transfer, CURLOPT_WRITEFUNCTION, Catching<ReceiveBody>);
     Set(transfer, CURLOPT_WRITEDATA, &receiver);
-    Set(transfer, CURLOPT_HEADERFUNCTION, ReceiveHeader);
+    Set(transfer, CURLOPT_HEADERFUNCTION, Catching<ReceiveHeader>);
     Set(transfer, CURLOPT_HEADERDATA, &receiver);
+    Set(transfer, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+    Set(transfer, CURLOPT_CLOSESOCKETDATA, &receiver);
     if (request.method == HttpMethod::Put) SetBody(transfer, request.body);
     if (!trustedCertificates.empty()) SetTrust(transfer, trustedCertificates);
     // A proxy named by the environment would carry plain text off this machine.
@@ -172,9 +208,8 @@ HttpResponse HttpExchange::Perform(const std::stop_token& stop) const {
     const CURLcode result = Run(transfer, stop);
     if (result == CURLE_OPERATION_TIMEDOUT) throw HttpTimeoutException("The request timed out.");
     if (receiver.refusal) throw HttpRequestException(receiver.refusal);
-    // That is how curl refuses a single line beyond its own bound, before it reaches us.
-    if (result == CURLE_OUT_OF_MEMORY && !receiver.hasAllHeaders) {
-        throw HttpRequestException(HEADERS_TOO_LARGE);
+    if (result == CURLE_OUT_OF_MEMORY) {
+        throw HttpRequestException(receiver.hasAllHeaders ? OUT_OF_MEMORY : WhyHeadersFailed(receiver));
     }
     if (result != CURLE_OK) throw HttpRequestException(curl_easy_strerror(result));
 

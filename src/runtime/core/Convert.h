@@ -50,32 +50,38 @@ template <std::integral Integer>
     return static_cast<Integer>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
 }
 
+/// An integer type all of whose values `Integer` holds too. A wider operand would be cut to `Integer` before a check
+/// could see it, so the checked and saturating sums take only these: convert a wider one with `Narrow` first.
+template <class Operand, class Integer>
+concept NarrowerThan = std::integral<Operand> && std::in_range<Integer>(std::numeric_limits<Operand>::min()) &&
+                       std::in_range<Integer>(std::numeric_limits<Operand>::max());
+
 /// The sum, or none where it does not fit.
-template <std::integral Integer>
-[[nodiscard]] constexpr std::optional<Integer> CheckedAdd(Integer a, std::type_identity_t<Integer> b) {
+template <std::integral Integer, NarrowerThan<Integer> Operand>
+[[nodiscard]] constexpr std::optional<Integer> CheckedAdd(Integer a, Operand b) {
     Integer sum{};
     if (__builtin_add_overflow(a, b, &sum)) return std::nullopt;
     return sum;
 }
 
 /// The product, or none where it does not fit.
-template <std::integral Integer>
-[[nodiscard]] constexpr std::optional<Integer> CheckedMultiply(Integer a, std::type_identity_t<Integer> b) {
+template <std::integral Integer, NarrowerThan<Integer> Operand>
+[[nodiscard]] constexpr std::optional<Integer> CheckedMultiply(Integer a, Operand b) {
     Integer product{};
     if (__builtin_mul_overflow(a, b, &product)) return std::nullopt;
     return product;
 }
 
 /// The sum, held at the nearer limit where it does not fit.
-template <std::integral Integer>
-[[nodiscard]] constexpr Integer SaturatingAdd(Integer a, std::type_identity_t<Integer> b) {
+template <std::integral Integer, NarrowerThan<Integer> Operand>
+[[nodiscard]] constexpr Integer SaturatingAdd(Integer a, Operand b) {
     using Limits = std::numeric_limits<Integer>;
     return CheckedAdd(a, b).value_or(b > 0 ? Limits::max() : Limits::min());
 }
 
 /// The product, held at the nearer limit where it does not fit.
-template <std::integral Integer>
-[[nodiscard]] constexpr Integer SaturatingMultiply(Integer a, std::type_identity_t<Integer> b) {
+template <std::integral Integer, NarrowerThan<Integer> Operand>
+[[nodiscard]] constexpr Integer SaturatingMultiply(Integer a, Operand b) {
     using Limits = std::numeric_limits<Integer>;
     return CheckedMultiply(a, b).value_or((a < 0) != (b < 0) ? Limits::min() : Limits::max());
 }

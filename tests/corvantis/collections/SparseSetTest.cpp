@@ -1,6 +1,10 @@
+#include <array>
+#include <fstream>
 #include <numeric>
+#include <string>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "corvantis/collections/ArrayExt.h"
 #include "corvantis/collections/IndexAllocSparseSet.h"
@@ -77,6 +81,51 @@ TEST(SparseSet, AWalkEndsWhereTheBodyShrinksTheSet) {
             if (value == 103) c.shrink(set);
         }
         EXPECT_THAT(seen, ElementsAre(100, 101, 102, 103)) << c.name;
+    }
+}
+
+namespace {
+
+/// While it lives, the system refuses to make more than `bytes` of further private memory writable.
+class WritableMemoryLimit {
+public:
+    explicit WritableMemoryLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_DATA, &_before);
+        std::ifstream status("/proc/self/status");
+        rlim_t kib = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmData:")) kib = std::stoull(line.substr(7));
+        }
+        const rlimit limit{.rlim_cur = kib * 1024 + bytes, .rlim_max = _before.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_DATA, &limit), 0);
+    }
+    WritableMemoryLimit(const WritableMemoryLimit&) = delete;
+    WritableMemoryLimit& operator=(const WritableMemoryLimit&) = delete;
+    ~WritableMemoryLimit() { setrlimit(RLIMIT_DATA, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+}  // namespace
+
+TEST(SparseSet, AGrowthThatTheSystemRefusesLeavesTheSetAsItWas) {
+    // A value spans many pages, so that a growth asks for far more than the limit leaves for the rest of the process.
+    using Page = std::array<int, 1 << 16>;
+    for (const bool pooled : {false, true}) {
+        SparseSet<Page> set(4, 4, 8, pooled);
+        for (int id = 0; id < 4; ++id) set.EnsureGet(id).fill(id);
+        {
+            const WritableMemoryLimit limit(size_t{512} << 10);
+            EXPECT_THROW(set.EnsureGet(4), std::bad_alloc);
+        }
+        EXPECT_EQ(set.Capacity(), 4) << pooled;
+        EXPECT_EQ(set.Count(), 4) << pooled;
+        EXPECT_FALSE(set.Has(4)) << pooled;
+        set.EnsureGet(9).fill(9);
+        std::vector<int> seen;
+        for (const Page& value : set) seen.push_back(value.back());
+        EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 9)) << pooled;
     }
 }
 

@@ -1,5 +1,8 @@
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
+#include <curl/curl.h>
 #include <gmock/gmock.h>
 
 #include "engine/http/HttpClient.h"
@@ -21,6 +24,7 @@ TestServer::Reply Answer(const TestServer::Request& request) {
     if (request.target == "/crowded")
         return {.headers = {{"A", std::string(40 << 10, 'x')}, {"B", std::string(40 << 10, 'x')}}};
     if (request.target == "/long") return {.headers = {{"ETag", std::string(500 << 10, 'x')}}};
+    if (request.target == "/wide") return {.headers = {{"ETag", std::string(40 << 10, 'x')}}};
     return {.headers = {{"ETag", "first"}, {"ETag", "second"}}, .body = "привет"};
 }
 
@@ -96,6 +100,41 @@ TEST_F(Http, SaysWhyARequestWasNotCarriedOut) {
             << c.request.url;
     }
     EXPECT_TRUE(stranger.Requests().empty());
+}
+
+namespace {
+
+// The transfer library's own allocations, refused from a size that a long header line reaches and nothing else does.
+constexpr size_t SCARCE_BYTES = 20'000;
+void* ScarceMalloc(size_t size) {
+    return size < SCARCE_BYTES ? std::malloc(size) : nullptr;
+}
+void* ScarceRealloc(void* block, size_t size) {
+    return size < SCARCE_BYTES ? std::realloc(block, size) : nullptr;
+}
+void* ScarceCalloc(size_t count, size_t size) {
+    return count * size < SCARCE_BYTES ? std::calloc(count, size) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(Http, ALackOfMemoryIsNamedAsSuch) {
+    // The library takes its allocator only in a process where it has not started yet: this test's own, which runs
+    // the block in a new process from the start of the test.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            curl_global_init_mem(CURL_GLOBAL_DEFAULT, ScarceMalloc, std::free, ScarceRealloc, strdup, ScarceCalloc);
+            try {
+                Await(client.Send({.url = server.Url() + "/wide"}));
+            } catch (const HttpRequestException& error) {
+                std::fputs(error.what(), stderr);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^Memory ran out while the response was read.$");
+
+    EXPECT_EQ(Await(client.Send({.url = server.Url() + "/wide"})).Header("ETag")->size(), size_t{40 << 10});
 }
 
 TEST_F(Http, TimesOut) {

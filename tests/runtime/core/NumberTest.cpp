@@ -23,6 +23,29 @@ TEST(Convert, DefinesEveryFloat) {
     }
 }
 
+template <class Integer, class Operand>
+concept Addable = requires(Integer a, Operand b) { CheckedAdd(a, b); };
+template <class Integer, class Operand>
+concept Multipliable = requires(Integer a, Operand b) { CheckedMultiply(a, b); };
+
+// A wider operand would be cut before the check saw it.
+static_assert(Addable<int64_t, int> && Addable<int, int16_t> && Addable<int, uint16_t> && Addable<uint64_t, uint8_t>);
+static_assert(!Addable<int, int64_t> && !Addable<int, unsigned> && !Addable<unsigned, int> && !Addable<int16_t, int>);
+static_assert(Multipliable<int64_t, int> && !Multipliable<int, int64_t> && !Multipliable<uint32_t, int>);
+
+TEST(Convert, CheckedSumsSeeTheWholeOperand) {
+    constexpr int64_t wide = (int64_t{1} << 32) + 5;
+    EXPECT_EQ(CheckedAdd(int64_t{10}, 5), 15);
+    EXPECT_EQ(CheckedAdd(INT64_MAX - 1, 1), INT64_MAX);
+    EXPECT_EQ(CheckedAdd(INT64_MAX, 1), std::nullopt);
+    EXPECT_EQ(CheckedAdd(10, int16_t{-20}), -10);
+    EXPECT_EQ(CheckedMultiply(wide, 2), 2 * wide);
+    EXPECT_EQ(CheckedMultiply(INT32_MIN, -1), std::nullopt);
+    EXPECT_EQ(SaturatingAdd(INT32_MIN, int8_t{-1}), INT32_MIN);
+    EXPECT_EQ(SaturatingMultiply(1 << 20, -(1 << 12)), INT32_MIN);
+    EXPECT_THROW((void)CheckedAdd(10, Narrow<int>(wide)), OutOfRangeException);
+}
+
 TEST(Random, CoversItsRangeEvenlyAndRepeatsFromACopy) {
     Random random(7);
     Random copy = random;
