@@ -23,6 +23,8 @@ int SparseSetBase::UnconfirmedSlotOf(int id) const {
 }
 
 int SparseSetBase::Append(int id) {
+    // A disposed set has no arrays, and must not make its values again.
+    if (!_dense) ThrowNullReference("array");
     if (_count == MAX_SET_VALUES) throw InvalidOperationException("The set holds as many values as it can.");
     const int capacity = IsFull() ? Internal::GrownCapacity(_count + 1, expandStep) : _capacity;
     // The values' pages come first: where the system refuses them, the set is left as it was. Longer arrays of ids

@@ -161,6 +161,7 @@ TEST(SparseSet, RefusesBadIdsAndUseAfterDisposal) {
     set.Dispose();
     EXPECT_TRUE(value.expired());
     EXPECT_THROW(set.EnsureGet(1), NullReferenceException);
+    EXPECT_EQ(set.GetValueArray().Length(), 0) << "nor are the values made again";
 }
 
 TEST(SparseSet, ValuesDieWithTheSet) {
