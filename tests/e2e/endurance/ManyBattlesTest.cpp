@@ -1,4 +1,15 @@
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OSTREVAN_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OSTREVAN_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef OSTREVAN_ADDRESS_SANITIZER
 #include <sanitizer/allocator_interface.h>
+#endif
 
 #include "corvantis/services/ServiceLocator.h"
 #include "e2e/GameTest.h"
@@ -30,6 +41,17 @@ int CountAssetReferences() {
     return count;
 }
 
+/// What the program holds on its heap: the sanitizer's own count where it runs, the C library's otherwise.
+size_t HeapBytes() {
+#ifdef OSTREVAN_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    // Large blocks are mapped apart from the arenas.
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
 struct Census {
     size_t soundPlayers = Scenes::FindComponents<Infrastructure::AudioEventPlayer>(/*includeInactive=*/true).size();
     size_t sceneObjects = Scenes::FindComponents<Transform>(/*includeInactive=*/true).size() - soundPlayers;
@@ -38,7 +60,7 @@ struct Census {
                         PlayerExperienceStatePart::PlayerLevelUpEvent().Count() +
                         FrameLoop::On(FramePhase::Update).Count() +
                         Infrastructure::Localization::CurrentLanguageUpdated().Count() + Scenes::Unloaded().Count();
-    size_t bytes = __sanitizer_get_current_allocated_bytes();
+    size_t bytes = HeapBytes();
 };
 
 struct ManyBattles : GameTest {
