@@ -76,6 +76,10 @@ void EventJournal::WriteAside() {
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
+bool EventJournal::IsAnyWaiting() const {
+    return !_unsaved.empty() && WaitingList::HasLines(ListOf<OfflineCache>());
+}
+
 std::vector<std::string> EventJournal::TakeUnsent() {
     _unsaved.clear();
     return std::exchange(_unsent, {});

@@ -26,6 +26,11 @@ public:
     /// Writes what was set aside and is still missing. Needs no guard.
     void WriteAside();
 
+    /// Whether a line of an event that was added may still wait beside the offline list, where a failure to write it
+    /// in place of the waiting lines left it. No commit empties that file, so the next start would apply the event
+    /// again on a model that holds it.
+    [[nodiscard]] bool IsAnyWaiting() const;
+
     /// A model that holds every event has been committed, so the offline list needs none of them.
     void MarkSaved() { _unsaved.clear(); }
     /// Forgets all, and gives the events of this run that the backend cannot know.

@@ -265,7 +265,8 @@ Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
 }
 
 Task<> LocalGameHandler::SyncLocal() {
-    if (!_cachedModel) co_return;
+    // The saves then stay as they are, and hold all that was played: a later flush commits the model.
+    if (!_cachedModel || !PrepareCommit()) co_return;
     try {
         co_await ModelCommit::CommitOffline(MetaJson::Write(*_cachedModel));
         _journal.MarkSaved();
@@ -273,6 +274,14 @@ Task<> LocalGameHandler::SyncLocal() {
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
+}
+
+bool LocalGameHandler::PrepareCommit() {
+    if (!_journal.IsAnyWaiting()) return true;
+    // Lines that wait for events still queued stand beside those of the applied ones, and a write would drop them.
+    if (_eventsToCache.size() != _eventsNotSetAside) return false;
+    _journal.Write(IsListingOnline());
+    return !_journal.IsAnyWaiting();
 }
 
 void LocalGameHandler::SetupModel() {

@@ -75,6 +75,9 @@ private:
     Task<bool> SyncRemote(std::string modelCacheJson);
     /// Logs its failure, after which the old model and the list still hold the progress.
     Task<> SyncLocal();
+    /// Writes the lines of applied events that still wait beside the offline list to the list, where it can, and tells
+    /// whether the cached model may now be committed: none of them waits any longer.
+    bool PrepareCommit();
 
     /// Gives the holder a copy of the cached model, with the queued events applied.
     void SetupModel();

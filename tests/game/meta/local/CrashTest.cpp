@@ -18,7 +18,8 @@ namespace {
 constexpr int BEFORE = 1 + 4;
 constexpr int SYNCED = BEFORE + 16 + 64 + 256;
 /// Then one that goes with an urgent batch, and, while that batch is under way, the batch's two events once more and
-/// one of its own. The repeats begin the next batch, whose lines then begin as the lines of the batch under way.
+/// one of its own. The repeats begin the next batch, whose lines then begin as the lines of the batch under way, and
+/// which is urgent too: it is flushed in the frame that writes the lines that waited, even when that write fails.
 constexpr int ALL = SYNCED + 1024 + 4096 + 1024 + 4096 + 16384;
 
 /// After `BEFORE`, in the order in which the play earns them.
@@ -94,7 +95,7 @@ protected:
         bounds.listed += 4096;
         for (const int coins : {1024, 4096, 16384}) {
             bounds.sent += coins;
-            ASSERT_TRUE(GameRun::Earn(coins));
+            ASSERT_TRUE(coins == 4096 ? GameRun::EarnUrgently(coins) : GameRun::Earn(coins));
             // Without waiting for the flush.
             Engine::FrameLoop::Step(EngineHarness::FRAME);
             bounds.listed += coins;
