@@ -87,8 +87,11 @@ struct SquadMenu : GameTest {
         Run(0.8f);
     }
 
+    /// Beside the window, on neither bar.
+    static constexpr Vec2 OUTSIDE{5, 300};
+
     void TapOutside() {
-        Frames().Click({5, 300});
+        Frames().Click(OUTSIDE);
         Run(0.8f);
     }
 
@@ -247,36 +250,43 @@ TEST_F(SquadMenu, TheLastMemberStaysAndNoMenuOutlivesItsMoment) {
 
 TEST_F(SquadMenu, TheFirstPressOnATabAfterTheWindowHasClosedOpensThatTab) {
     // In the middle, as a finger gives it: the driver's own clicks would look for a point that takes the press.
-    const auto press = [this](SceneObject& object) {
-        Frames().Click(RectTransform::Of(object).ScreenRect().Center());
-        Run(0.8f);
-    };
+    const auto pressClose = [this] { Frames().Click(RectTransform::Of(UI().Find("Close")).ScreenRect().Center()); };
+    // Each leaves the window as its closing begins.
     const std::pair<std::string_view, std::function<void()>> ways[] = {
-        {"its close button", [&] { press(UI().Find("Close")); }},
-        {"a tap beside it", [&] { TapOutside(); }},
+        {"its close button", pressClose},
+        {"a tap beside it", [this] { Frames().Click(OUTSIDE); }},
         {"its close button while a menu is open",
          [&] {
              Tap("Ilvane");
-             press(UI().Find("Close"));
+             pressClose();
          }},
         {"two taps beside it from the details",
-         [&] {
+         [this] {
              Tap("Ilvane");
              Tap("Info");
              TapOutside();
-             TapOutside();
+             Frames().Click(OUTSIDE);
          }},
     };
     for (const auto& [way, close] : ways) {
-        SCOPED_TRACE(way);
-        Tap("Squad");
-        TapSlot(0);
-        ASSERT_TRUE(IsWindowShown());
-        close();
-        Run(2);
-        ASSERT_FALSE(IsWindowShown());
-        press(UI().FindText("Map").GetComponentInParent<Button>()->GetSceneObject());
-        EXPECT_NE(UI().TryFindText("Quick play"), nullptr);
+        // As soon as the tab can be seen again, as a player taps it, and long after.
+        for (const bool atOnce : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", way, atOnce ? "at once" : "2 s later"));
+            Tap("Squad");
+            TapSlot(0);
+            ASSERT_TRUE(IsWindowShown());
+            close();
+            if (atOnce) {
+                ASSERT_TRUE(Frames().RunUntil([this] { return UI().TryFindText("Map") != nullptr; }, 100));
+            } else {
+                Run(2);
+            }
+            ASSERT_FALSE(IsWindowShown());
+            Frames().Click(
+                UI().FindText("Map").GetComponentInParent<Button>()->GetRectTransform().ScreenRect().Center());
+            Run(0.8f);
+            EXPECT_NE(UI().TryFindText("Quick play"), nullptr);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "infrastructure/ui/windows/UIWindowManager.h"
 
+#include <algorithm>
+
 #include "infrastructure/ui/widgets/UILayoutWidget.h"
 #include "infrastructure/ui/windows/UIWindowFactory.h"
 
@@ -29,6 +31,11 @@ bool UIWindowManager::IsShow(const std::type_info& type) const {
 bool UIWindowManager::IsShow(std::string_view id) const {
     const auto hasId = [id](const IWindow* window) { return window && window->EntryId() == id; };
     return hasId(_current) || std::ranges::any_of(_queue.Panels(), hasId);
+}
+
+bool UIWindowManager::IsAnyOnScreen() const {
+    if (_current || !_queue.IsEmpty()) return true;
+    return std::ranges::any_of(_windows, [](const auto& entry) { return entry.second->Widget().Visible(); });
 }
 
 void UIWindowManager::Show(IWindow& window, std::any args, bool fromQueue) {
