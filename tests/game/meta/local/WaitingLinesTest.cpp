@@ -118,6 +118,52 @@ TEST(WaitingLines, ALineSetAsideDuringAFlushOutlivesAStepThatAFailureLeftUnfinis
     }
 }
 
+// A line that waited through a flush stays beside the list for as long as the disk refuses to write it there. A flush
+// that then commits the model, which holds its event, would leave the line for the next start to apply once more.
+TEST(WaitingLines, AModelIsNotCommittedWhileALineOfItsEventsStillWaits) {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isFlushHeld = true;
+    bool failsList = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
+
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        File::SetInterceptor([&](FileOperation, const Path& path) {
+            std::unique_lock lock(mutex);
+            if (std::this_thread::get_id() != mainThread) {
+                released.wait_for(lock, 10s, [&] { return !isFlushHeld; });
+            } else if (failsList && path.filename().string().starts_with("OfflineCache.list.new")) {
+                throw IOException("The disk failed.");
+            }
+        });
+
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.engine->Step();
+        // Urgent, so that its batch is flushed in the frame whose write of the waiting line fails.
+        ASSERT_TRUE(GameRun::EarnUrgently(4));
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        ASSERT_TRUE(GameRun::Read("OfflineCache.list.waiting"));
+        {
+            const std::scoped_lock lock(mutex);
+            isFlushHeld = false;
+            failsList = true;
+            released.notify_all();
+        }
+        run.Settle();
+        EXPECT_EQ(GameRun::Earned(), 1 + 4);
+        EXPECT_TRUE(GameRun::Read("OfflineCache.list.waiting"));
+    }
+    File::SetInterceptor({});
+
+    GameRun run(folder.GetPath());
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 1 + 4);
+    EXPECT_THAT(run.log.Errors(), IsEmpty());
+}
+
 // A sign-in that begins while a batch is collecting numbers an event that comes while the backend holds its answer as
 // the next of that batch, and so does the line that waits beside the lists; the sign-in then begins a batch, and the
 // event is applied as its first. A kill in between replays the old number, which must not make the backend skip or
