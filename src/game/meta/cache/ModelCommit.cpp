@@ -2,10 +2,15 @@
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
+#include "runtime/core/Static.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::ModelCommit {
 namespace {
+
+struct UnlistedLines {
+    std::function<std::vector<std::string>()> source;
+};
 
 struct Save {
     explicit Save(const CacheHandle& cache)
@@ -13,7 +18,9 @@ struct Save {
           staged(model.Beside(STAGED_SUFFIX)),
           list(cache.GetFile(CacheType::List)),
           etag(cache.GetFile(CacheType::Etag)),
-          stagedEtag(etag.Beside(STAGED_SUFFIX)) {}
+          stagedEtag(etag.Beside(STAGED_SUFFIX)),
+          carried(list.Beside(WaitingList::CARRIED_SUFFIX)),
+          stagedCarried(carried.Beside(STAGED_SUFFIX)) {}
 
     CacheFile model;
     CacheFile staged;
@@ -22,6 +29,24 @@ struct Save {
     /// Counts only beside a staged model. Each online commit writes it before the model, so one that is left over from
     /// a commit that never staged its model is overwritten before it could count.
     CacheFile stagedEtag;
+    /// Lines that an online commit carries over: they too count only beside a staged model, and each online commit
+    /// writes or deletes them before the model.
+    CacheFile carried;
+    CacheFile stagedCarried;
+
+    void StageCarried(const std::vector<std::string>& lines) const {
+        if (lines.empty()) {
+            stagedCarried.Delete();
+            return;
+        }
+        std::string stored;
+        for (const std::string& line : lines) stored += list.Encrypt(line) + '\n';
+        stagedCarried.WriteStored(stored);
+    }
+
+    void FinishCarried() const {
+        if (stagedCarried.Exists()) stagedCarried.MoveTo(carried);
+    }
 };
 
 /// All that a commit touches, in a form that can go to a worker.
@@ -42,6 +67,8 @@ struct Saves {
     void FinishModels() const {
         if (offline.staged.Exists()) {
             offline.list.Clear();
+            // Lines carried over stand for events that the model holds as well.
+            offline.carried.Delete();
             offline.staged.MoveTo(offline.model);
         }
         if (online.staged.Exists()) {
@@ -49,6 +76,8 @@ struct Saves {
             if (online.stagedEtag.Exists()) online.stagedEtag.MoveTo(online.etag);
             online.list.Clear();
             RetireOfflineSave();
+            online.FinishCarried();
+            offline.FinishCarried();
             online.staged.MoveTo(online.model);
         }
     }
@@ -71,12 +100,21 @@ Task<> CommitOffline(std::string json) {
     });
 }
 
+void SetUnlistedLines(std::function<std::vector<std::string>()> source) {
+    Static<UnlistedLines>().source = std::move(source);
+}
+
 Task<> CommitOnline(std::string json, std::optional<std::string> etag) {
-    return RunInBackground([saves = Saves(), json = std::move(json), etag = std::move(etag)] {
-        const CacheFile& stagedEtag = saves.online.stagedEtag;
-        stagedEtag.WriteStored(etag ? stagedEtag.Encrypt(*etag) : "");
-        saves.online.staged.Write(json);
-    });
+    const auto& source = Static<UnlistedLines>().source;
+    std::vector<std::string> carried = source ? source() : std::vector<std::string>{};
+    return RunInBackground(
+        [saves = Saves(), json = std::move(json), etag = std::move(etag), carried = std::move(carried)] {
+            const CacheFile& stagedEtag = saves.online.stagedEtag;
+            stagedEtag.WriteStored(etag ? stagedEtag.Encrypt(*etag) : "");
+            saves.online.StageCarried(carried);
+            saves.offline.StageCarried(carried);
+            saves.online.staged.Write(json);
+        });
 }
 
 void Finish() {

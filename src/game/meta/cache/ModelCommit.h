@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/tasks/Task.h"
 
@@ -12,6 +14,11 @@
 /// written beside the stored one just before the model: under the old tag the backend would take the next list for a
 /// repeat of the one that it has applied. `Finish` then empties the lists and renames the tag and the model, and may be
 /// interrupted and repeated at will. **Call it before reading or appending to any of these files.**
+///
+/// An online model knows nothing of the events that the running game played and no online list holds, such as all that
+/// a device played before it first synced. So their lines are staged with it, and join the lines that wait beside the
+/// lists as it is finished: a restart sends them and applies them to the model, and the running game, which holds the
+/// events themselves, replaces them with its own lines as it does the waiting ones.
 ///
 /// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
 /// there why no worker may.
@@ -27,6 +34,9 @@ Task<> CommitOffline(std::string json);
 /// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak", and
 /// the version tag that names it, which replaces the stored one; none leaves no tag to send.
 Task<> CommitOnline(std::string json, std::optional<std::string> etag);
+
+/// Where an online commit finds the lines of those events, in their order; none while no game runs.
+void SetUnlistedLines(std::function<std::vector<std::string>()> source);
 
 /// Does nothing unless a commit is unfinished.
 void Finish();

@@ -10,6 +10,10 @@ CacheFile Waiting(const CacheFile& list) {
     return list.Beside(WAITING_SUFFIX);
 }
 
+CacheFile Carried(const CacheFile& list) {
+    return list.Beside(CARRIED_SUFFIX);
+}
+
 CacheFile Staged(const CacheFile& list) {
     return list.Beside(ModelCommit::STAGED_SUFFIX);
 }
@@ -21,7 +25,7 @@ void Drain(const CacheFile& list, std::vector<std::string>& entries) {
 }
 
 bool HasLines(const CacheFile& list) {
-    return Waiting(list).Exists();
+    return Waiting(list).Exists() || Carried(list).Exists();
 }
 
 void Replace(const CacheFile& list, std::vector<std::string>& entries) {
@@ -35,17 +39,19 @@ void Replace(const CacheFile& list, std::vector<std::string>& entries) {
 
 void Drop(const CacheFile& list) {
     Waiting(list).Delete();
+    Carried(list).Delete();
 }
 
 void TakeIn(const CacheFile& list) {
     if (!HasLines(list)) return;
-    Staged(list).WriteStored(list.ReadWholeLines() + Waiting(list).ReadWholeLines());
+    Staged(list).WriteStored(list.ReadWholeLines() + Carried(list).ReadWholeLines() + Waiting(list).ReadWholeLines());
     Finish(list);
 }
 
 void Finish(const CacheFile& list) {
     if (!IsUnfinished(list)) return;
     Waiting(list).Delete();
+    Carried(list).Delete();
     Staged(list).MoveTo(list);
 }
 

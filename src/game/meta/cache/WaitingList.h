@@ -17,9 +17,14 @@ class CacheFile;
 /// The main thread owns these files: it sets lines aside while a flush's worker may be writing the saves, so every call
 /// here is made on the main thread too. A worker that finished a step left unfinished by a failure could delete a line
 /// set aside since, which no list has yet.
+///
+/// Beside them, as ".carried", may lie the lines that a commit of an online model carried over from the game that made
+/// it: they wait as those do, and come before them. Only such a commit writes them, under the `SyncGuard`, which no
+/// line is set aside under.
 namespace GameMeta::WaitingList {
 
 inline constexpr const char* WAITING_SUFFIX = ".waiting";
+inline constexpr const char* CARRIED_SUFFIX = ".carried";
 
 /// Moves the entries to the waiting lines. After a failure `entries` holds just those that are not there.
 void Drain(const CacheFile& list, std::vector<std::string>& entries);

@@ -33,6 +33,8 @@ public:
 
     /// A model that holds every event has been committed, so the offline list needs none of them.
     void MarkSaved() { _unsaved.clear(); }
+    /// The lines in no online list.
+    [[nodiscard]] const std::vector<std::string>& Unsent() const { return _unsent; }
     /// Forgets all, and gives the events of this run that the backend cannot know.
     [[nodiscard]] std::vector<std::string> TakeUnsent();
 

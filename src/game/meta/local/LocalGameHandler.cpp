@@ -57,10 +57,12 @@ LocalGameHandler::LocalGameHandler() {
     _subscriptions += Engine::Application::Quitting().Subscribe(this, &LocalGameHandler::OnQuitting);
 
     ServiceLocator<IChangeEventQueue>::Register(this);
+    ModelCommit::SetUnlistedLines([this] { return _journal.Unsent(); });
     _tasks.Run(InitializeOffline());
 }
 
 LocalGameHandler::~LocalGameHandler() {
+    ModelCommit::SetUnlistedLines({});
     ServiceLocator<IChangeEventQueue>::UnRegister(this);
 }
 

@@ -2,12 +2,16 @@
 #include <list>
 #include <mutex>
 #include <numeric>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/FrameLoop.h"
+#include "game/meta/auth/AuthManager.h"
 #include "support/saves/GameRun.h"
 
+using namespace GameMeta;
+using namespace Ostrevan;
 using namespace std::chrono_literals;
 using namespace testing;
 
@@ -192,3 +196,103 @@ TEST_P(CrashTest, AFailureOfAnyFileOperationLosesNothingAndRepeatsNothing) {
 INSTANTIATE_TEST_SUITE_P(, CrashTest, Bool(), [](const auto& test) { return test.param ? "Online" : "Offline"; });
 
 }  // namespace
+
+/// A device that has never synced plays, and signs in for the first time while it plays on; it dies at any file
+/// operation from the moment the backend's answer is due until the lines of that play are in the lists. A restart keeps
+/// the dead run's play once the backend's model has been staged, and before that only what came during the sign-in.
+TEST(FirstSignInCrashTest, DyingAtAnyFileOperationKeepsTheRunningPlayOnce) {
+    // Powers of four again: the backend's own, what the run played before its sign-in (flushed, listed, and listed in
+    // the frame before the sign-in), during it, and after the restart.
+    constexpr int BACKEND = 4096;
+    constexpr int PLAYED = 1 + 4 + 16;
+    constexpr int MEANWHILE = 64;
+    constexpr int LATER = 256;
+    constexpr int LAST = 1024;
+
+    struct Remains {
+        TempDirectory folder;
+        TestBackend::Account account;
+        std::string where;
+    };
+    std::list<Remains> deaths;
+    std::mutex deathsMutex;
+    TestBackend backend;
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        backend.ChangeModel([](GameModel& model) { model.InventoryGameModel.Resources->Values[0].Count += BACKEND; });
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.Settle();
+        ASSERT_TRUE(GameRun::Earn(4));
+        run.Settle();
+        ASSERT_TRUE(GameRun::Earn(16));
+        run.engine->Step();
+
+        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        AuthManager::InitializeAuthenticationAndAnonSignIn();
+        while (backend.Server().Requests().empty()) {
+            Engine::FrameLoop::Step(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(GameRun::Earn(MEANWHILE));
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
+
+        // Until the lines that waited are in the lists.
+        const auto isWriting = [&] {
+            for (const char* name : {"OnlineCache.list.waiting", "OnlineCache.list.new", "OfflineCache.list.waiting",
+                                     "OfflineCache.list.new"}) {
+                if (std::filesystem::exists(folder / "cache" / name)) return true;
+            }
+            return false;
+        };
+        File::SetInterceptor([&](FileOperation, const Path& path) {
+            const std::scoped_lock lock(deathsMutex);
+            if (!isWriting()) return;
+            Remains& remains = deaths.emplace_back();
+            std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(), std::filesystem::copy_options::recursive);
+            remains.account = backend.GetAccount();
+            remains.where = "step " + std::to_string(deaths.size()) + ", on " + path.filename().string();
+        });
+        run.Settle();
+        File::SetInterceptor({});
+        backend.SetTamper({});
+        ASSERT_TRUE(run.handler->IsOnline());
+        ASSERT_EQ(GameRun::Earned(), BACKEND + PLAYED + MEANWHILE);
+    }
+    ASSERT_GT(deaths.size(), 8u);
+
+    for (const Remains& remains : deaths) {
+        // From then on the backend's model counts, with the play that it knows nothing of.
+        const auto holds = [&](const char* name) {
+            const Path path = remains.folder / "cache" / name;
+            return std::filesystem::exists(path) && std::filesystem::file_size(path) > 0;
+        };
+        const bool isStaged = holds("OnlineCache.model.new") || holds("OnlineCache.model");
+        for (const bool playsFirst : {false, true}) {
+            SCOPED_TRACE(remains.where + (isStaged ? ", staged" : ", not staged") +
+                         (playsFirst ? ", playing before the sign-in" : ""));
+            const TempDirectory restart;
+            std::filesystem::copy(remains.folder.GetPath(), restart.GetPath(),
+                                  std::filesystem::copy_options::recursive);
+            backend.SetAccount(remains.account);
+            GameRun run(restart.GetPath(), &backend);
+            run.Start();
+            EXPECT_EQ(GameRun::Earned(), (isStaged ? BACKEND : 0) + PLAYED + MEANWHILE);
+            if (playsFirst) {
+                ASSERT_TRUE(GameRun::Earn(LATER));
+                run.Settle();
+            }
+            run.SignIn();
+            ASSERT_TRUE(run.handler->IsOnline());
+            const int kept = BACKEND + (isStaged ? PLAYED : 0) + MEANWHILE + (playsFirst ? LATER : 0);
+            EXPECT_EQ(GameRun::Earned(), kept);
+            ASSERT_TRUE(GameRun::EarnUrgently(LAST));
+            run.Settle();
+            EXPECT_EQ(GameRun::Earned(), kept + LAST);
+            EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), kept + LAST);
+            EXPECT_THAT(run.log.Errors(), IsEmpty());
+        }
+    }
+}
