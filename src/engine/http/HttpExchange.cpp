@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -83,8 +84,8 @@ struct Receiver {
     size_t headerBytes = 0;
     bool hasAllHeaders = false;
     const char* refusal = nullptr;
-    /// What the connections had brought, counted as they close.
-    uint64_t receivedBytes = 0;
+    /// What the connections had brought, counted as they close; none where the system would not say.
+    std::optional<uint64_t> receivedBytes;
 
     /// Returning less than it was given makes curl break the exchange off.
     size_t Refuse(const char* reason) {
@@ -135,15 +136,17 @@ int CloseSocket(void* target, curl_socket_t socket) {
     socklen_t size = sizeof(info);
     if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
         size >= offsetof(tcp_info, tcpi_bytes_received) + sizeof(info.tcpi_bytes_received)) {
-        static_cast<Receiver*>(target)->receivedBytes += info.tcpi_bytes_received;
+        std::optional<uint64_t>& received = static_cast<Receiver*>(target)->receivedBytes;
+        received = received.value_or(0) + info.tcpi_bytes_received;
     }
     return close(socket);
 }
 
 /// The library answers a header line beyond its own bound as it answers a lack of memory. Only such a line brings that
-/// much more than the lines that reached us.
+/// much more than the lines that reached us; where the system keeps no count, either may be the cause.
 const char* WhyHeadersFailed(const Receiver& receiver) {
-    return receiver.receivedBytes >= receiver.headerBytes + CURL_MAX_HTTP_HEADER ? HEADERS_TOO_LARGE : OUT_OF_MEMORY;
+    if (!receiver.receivedBytes) return "The response headers are too large, or memory ran out.";
+    return *receiver.receivedBytes >= receiver.headerBytes + CURL_MAX_HTTP_HEADER ? HEADERS_TOO_LARGE : OUT_OF_MEMORY;
 }
 
 template <class Value>

@@ -9,6 +9,7 @@
 #include "corvantis/collections/ArrayExt.h"
 #include "corvantis/collections/IndexAllocSparseSet.h"
 #include "corvantis/collections/SparseSet.h"
+#include "runtime/core/Pages.h"
 
 using namespace Corvantis;
 using testing::ElementsAre;
@@ -107,6 +108,19 @@ private:
     rlimit _before{};
 };
 
+bool RefusesWritablePages() {
+    constexpr size_t BYTES = size_t{4} << 20;
+    void* const run = Pages::Reserve(BYTES);
+    bool refused = false;
+    try {
+        Pages::Commit(run, BYTES);
+    } catch (const std::bad_alloc&) {
+        refused = true;
+    }
+    Pages::Free(run, BYTES);
+    return refused;
+}
+
 }  // namespace
 
 TEST(SparseSet, AGrowthThatTheSystemRefusesLeavesTheSetAsItWas) {
@@ -117,6 +131,8 @@ TEST(SparseSet, AGrowthThatTheSystemRefusesLeavesTheSetAsItWas) {
         for (int id = 0; id < 4; ++id) set.EnsureGet(id).fill(id);
         {
             const WritableMemoryLimit limit(size_t{512} << 10);
+            // An emulator may map the memory of the whole program in advance, and then refuses nothing.
+            if (!RefusesWritablePages()) GTEST_SKIP() << "the system does not bound writable memory here";
             EXPECT_THROW(set.EnsureGet(4), std::bad_alloc);
         }
         EXPECT_EQ(set.Capacity(), 4) << pooled;
