@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "corvantis/encryption/AesEncryptionExt.h"
 #include "engine/http/HttpClient.h"
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
@@ -50,16 +51,40 @@ std::optional<GameModel> TryReadModel(const std::optional<std::string>& json) {
     }
 }
 
+/// The key with which the backend has the later events encrypted; none where the answer has no usable one, which
+/// fails the exchange only once all has been stored.
+std::optional<Aes> TryReadEventsCipher(const HttpResponse& response) {
+    try {
+        const std::optional<std::string> json = response.Header(HeaderExt::GAME_EVENTS_AES);
+        return json ? std::optional(JsonExt::FromJson<AesParameters>(*json).CreateAes()) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// The event of a line that was sent. Lines from before the backend's key are plain; Base64 never begins so. The key
+/// that an encrypted one was written with lives only as long as the run that learnt it, so after a restart the key of
+/// the answer reads it: the backend that sent it has just read the line.
+std::unique_ptr<IGameModelChangeEvent> ReadSentEvent(const std::string& line, const CacheFile& list,
+                                                     const std::optional<Aes>& answerCipher) {
+    if (line.starts_with('{')) return MetaJson::ReadEvent(line);
+    try {
+        return MetaJson::ReadEvent(list.Decrypt(line));
+    } catch (const std::exception&) {
+        if (!answerCipher) throw;
+    }
+    return MetaJson::ReadEvent(AesEncryptionExt::DecryptString(*answerCipher, line));
+}
+
 /// The model of the last sync with the lines that the backend applied since, as it holds it when it sends none.
 std::optional<std::string> WithSentLines(const std::optional<std::string>& stored, const std::string& sentLines,
-                                         const CacheFile& list) {
+                                         const CacheFile& list, const std::optional<Aes>& answerCipher) {
     std::optional<GameModel> model = TryReadModel(stored);
     if (!model) return std::nullopt;
     TextReader reader(sentLines);
     for (int lineNumber = 1; const auto line = reader.ReadLine(); ++lineNumber) {
         try {
-            // Lines from before the backend's key are plain; Base64 never begins so.
-            const auto changeEvent = MetaJson::ReadEvent(line->starts_with('{') ? *line : list.Decrypt(*line));
+            const auto changeEvent = ReadSentEvent(*line, list, answerCipher);
             if (!changeEvent) throw FormatException("It holds no event.");
             RulesCheck::CheckSent(*changeEvent);
             // An event that throws leaves the model as it was.
@@ -77,11 +102,11 @@ std::optional<std::string> WithSentLines(const std::optional<std::string>& store
 /// The backend's model, else the caller's, else the one of the last sync with the lines that were sent.
 Task<std::optional<std::string>> ChooseOnlineModel(std::optional<std::string> received,
                                                    std::optional<std::string> modelCacheJson, std::string sentLines,
-                                                   const CacheHandle& onlineCache) {
+                                                   const CacheHandle& onlineCache, std::optional<Aes> answerCipher) {
     if (received) co_return received;
     if (TryReadModel(modelCacheJson)) co_return modelCacheJson;
     const std::optional<std::string> stored = co_await onlineCache.ReadModelText();
-    co_return WithSentLines(stored, sentLines, onlineCache.GetFile(CacheType::List));
+    co_return WithSentLines(stored, sentLines, onlineCache.GetFile(CacheType::List), answerCipher);
 }
 
 /// One that could not be sent back is dropped, so that the backend sends its whole model next time.
@@ -159,7 +184,7 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
     }
     // Until the model and its tag are in, a restart sends the same events again under the same tag.
     if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), std::move(sentLines),
-                                                      onlineCache)) {
+                                                      onlineCache, TryReadEventsCipher(response))) {
         co_await ModelCommit::CommitOnline(*model, std::move(etag));
     } else {
         // With no model to take its place, the offline save stays.

@@ -349,12 +349,22 @@ TEST_F(OnlineTest, ALineThatACrashCutShortIsNeverSent) {
 
 TEST_F(OnlineTest, ASignInAnsweredWithoutAModelKeepsWhatItSent) {
     backend.AnswerSignInsAsSyncs(true);
-    for (const bool isLaterRun : {true, false}) {
-        SCOPED_TRACE(isLaterRun ? "played in a later run" : "played after a sync that did not reach the backend");
+    const struct {
+        const char* name;
+        bool isLaterRun;
+        /// The key of the encrypted line is then known only from the answer.
+        bool restarts;
+    } cases[] = {
+        {"played in a later run", true, false},
+        {"played after a sync that did not reach the backend", false, false},
+        {"played after a sync that did not reach the backend, and restarted", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         StartAnew();
         run->SignIn();
         Sync(1);
-        if (isLaterRun) {
+        if (c.isLaterRun) {
             Restart();
             GameRun::Earn(2);
             run->Settle();
@@ -365,6 +375,7 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelKeepsWhatItSent) {
             Sync(2);
             ASSERT_FALSE(run->handler->IsOnline());
             BackendSettings::Current().hostPath = backend.Server().Url();
+            if (c.restarts) Restart();
         }
 
         run->SignIn();
