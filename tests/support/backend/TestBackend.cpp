@@ -57,6 +57,8 @@ TestServer::Reply TestBackend::Route(const TestServer::Request& request) {
 
 TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool isSignIn) {
     if (!_account.model) _account.model = GameModelConfig::Current()->Create();
+    // It serves the rules in force, to which its model is refitted as the device's is.
+    GameModelConfig::Current()->TryUpdate(*_account.model);
     const auto currentEtag = [this] { return "v" + std::to_string(_account.version); };
     const std::optional<std::string> etag = request.Header("ETag");
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "corvantis/json/JsonExt.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
 #include "interop/rules/GameModelConfig.h"
+#include "interop/rules/ModelFitting.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/reflection/Json.h"
 
@@ -43,6 +47,15 @@ std::shared_ptr<const GameModelConfig> ReadRules(std::string_view json) {
     const auto rules = JsonExt::FromJson<std::shared_ptr<GameModelConfig>>(json);
     if (rules) ServiceLocator<const GameMetaSettingsConfig>::Require().CheckRules(*rules);
     return rules;
+}
+
+/// `ModelFitting` tells why each value that the rules cannot serve has to change.
+void FitToRules(GameModel& model, std::string_view origin) {
+    const auto rules = GameModelConfig::Current();
+    rules->TryUpdate(model);
+    for (const std::string& change : ModelFitting::Fit(model, *rules)) {
+        Log::Warning(fmt::format("The {} is fitted to the rules: {}", origin, change));
+    }
 }
 
 std::string Write(const IGameModelChangeEvent& changeEvent) {

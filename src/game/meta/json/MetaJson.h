@@ -27,6 +27,9 @@ inline constexpr const char* NO_MODEL = "null";
 
 /// Also throws for rules that break an invariant, or that the registered settings cannot serve.
 [[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules(std::string_view json);
+/// Brings a model read from `origin` within the rules in force, with a warning for each value changed. The game has
+/// played every event on a model so fitted, so a line is replayed on one too.
+void FitToRules(Ostrevan::GameModel& model, std::string_view origin);
 
 /// One line, with the event's type name.
 [[nodiscard]] std::string Write(const Ostrevan::IGameModelChangeEvent& changeEvent);

@@ -257,7 +257,7 @@ Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
     if (result.modelJson) {
         _cachedModel = MetaJson::ReadModel(*result.modelJson);
         // The backend's model is input from outside like any save.
-        if (_cachedModel) SavedProgress::FitToRules(*_cachedModel, "model from the backend");
+        if (_cachedModel) MetaJson::FitToRules(*_cachedModel, "model from the backend");
         SetupModel();
         co_return true;
     }

@@ -8,7 +8,6 @@
 #include "game/meta/json/MetaJson.h"
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
-#include "interop/rules/ModelFitting.h"
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/TextReader.h"
@@ -131,7 +130,7 @@ Task<std::optional<GameModel>> ReadSave(CacheFile file) {
     StoredModel read = co_await ReadModel(file);
     if (!read.model) co_return std::nullopt;
     co_await KeepIfPartsAreMissing(file, std::move(read.stored), read.json);
-    FitToRules(*read.model, fmt::format("save [ {} ]", NameOf(file)));
+    MetaJson::FitToRules(*read.model, fmt::format("save [ {} ]", NameOf(file)));
     co_return std::move(read.model);
 }
 
@@ -224,15 +223,6 @@ Task<bool> ApplyCachedEvents(GameModel& model) {
         }
     }
     co_return lineNumber > 0;
-}
-
-/// A model keeps what the rules can serve. `ModelFitting` tells why each value that they cannot serve has to change.
-void FitToRules(GameModel& model, std::string_view origin) {
-    const auto rules = GameModelConfig::Current();
-    rules->TryUpdate(model);
-    for (const std::string& change : ModelFitting::Fit(model, *rules)) {
-        Log::Warning(fmt::format("The {} is fitted to the rules: {}", origin, change));
-    }
 }
 
 bool TryApply(const IGameModelChangeEvent& changeEvent, GameModel& model) {

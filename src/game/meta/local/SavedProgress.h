@@ -47,9 +47,6 @@ Task<bool> HasOnlineModel();
 /// Applies the offline list, and tells whether it had any line. `model` must outlive the task.
 Task<bool> ApplyCachedEvents(Ostrevan::GameModel& model);
 
-/// Brings a model read from `origin` within the rules in force, with a warning for each value changed.
-void FitToRules(Ostrevan::GameModel& model, std::string_view origin);
-
 /// `TryExecute` that leaves the model as it was when the event throws.
 bool TryApply(const Ostrevan::IGameModelChangeEvent& changeEvent, Ostrevan::GameModel& model);
 

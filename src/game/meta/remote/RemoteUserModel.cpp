@@ -81,6 +81,8 @@ std::optional<std::string> WithSentLines(const std::optional<std::string>& store
                                          const CacheFile& list, const std::optional<Aes>& answerCipher) {
     std::optional<GameModel> model = TryReadModel(stored);
     if (!model) return std::nullopt;
+    // As the game read it to play them on, and as the backend serves it.
+    MetaJson::FitToRules(*model, "model of the last sync");
     TextReader reader(sentLines);
     for (int lineNumber = 1; const auto line = reader.ReadLine(); ++lineNumber) {
         try {

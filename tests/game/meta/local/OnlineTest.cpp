@@ -10,6 +10,7 @@
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "game/meta/remote/RemoteUser.h"
+#include "interop/events/InventoryEvents.h"
 #include "interop/events/LocationLevelEvents.h"
 #include "interop/protocol/ResponseContent.h"
 #include "interop/rules/ServerTimeService.h"
@@ -389,6 +390,39 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelKeepsWhatItSent) {
         EXPECT_EQ(BackendEarned(), 7);
         EXPECT_EQ(GameRun::Earned(), 7);
     }
+}
+
+TEST_F(OnlineTest, ASignInAnsweredWithoutAModelAppliesWhatItSentByTheRulesInForce) {
+    // Rules that bring a resource, which a sync takes without a model: the model of that sync predates them.
+    constexpr ResourceId GEMS{2, 9};
+    SampleRules rules;
+    rules.inventory.resources.push_back({.gameConfigId = GEMS.gameConfigId});
+    const auto gems = [&](const GameModel& model) { return model.InventoryGameModel.ReadResource(GEMS).Count; };
+    const auto restart = [&] {
+        run.reset();
+        backend.SetTamper({});
+        run.emplace(folder->GetPath(), &backend);
+        CurrencyConfig& gem = run->settings.currencies.emplace_back();
+        gem.id = GEMS.gameConfigId;
+        run->settings.resources.resourceList.idToConfig.TryAdd(gem.id, &gem);
+        run->Start();
+    };
+    restart();
+    backend.AnswerSignInsAsSyncs(true);
+    run->SignIn();
+    backend.SetTamper(Content({.configJson = RulesText(rules)}));
+    Sync(1);
+    restart();
+    ASSERT_TRUE(GameModelHandler::SendEvent(ChangeResourceEvent(GEMS, 5, EventPriority::Passive)));
+    run->Settle();
+    restart();
+
+    run->SignIn();
+    EXPECT_EQ(gems(*backend.GetAccount().model), 5);
+    EXPECT_EQ(gems(GameModelHandler::RequireGameModel()), 5);
+    restart();
+    EXPECT_EQ(gems(GameModelHandler::RequireGameModel()), 5);
+    EXPECT_THAT(run->log.Errors(), IsEmpty());
 }
 
 TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
