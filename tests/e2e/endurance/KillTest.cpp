@@ -22,6 +22,7 @@
 #include "infrastructure/ui/widgets/UILayoutWidget.h"
 #include "interop/model/GameModel.h"
 #include "interop/rules/GameModelConfig.h"
+#include "runtime/core/Exception.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Text.h"
 #include "support/backend/TestBackend.h"
@@ -458,7 +459,12 @@ protected:
 
 TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     ASSERT_TRUE(File::Exists(OSTREVAN_EXECUTABLE)) << "Build the game first: " << OSTREVAN_EXECUTABLE;
-    const VirtualDesktop desktop(FromEnvironment("KILL_DISPLAY", IsOnline() ? 58 : 57), WINDOW);
+    std::optional<VirtualDesktop> desktop;
+    try {
+        desktop.emplace(FromEnvironment("KILL_DISPLAY", IsOnline() ? 58 : 57), WINDOW);
+    } catch (const Exception& error) {
+        FAIL() << error.what() << " KILL_DISPLAY=N gives the test the display :N.";
+    }
     const TempDirectory folder;
     const Path data = folder / "data";
     const TempDirectory newPlayer;
@@ -467,7 +473,7 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     Random chance(static_cast<uint64_t>(seed));
     std::optional<TestBackend> backend;
     std::optional<HeldReplies> holds;
-    std::vector<std::string> environment{desktop.Variable(), "ALSOFT_DRIVERS=null"};
+    std::vector<std::string> environment{desktop->Variable(), "ALSOFT_DRIVERS=null"};
     if (IsOnline()) {
         backend.emplace(TestServer::Scheme::Http);
         holds.emplace(*backend);
@@ -516,7 +522,7 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
             ChildProcess game({OSTREVAN_EXECUTABLE, "--console", "--data-dir", data.string(), "--window",
                                fmt::format("{}x{}", WINDOW.x, WINDOW.y), "--seed", std::to_string(seed + round)},
                               environment, folder / "output");
-            Player player(desktop, log, chance, kill);
+            Player player(*desktop, log, chance, kill);
             try {
                 player.Play();
             } catch (const TimeIsUp&) {

@@ -69,11 +69,13 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                           const Path& output) {
+                           const Path& output, const std::vector<int>& kept) {
     FileActions files;
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    // A descriptor duplicated onto itself loses its close-on-exec flag in the child alone.
+    for (const int descriptor : kept) posix_spawn_file_actions_adddup2(&files, descriptor, descriptor);
     _id = Spawn(arguments, environment, files);
 }
 

@@ -11,13 +11,15 @@
 /// this goes is killed.
 class ChildProcess {
 public:
-    /// The environment is this process's own, with `NAME=value` entries put over it. Throws, naming the program, when
-    /// the PATH does not hold it.
+    /// The environment is this process's own, with `NAME=value` entries put over it. The child also keeps the `kept`
+    /// descriptors of this process, under the same numbers, though they close on exec here. Throws, naming the program,
+    /// when the PATH does not hold it.
     ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-                 const Path& output);
+                 const Path& output, const std::vector<int>& kept = {});
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    [[nodiscard]] pid_t Id() const { return _id; }
     [[nodiscard]] bool IsRunning();
     /// `waitpid`'s status, once it has ended.
     [[nodiscard]] int Status() const { return _status; }

@@ -2,15 +2,26 @@
 
 #include <array>
 #include <bit>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "runtime/core/Exception.h"
+#include "runtime/core/Text.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* INSTALL = "Install Xvfb, xdotool and xwd (scripts/setup xvfb xdotool x11-apps).";
 
@@ -54,7 +65,10 @@ VirtualDesktop::Picture Decode(std::string_view dump) {
     std::array<uint32_t, HEADER_WORDS> words{};
     for (size_t i = 0; i < HEADER_WORDS; ++i) words[i] = Word(dump, i * 4, /*bigEndian=*/true);
     const auto header = [&](Field field) { return words.at(static_cast<size_t>(field)); };
-    if (header(Field::BitsPerPixel) != 32) throw FormatException("Expected a screen of 32 bits a pixel.");
+    if (header(Field::BitsPerPixel) != 32) {
+        throw FormatException(
+            fmt::format("Expected a screen of 32 bits a pixel, not of {}.", header(Field::BitsPerPixel)));
+    }
 
     VirtualDesktop::Picture picture{.size = IVec2(header(Field::Width), header(Field::Height))};
     const size_t start = header(Field::HeaderSize) + header(Field::ColorCount) * COLOR_BYTES;
@@ -71,6 +85,98 @@ VirtualDesktop::Picture Decode(std::string_view dump) {
     return picture;
 }
 
+/// Long enough for a server's start on a machine that is busy with a whole test run.
+constexpr Clock::duration START_TIME = 30s;
+
+/// One end of a pipe, closed when this goes.
+class Descriptor {
+public:
+    explicit Descriptor(int value) : _value(value) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    [[nodiscard]] int Value() const { return _value; }
+    void Close() {
+        if (_value >= 0) close(_value);
+        _value = -1;
+    }
+
+private:
+    int _value;
+};
+
+enum class Start : uint8_t { Ready, Ended, Late };
+
+/// Waits for what the server writes to its `-displayfd` once it takes connections: its display's number and a line's
+/// end. A server that cannot start closes the pipe as it ends.
+Start AwaitReady(const Descriptor& pipe) {
+    const Clock::time_point deadline = Clock::now() + START_TIME;
+    std::array<char, 32> buffer{};
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd wait{.fd = pipe.Value(), .events = POLLIN, .revents = 0};
+        const int polled = poll(&wait, 1, static_cast<int>(std::max(left.count(), 0L)));
+        if (polled == 0) return Start::Late;
+        if (polled < 0) {
+            if (errno == EINTR) continue;
+            return Start::Ended;
+        }
+        const ssize_t count = read(pipe.Value(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return Start::Ended;
+        if (std::string_view(buffer.data(), count).find('\n') != std::string_view::npos) return Start::Ready;
+    }
+}
+
+/// The live process that holds the display's lock, as a server that locks its display leaves it.
+std::optional<pid_t> LockHolder(int display) {
+    const Path lock = fmt::format("/tmp/.X{}-lock", display);
+    std::string text;
+    try {
+        if (!File::Exists(lock)) return std::nullopt;
+        text = File::ReadAllText(lock, 64);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+    const std::optional<pid_t> holder = Text::TryParse<pid_t>(text);
+    // A lock whose process is gone is stale, and a starting server takes it over.
+    if (!holder || *holder <= 0 || (kill(*holder, 0) != 0 && errno != EPERM)) return std::nullopt;
+    return holder;
+}
+
+std::string Taken(int display, pid_t holder) {
+    return fmt::format(
+        "The display :{0} is taken: the X server of process {1} holds it, by its lock /tmp/.X{0}-lock. "
+        "End that server, or choose another display.",
+        display, holder);
+}
+
+std::string Ending(int status) {
+    if (WIFSIGNALED(status)) return fmt::format("killed by signal {}", WTERMSIG(status));
+    return fmt::format("exit status {}", WEXITSTATUS(status));
+}
+
+std::string ServerOutput(const Path& file) {
+    try {
+        return File::Exists(file) ? File::ReadAllText(file, 1 << 20) : "";
+    } catch (const Exception&) {
+        return "";
+    }
+}
+
+/// The reason that the server gives for its end, without the marks of its log.
+std::string ServerWords(std::string output) {
+    if (const size_t fatal = output.rfind("Fatal server error:"); fatal != std::string::npos) output.erase(0, fatal);
+    std::string words;
+    for (const char character : Text::Replace(output, "(EE)", " ")) {
+        if (!std::isspace(static_cast<unsigned char>(character)))
+            words += character;
+        else if (!words.empty() && words.back() != ' ')
+            words += ' ';
+    }
+    return Text::Clip(Text::Trim(words), 500);
+}
+
 }  // namespace
 
 bool VirtualDesktop::Picture::IsBright(IVec2 point, int least) const {
@@ -83,21 +189,39 @@ VirtualDesktop::VirtualDesktop(int display, IVec2 size) : _name(fmt::format(":{}
     for (const char* tool : {"Xvfb", "xdotool", "xwd"}) {
         if (!ChildProcess::Exists(tool)) throw Exception(fmt::format("{} is missing. {}", tool, INSTALL));
     }
+    // A server told to report its start on a descriptor neither takes nor heeds the lock, so it is heeded here.
+    if (const std::optional<pid_t> holder = LockHolder(display)) throw Exception(Taken(display, *holder));
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) throw Exception("No pipe could be made.");
+    Descriptor ready(ends[0]);
+    Descriptor written(ends[1]);
+    const Path output = _folder / "server.log";
     _server = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", _name, "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-nolisten",
-                                 "tcp"},
-        std::vector<std::string>{}, "/dev/null");
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (!_server->IsRunning())
-            throw Exception(fmt::format("Xvfb could not open the display {}: another may hold it.", _name));
-        try {
-            Tool({"getdisplaygeometry"});
-            return;
-        } catch (const Exception&) {
-            std::this_thread::sleep_for(100ms);
-        }
+        std::vector<std::string>{"Xvfb", _name, "-displayfd", std::to_string(written.Value()), "-screen", "0",
+                                 fmt::format("{}x{}x24", size.x, size.y), "-nolisten", "tcp"},
+        std::vector<std::string>{}, output, std::vector<int>{written.Value()});
+    written.Close();
+
+    // It writes only once it listens on the display, which no other server then can.
+    const Start start = AwaitReady(ready);
+    if (start == Start::Ready) return;
+    if (start == Start::Late) {
+        _server->Kill();
+        throw Exception(fmt::format("The X server for {} was not ready within {} s.", _name,
+                                    std::chrono::duration_cast<std::chrono::seconds>(START_TIME).count()));
     }
-    throw Exception(fmt::format("Xvfb did not answer on {}.", _name));
+    // It closed the pipe as it ended; give it a moment to be gone.
+    for (int attempt = 0; attempt < 200 && _server->IsRunning(); ++attempt) std::this_thread::sleep_for(10ms);
+    const int status = _server->IsRunning() ? _server->Kill() : _server->Status();
+    const std::string words = ServerWords(ServerOutput(output));
+    std::string reason;
+    if (const std::optional<pid_t> holder = LockHolder(display))
+        reason = Taken(display, *holder);
+    else if (words.find("already running") != std::string::npos)
+        reason = fmt::format("The display {} is taken: another X server listens on it. Choose another display.", _name);
+    else
+        reason = fmt::format("The X server for {} could not start ({}).", _name, Ending(status));
+    throw Exception(words.empty() ? reason : fmt::format("{} Xvfb said: {}", reason, words));
 }
 
 void VirtualDesktop::Click(IVec2 point) const {
@@ -123,11 +247,34 @@ void VirtualDesktop::Release(const std::string& key) const {
 }
 
 VirtualDesktop::Picture VirtualDesktop::Capture() const {
-    return Decode(ChildProcess::Output({"xwd", "-root", "-silent"}, {Variable()}));
+    return Decode(Run({"xwd", "-root", "-silent"}));
 }
 
 void VirtualDesktop::Tool(const std::vector<std::string>& arguments) const {
     std::vector<std::string> command{"xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    ChildProcess::Output(command, {Variable()});
+    Run(command);
+}
+
+std::string VirtualDesktop::Run(const std::vector<std::string>& command) const {
+    // A server that lives from before the client starts until after it ends has held the display all along, so the
+    // client met no other; once it has ended, another may have taken the display.
+    RequireServer();
+    std::string output;
+    try {
+        output = ChildProcess::Output(command, {Variable()});
+    } catch (const Exception&) {
+        RequireServer();
+        throw;
+    }
+    RequireServer();
+    return output;
+}
+
+void VirtualDesktop::RequireServer() const {
+    if (_server->IsRunning()) return;
+    throw Exception(
+        fmt::format("The X server of {} (process {}) has ended, {}: nothing more goes to that display, "
+                    "which another server may hold by now.",
+                    _name, _server->Id(), Ending(_server->Status())));
 }

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "runtime/core/Math.h"
+#include "support/core/TempDirectory.h"
 #include "support/desktop/ChildProcess.h"
 
 /// An X server in memory, one screen of a fixed size, and the pointer and keyboard of a person at it. A window as large
 /// as the screen fills it, since no window manager moves it. Throws, saying what to install, when the X tools are not
-/// there.
+/// there. Nothing that it does reaches another X server: it throws, naming the display, when another holds the display
+/// at the start, and at any later step once its own server has ended. Its server leaves no lock file, so a tool that
+/// looks for a free display by the locks does not see that it holds one.
 class VirtualDesktop {
 public:
     struct Picture {
@@ -24,6 +27,9 @@ public:
     };
 
     VirtualDesktop(int display, IVec2 size);
+
+    /// The process of its X server.
+    [[nodiscard]] pid_t ServerId() const { return _server->Id(); }
 
     /// `DISPLAY=:N`, for the programs that are to show on it.
     [[nodiscard]] std::string Variable() const { return "DISPLAY=" + _name; }
@@ -39,7 +45,12 @@ public:
 
 private:
     void Tool(const std::vector<std::string>& arguments) const;
+    /// Runs an X client on this display and returns what it wrote.
+    std::string Run(const std::vector<std::string>& command) const;
+    void RequireServer() const;
 
     std::string _name;
+    /// Holds the server's output, which says why it could not start.
+    TempDirectory _folder;
     std::unique_ptr<ChildProcess> _server;
 };

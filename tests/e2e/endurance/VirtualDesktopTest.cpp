@@ -1,0 +1,115 @@
+#include <csignal>
+#include <memory>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "runtime/core/Exception.h"
+#include "runtime/core/Text.h"
+#include "support/core/TempDirectory.h"
+#include "support/desktop/VirtualDesktop.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr IVec2 SCREEN{64, 48};
+
+/// Offers `take` the displays from 200 to 299, from one that this process draws, until it takes one: others may hold
+/// some, and the tests that run beside this one take theirs meanwhile.
+template <class Take>
+auto OnAFreeDisplay(Take take) -> std::pair<int, decltype(take(0))> {
+    const int first = static_cast<int>(getpid() % 100);
+    for (int i = 0; i < 100; ++i) {
+        const int display = 200 + (first + i) % 100;
+        if (auto holder = take(display)) return {display, std::move(holder)};
+    }
+    throw Exception("No display from 200 to 299 is free.");
+}
+
+std::unique_ptr<VirtualDesktop> Desktop(int display) {
+    try {
+        return std::make_unique<VirtualDesktop>(display, SCREEN);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+/// An X server as people start one by hand, which locks its display, and which is ended as they end it, so that it
+/// takes its lock away.
+class PlainServer {
+public:
+    /// None unless it took the display: its lock names it, and the screen of its size answers there.
+    static std::unique_ptr<PlainServer> On(int display, IVec2 size, int depth, const Path& output) {
+        auto server = std::make_unique<PlainServer>(display, fmt::format("{}x{}x{}", size.x, size.y, depth), output);
+        const Path lock = fmt::format("/tmp/.X{}-lock", display);
+        for (int attempt = 0; attempt < 300 && server->_process.IsRunning(); ++attempt) {
+            try {
+                const bool isLocked = Text::TryParse<pid_t>(File::ReadAllText(lock)) == server->Id();
+                const std::string screen =
+                    ChildProcess::Output({"xdotool", "getdisplaygeometry"}, {fmt::format("DISPLAY=:{}", display)});
+                if (isLocked && Text::Trim(screen) == fmt::format("{} {}", size.x, size.y) &&
+                    server->_process.IsRunning()) {
+                    return server;
+                }
+            } catch (const Exception&) {
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return nullptr;
+    }
+
+    PlainServer(int display, const std::string& screen, const Path& output)
+        : _process({"Xvfb", fmt::format(":{}", display), "-screen", "0", screen, "-nolisten", "tcp"}, {}, output) {}
+    PlainServer(const PlainServer&) = delete;
+    ~PlainServer() { _process.Terminate(); }
+
+    [[nodiscard]] pid_t Id() const { return _process.Id(); }
+
+private:
+    ChildProcess _process;
+};
+
+void ExpectRefusal(int display, const std::string& reason) {
+    EXPECT_THAT([&] { const VirtualDesktop desktop(display, SCREEN); }, ThrowsMessage<Exception>(HasSubstr(reason)));
+}
+
+}  // namespace
+
+TEST(VirtualDesktop, RefusesADisplayThatAnotherServerHolds) {
+    const TempDirectory folder;
+    {
+        SCOPED_TRACE("a server that locks its display");
+        const auto [display, server] = OnAFreeDisplay([&](int display) {
+            const bool isLocked = File::Exists(fmt::format("/tmp/.X{}-lock", display));
+            return isLocked ? nullptr : PlainServer::On(display, {96, 40}, 24, folder / "plain.log");
+        });
+        ExpectRefusal(display, fmt::format("The display :{} is taken: the X server of process {} holds it", display,
+                                           server->Id()));
+    }
+    {
+        SCOPED_TRACE("a desktop, whose server takes no lock");
+        const auto [display, holder] = OnAFreeDisplay(Desktop);
+        ExpectRefusal(display, fmt::format("The display :{} is taken: another X server listens on it", display));
+    }
+}
+
+TEST(VirtualDesktop, DrivesNoOtherServerOnceItsOwnHasEnded) {
+    const auto [display, desktop] = OnAFreeDisplay(Desktop);
+    EXPECT_EQ(desktop->Capture().size, SCREEN);
+
+    const pid_t ended = desktop->ServerId();
+    ASSERT_EQ(kill(ended, SIGKILL), 0);
+    // One of another depth, whose screen would not even decode.
+    const TempDirectory folder;
+    const auto other = PlainServer::On(display, {80, 32}, 16, folder / "other.log");
+    ASSERT_TRUE(other) << "No other server could take :" << display << " after the desktop's.";
+    const std::string reason =
+        fmt::format("The X server of :{} (process {}) has ended, killed by signal 9", display, ended);
+    EXPECT_THAT([&] { (void)desktop->Capture(); }, ThrowsMessage<Exception>(HasSubstr(reason)));
+    EXPECT_THAT([&] { desktop->Press("a"); }, ThrowsMessage<Exception>(HasSubstr(reason)));
+}
