@@ -122,13 +122,38 @@ Task<> LocalGameHandler::InitializeOnline() {
         Log::Error(error.what());
     }
     // The sign-in has emptied the offline save, with which the game now goes on.
+    co_await NoteStoredOnlineModel();
     co_await SyncLocal();
 }
 
 /// For a sign-in that failed only after the backend's answer may have emptied the offline save.
 Task<> LocalGameHandler::RestoreOfflineSave() {
     const SyncGuard guard = co_await SyncGuard::Take();
+    co_await NoteStoredOnlineModel();
     co_await SyncLocal();
+}
+
+/// The commit of the backend's model retired the offline save and carried over the lines that no online list holds,
+/// which for a device that has never synced are all that this run played. They stay in the lists until the running
+/// copy is committed again; the online list keeps them even then, since the next sign-in builds on that model.
+Task<> LocalGameHandler::NoteStoredOnlineModel() {
+    if (_hasSynced) co_return;
+    bool isStored = false;
+    try {
+        // One that is staged counts already, and anything that finishes it retires the offline save.
+        co_await ModelCommit::FinishAsync();
+        isStored = co_await SavedProgress::HasOnlineModel();
+    } catch (const std::exception& error) {
+        // Listing online too loses nothing and counts nothing twice even if it never came: the first sign-in of a
+        // device that has never synced sends that list as well.
+        Log::Error(fmt::format("What is played from now on goes to the list for the backend too. {}", error.what()));
+        _hasSynced = true;
+        co_return;
+    }
+    if (!isStored) co_return;
+    _hasSynced = true;
+    // Added anew, they count as missing from the offline list as well as from the online one.
+    for (const std::string& line : _journal.TakeUnsent()) _journal.Add(line);
 }
 
 Task<> LocalGameHandler::InitializeOfflineModel() {
@@ -251,7 +276,10 @@ Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
 
 Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
     const SyncModelResult result = co_await RemoteUserModel::SyncModel(std::move(modelCacheJson));
-    if (!result.success) _isOnline = false;
+    if (!result.success) {
+        _isOnline = false;
+        co_await NoteStoredOnlineModel();
+    }
     if (result.configJson) SetupConfig(MetaJson::ReadRules(*result.configJson));
 
     if (result.modelJson) {

@@ -60,6 +60,9 @@ private:
     void Update();
     Task<> Flush(SyncGuard guard);
 
+    /// After an exchange with the backend that failed: whether it had stored the backend's model first, which makes
+    /// the device one that has synced.
+    Task<> NoteStoredOnlineModel();
     Task<> InitializeOfflineModel();
     Task<> InitializeOnlineModel();
     void RequeueUnsentEvents();

@@ -46,6 +46,27 @@ std::vector<int> TotalsBetween(int listed, int sent) {
     return totals;
 }
 
+using BeforeStep = std::function<void(const Path&)>;
+
+/// Plays anew until each file operation that a play reaches has failed once, in turn, and checks what each play left
+/// with the failure. Tells how many operations a play reaches.
+int FailEachOperationInTurn(const std::function<void(const TempDirectory&, const BeforeStep&)>& play,
+                            const std::function<void(const TempDirectory&)>& check) {
+    for (int failing = 1;; ++failing) {
+        const TempDirectory folder;
+        std::atomic<int> steps = 0;
+        std::string where;
+        play(folder, [&](const Path& path) {
+            if (++steps != failing) return;
+            where = "step " + std::to_string(failing) + ", on " + path.filename().string();
+            throw IOException("The disk failed.");
+        });
+        if (steps < failing) return steps;
+        SCOPED_TRACE(where);
+        check(folder);
+    }
+}
+
 /// How much of what was earned a restart must find: all that reached the list, and nothing that was not sent.
 struct Bounds {
     std::atomic<int> listed = BEFORE;
@@ -70,7 +91,7 @@ protected:
 
     static bool IsOnline() { return GetParam(); }
 
-    void Play(const TempDirectory& folder, Bounds& bounds, const std::function<void(const Path&)>& beforeStep) {
+    void Play(const TempDirectory& folder, Bounds& bounds, const BeforeStep& beforeStep) {
         Copy(_earlier, folder);
         backend.SetAccount(_earlierAccount);
         GameRun run(folder.GetPath(), &backend);
@@ -164,38 +185,46 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
 }
 
 TEST_P(CrashTest, AFailureOfAnyFileOperationLosesNothingAndRepeatsNothing) {
-    for (int failing = 1;; ++failing) {
-        const TempDirectory folder;
-        Bounds bounds;
-        std::atomic<int> steps = 0;
-        std::string where;
-        Play(folder, bounds, [&](const Path& path) {
-            if (++steps != failing) return;
-            where = "step " + std::to_string(failing) + ", on " + path.filename().string();
-            throw IOException("The disk failed.");
+    std::optional<Bounds> bounds;
+    const int steps = FailEachOperationInTurn(
+        [&](const TempDirectory& folder, const auto& beforeStep) { Play(folder, bounds.emplace(), beforeStep); },
+        [&](const TempDirectory& folder) {
+            GameRun run(folder.GetPath(), &backend);
+            run.Start();
+            EXPECT_EQ(GameRun::Earned(), bounds->sent);
+            EXPECT_THAT(run.log.Errors(), IsEmpty());
+            if (!IsOnline()) return;
+
+            // What was played after the failure took the game offline goes with the next sign-in.
+            run.SignIn();
+            EXPECT_EQ(GameRun::Earned(), bounds->sent);
+            EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
         });
-        if (steps < failing) {
-            EXPECT_GT(steps, 40);
-            return;
-        }
-
-        SCOPED_TRACE(where);
-        GameRun run(folder.GetPath(), &backend);
-        run.Start();
-        EXPECT_EQ(GameRun::Earned(), bounds.sent);
-        EXPECT_THAT(run.log.Errors(), IsEmpty());
-        if (!IsOnline()) continue;
-
-        // What was played after the failure took the game offline goes with the next sign-in.
-        run.SignIn();
-        EXPECT_EQ(GameRun::Earned(), bounds.sent);
-        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
-    }
+    EXPECT_GT(steps, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CrashTest, Bool(), [](const auto& test) { return test.param ? "Online" : "Offline"; });
 
-}  // namespace
+/// Starts a new device, which earns 1 in a batch that is flushed and 4 in one that is only listed, while the backend
+/// holds what another device earned.
+void PlayOnANewDevice(GameRun& run, TestBackend& backend, int earnedElsewhere) {
+    run.Start();
+    backend.ChangeModel(
+        [=](GameModel& model) { model.InventoryGameModel.Resources->Values[0].Count += earnedElsewhere; });
+    ASSERT_TRUE(GameRun::EarnUrgently(1));
+    run.Settle();
+    ASSERT_TRUE(GameRun::Earn(4));
+    run.Settle();
+}
+
+/// Steps frames until the sign-in's request has reached the backend, and no further.
+void StartSigningIn(const TestBackend& backend) {
+    AuthManager::InitializeAuthenticationAndAnonSignIn();
+    while (backend.Server().Requests().empty()) {
+        Engine::FrameLoop::Step(0);
+        std::this_thread::sleep_for(1ms);
+    }
+}
 
 /// A device that has never synced plays, and signs in for the first time while it plays on; it dies at any file
 /// operation from the moment the backend's answer is due until the lines of that play are in the lists. A restart keeps
@@ -220,21 +249,12 @@ TEST(FirstSignInCrashTest, DyingAtAnyFileOperationKeepsTheRunningPlayOnce) {
     const TempDirectory folder;
     {
         GameRun run(folder.GetPath(), &backend);
-        run.Start();
-        backend.ChangeModel([](GameModel& model) { model.InventoryGameModel.Resources->Values[0].Count += BACKEND; });
-        ASSERT_TRUE(GameRun::EarnUrgently(1));
-        run.Settle();
-        ASSERT_TRUE(GameRun::Earn(4));
-        run.Settle();
+        PlayOnANewDevice(run, backend, BACKEND);
         ASSERT_TRUE(GameRun::Earn(16));
         run.engine->Step();
 
         backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
-        AuthManager::InitializeAuthenticationAndAnonSignIn();
-        while (backend.Server().Requests().empty()) {
-            Engine::FrameLoop::Step(0);
-            std::this_thread::sleep_for(1ms);
-        }
+        StartSigningIn(backend);
         ASSERT_TRUE(GameRun::Earn(MEANWHILE));
         Engine::FrameLoop::Step(EngineHarness::FRAME);
         ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
@@ -296,3 +316,117 @@ TEST(FirstSignInCrashTest, DyingAtAnyFileOperationKeepsTheRunningPlayOnce) {
         }
     }
 }
+
+/// A device that has never synced signs in for the first time while it plays, and the sign-in fails once the backend's
+/// model is stored; the game plays on. From that moment the backend's model counts, with all that the run played.
+class FailedFirstSignInTest : public Test {
+protected:
+    // Powers of four: the backend's own, what the run played before its sign-in (flushed and listed), during it, after
+    // its failure, and after a restart.
+    static constexpr int BACKEND = 4096;
+    static constexpr int PLAYED = 1 + 4;
+    static constexpr int MEANWHILE = 16;
+    static constexpr int LATER = 64;
+    static constexpr int LAST = 256;
+
+    /// Calls `beforeStep` at each file operation from the moment the backend's model is staged until the run's last
+    /// line is listed, and then quits.
+    void Play(const TempDirectory& folder, const BeforeStep& beforeStep) {
+        backend.SetAccount({});
+        isLaterSent = false;
+        isLaterListed = false;
+        GameRun run(folder.GetPath(), &backend);
+        PlayOnANewDevice(run, backend, BACKEND);
+
+        backend.SetTamper([](TestServer::Reply& reply) {
+            reply.delay = 300ms;
+            std::erase_if(reply.headers, [](const auto& header) { return header.name == "GameEventsAes"; });
+        });
+        StartSigningIn(backend);
+        ASSERT_TRUE(GameRun::Earn(MEANWHILE));
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+
+        const Path cache = folder / "cache";
+        File::SetInterceptor([&](FileOperation, const Path& path) {
+            if (std::filesystem::exists(cache / "OnlineCache.model.new") ||
+                std::filesystem::exists(cache / "OnlineCache.model")) {
+                beforeStep(path);
+            }
+        });
+        run.Settle();
+        backend.SetTamper({});
+        ASSERT_FALSE(run.handler->IsOnline());
+
+        isLaterSent = true;
+        ASSERT_TRUE(GameRun::Earn(LATER));
+        run.engine->Step();
+        isLaterListed = true;
+        run.Settle();
+        File::SetInterceptor({});
+        EXPECT_EQ(GameRun::Earned(), PLAYED + MEANWHILE + LATER);
+    }
+
+    /// What a restart must find of the run's play, which may or may not have reached the lists.
+    [[nodiscard]] std::vector<int> Totals(bool isListed, bool isSent) const {
+        std::vector<int> totals;
+        if (!isListed) totals.push_back(PLAYED + MEANWHILE);
+        if (isSent) totals.push_back(PLAYED + MEANWHILE + LATER);
+        return totals;
+    }
+
+    /// Restarts, signs in and syncs once more.
+    void ExpectKept(const TempDirectory& folder, const std::vector<int>& totals) {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        // On the model that the run went on with, or on the backend's, on which the saves may still build.
+        EXPECT_THAT(GameRun::Earned() % BACKEND, AnyOfArray(totals));
+        run.SignIn();
+        ASSERT_TRUE(run.handler->IsOnline());
+        EXPECT_THAT(GameRun::Earned() - BACKEND, AnyOfArray(totals));
+        ASSERT_TRUE(GameRun::EarnUrgently(LAST));
+        run.Settle();
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
+        EXPECT_THAT(run.log.Errors(), IsEmpty());
+    }
+
+    TestBackend backend;
+    std::atomic<bool> isLaterSent = false;
+    std::atomic<bool> isLaterListed = false;
+};
+
+TEST_F(FailedFirstSignInTest, DyingAtAnyFileOperationKeepsThePlay) {
+    struct Remains {
+        TempDirectory folder;
+        TestBackend::Account account;
+        std::vector<int> totals;
+        std::string where;
+    };
+    std::list<Remains> deaths;
+    std::mutex deathsMutex;
+    const TempDirectory folder;
+    Play(folder, [&](const Path& path) {
+        const std::scoped_lock lock(deathsMutex);
+        Remains& remains = deaths.emplace_back();
+        const bool isListed = isLaterListed;
+        std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(), std::filesystem::copy_options::recursive);
+        remains.account = backend.GetAccount();
+        remains.totals = Totals(isListed, isLaterSent);
+        remains.where = "step " + std::to_string(deaths.size()) + ", on " + path.filename().string();
+    });
+    ASSERT_GT(deaths.size(), 8u);
+
+    for (const Remains& remains : deaths) {
+        SCOPED_TRACE(remains.where);
+        backend.SetAccount(remains.account);
+        ExpectKept(remains.folder, remains.totals);
+    }
+}
+
+TEST_F(FailedFirstSignInTest, AFailureOfAnyFileOperationKeepsThePlay) {
+    const int steps =
+        FailEachOperationInTurn([&](const TempDirectory& folder, const auto& beforeStep) { Play(folder, beforeStep); },
+                                [&](const TempDirectory& folder) { ExpectKept(folder, Totals(true, true)); });
+    EXPECT_GT(steps, 8);
+}
+
+}  // namespace

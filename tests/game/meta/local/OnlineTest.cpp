@@ -146,6 +146,8 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
         /// Part of the line that says what went wrong.
         std::string logged;
         bool isSignInOnly = false;
+        /// It fails only once the backend's model is stored, which a sign-in does not undo.
+        bool isAfterTheModel = false;
     } failures[] = {
         {"no host", [] { BackendSettings::Current().hostPath.clear(); }, "No backend host"},
         {"refused connection", [] { BackendSettings::Current().hostPath = "https://127.0.0.1:1"; }, "connect"},
@@ -180,12 +182,14 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
         {"no token", tamper(Header("Authorization", std::nullopt)), "\"Authorization\"", true},
         {"control byte in the token", tamper(Header("Authorization", "a\tb")), "bearer token", true},
         {"huge token", tamper(Header("Authorization", std::string(60'000, 't'))), "bearer token", true},
-        {"no cipher", tamper(Header("GameEventsAes", std::nullopt)), "\"GameEventsAes\""},
-        {"torn cipher", tamper(Header("GameEventsAes", "{\"Key\":\"" + backend.EventsKey().Key)), "encrypting"},
-        {"short key", tamper(Header("GameEventsAes", R"({"Key":"AAAA","Iv":")" + iv + "\"}")), "encrypting"},
+        {"no cipher", tamper(Header("GameEventsAes", std::nullopt)), "\"GameEventsAes\"", false, true},
+        {"torn cipher", tamper(Header("GameEventsAes", "{\"Key\":\"" + backend.EventsKey().Key)), "encrypting", false,
+         true},
+        {"short key", tamper(Header("GameEventsAes", R"({"Key":"AAAA","Iv":")" + iv + "\"}")), "encrypting", false,
+         true},
         {"huge cipher",
          tamper(Header("GameEventsAes", R"({"Key":")" + std::string(60'000, 'A') + R"(","Iv":")" + iv + "\"}")),
-         "encrypting"},
+         "encrypting", false, true},
     };
     for (const auto& failure : failures) {
         for (const bool atSignIn : {true, false}) {
@@ -213,14 +217,17 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
             ExpectNoSecretInLogsOrFiles();
 
             Restart();
-            EXPECT_EQ(GameRun::Earned(), atSignIn ? 69 : 85);
+            const int played = atSignIn ? 69 : 85;
+            EXPECT_EQ(GameRun::Earned(), played);
             run->SignIn();
             EXPECT_TRUE(run->handler->IsOnline()) << "a later good answer syncs again";
-            // A device that has never synced takes the backend's progress; one that has keeps what it played since.
-            EXPECT_EQ(GameRun::Earned(), atSignIn ? 0 : 85);
+            // A device that has never synced takes the backend's progress; one that has keeps what it played since,
+            // and so does one whose failed sign-in stored the backend's model, with what the run played before.
+            const int kept = !atSignIn || failure.isAfterTheModel ? played : 0;
+            EXPECT_EQ(GameRun::Earned(), kept);
             Sync(100);
             EXPECT_EQ(BackendEarned(), GameRun::Earned());
-            EXPECT_EQ(BackendEarned(), atSignIn ? 100 : 185);
+            EXPECT_EQ(BackendEarned(), kept + 100);
         }
     }
 }
@@ -423,6 +430,50 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelAppliesWhatItSentByTheRulesInForc
     restart();
     EXPECT_EQ(gems(GameModelHandler::RequireGameModel()), 5);
     EXPECT_THAT(run->log.Errors(), IsEmpty());
+}
+
+TEST_F(OnlineTest, AFirstSignInThatFailsOnceTheBackendsModelIsStoredKeepsWhatTheRunPlays) {
+    constexpr int BACKEND = 1000;
+    const struct {
+        const char* name;
+        TestBackend::Tamper tamper;
+    } failures[] = {
+        {"the sign-in brings no cipher", Header("GameEventsAes", std::nullopt)},
+        {"the sign-in brings no model, and the sync that asks for one no cipher",
+         [answers = 0](Reply& reply) mutable {
+             if (answers++ == 0) {
+                 Content({.modelJson = "null"})(reply);
+             } else {
+                 Header("GameEventsAes", std::nullopt)(reply);
+             }
+         }},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        StartAnew();
+        GiveOnAnotherDevice(BACKEND);
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run->Settle();
+        ASSERT_TRUE(GameRun::Earn(2));
+        run->Settle();
+
+        backend.SetTamper(failure.tamper);
+        run->SignIn();
+        ASSERT_FALSE(run->handler->IsOnline());
+        ASSERT_THAT(GameRun::Read("OnlineCache.model"), Optional(Not(IsEmpty()))) << "the backend's model is stored";
+        EXPECT_EQ(GameRun::Earned(), 3);
+        ASSERT_TRUE(GameRun::Earn(4));
+        run->Settle();
+
+        Restart();
+        EXPECT_EQ(GameRun::Earned(), 7);
+        run->SignIn();
+        EXPECT_EQ(BackendEarned(), BACKEND + 7);
+        EXPECT_EQ(GameRun::Earned(), BACKEND + 7);
+        Sync(8);
+        EXPECT_EQ(BackendEarned(), BACKEND + 15);
+        EXPECT_EQ(GameRun::Earned(), BACKEND + 15);
+    }
 }
 
 TEST_F(OnlineTest, EventsSentInEveryFrameOfASignInAndOfSyncsAllCountOnce) {
