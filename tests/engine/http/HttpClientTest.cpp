@@ -3,7 +3,11 @@
 #include <thread>
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/http/HttpClient.h"
 #include "support/core/Await.h"
@@ -116,11 +120,30 @@ void* ScarceCalloc(size_t count, size_t size) {
     return count * size < SCARCE_BYTES ? std::calloc(count, size) : nullptr;
 }
 
+/// Whether the system can start this test program anew, as a death test in a process of its own does. An emulated
+/// program cannot where the system knows no way to run an executable of its processor.
+bool CanStartItsOwnProgram() {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char program[] = "/proc/self/exe";
+    char list[] = "--gtest_list_tests";
+    char* arguments[] = {program, list, nullptr};
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) return false;
+    int status = 0;
+    // A failed start may still show only as the child's exit, where the spawn cannot report it.
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 TEST_F(Http, ALackOfMemoryIsNamedAsSuch) {
     // The library takes its allocator only in a process where it has not started yet: this test's own, which runs
     // the block in a new process from the start of the test.
+    if (!CanStartItsOwnProgram()) GTEST_SKIP() << "This system cannot start the test program again in a new process.";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {

@@ -156,7 +156,7 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
         {"no answer",
          [&] {
              BackendSettings::Current().timeoutSeconds = 0.5f;
-             backend.SetTamper([](Reply& reply) { reply.delay = 60s; });
+             backend.SetTamper([](Reply& reply) { reply.delay = 600s; });
          },
          "timed out"},
         {"401", tamper([](Reply& reply) { reply = {.status = 401, .body = "Bad token: guest-token"}; }),
@@ -200,6 +200,9 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
             GameRun::Earn(5);
             run->Settle();
 
+            // Each failure but the silence is told at once, not by waiting out the request: the bound lies far below
+            // the timeout, and far above what an emulated or a busy machine takes to be told no.
+            BackendSettings::Current().timeoutSeconds = 600;
             const auto start = std::chrono::steady_clock::now();
             failure.arrange();
             if (atSignIn) {
@@ -207,7 +210,7 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
             } else {
                 Sync(16);
             }
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
             EXPECT_FALSE(run->handler->IsOnline());
             EXPECT_TRUE(GameRun::Earn(64));
             run->Settle();
