@@ -6,10 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include "corvantis/json/JsonExt.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/meta/auth/AuthManager.h"
+#include "game/meta/holder/GameModelHandler.h"
+#include "interop/protocol/ResponseContent.h"
 #include "support/saves/GameRun.h"
 
+using namespace Corvantis;
 using namespace GameMeta;
 using namespace Ostrevan;
 using namespace std::chrono_literals;
@@ -75,7 +79,7 @@ struct Bounds {
 
 /// Tests a start-up that replays a list, three flushes and the appends between, and events that come during the last
 /// flush; online also a sign-in and three syncs, the last two answered with a model and the last held up by the
-/// backend.
+/// backend, whose answer also brings rules that refit the model and are stored before it.
 class CrashTest : public TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -110,9 +114,17 @@ protected:
         }
 
         if (IsOnline()) {
-            // The held sync brings a model too, under a new version tag.
+            // The held sync brings a model too, under a new version tag, and rules with a fourth slot.
             backend.ChangeModel([](auto&) {});
-            backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 200ms; });
+            SampleRules rules;
+            rules.characters.selectionConfig.selectionIndexes.push_back(NO_INDEX);
+            const std::string rulesText = JsonExt::ToJson(*rules.Build(2), SerializationType::Auto);
+            backend.SetTamper([rulesText](TestServer::Reply& reply) {
+                reply.delay = 200ms;
+                auto content = JsonExt::FromJson<ResponseContent>(reply.body);
+                content.configJson = rulesText;
+                reply.body = JsonExt::ToJson(content);
+            });
         }
         bounds.sent += 4096;
         ASSERT_TRUE(GameRun::EarnUrgently(4096));
@@ -128,6 +140,9 @@ protected:
         run.Settle();
         backend.SetTamper({});
         EXPECT_EQ(GameRun::Earned(), ALL);
+        // Unless a failure has taken the game offline before the held sync could bring them.
+        if (run.handler->IsOnline())
+            EXPECT_EQ(GameModelHandler::RequireGameModel().CharactersGameModel.Slots().size(), 4u);
     }
 
     static void Copy(const TempDirectory& from, const TempDirectory& to) {
