@@ -35,7 +35,8 @@ Task<> CommitOffline(std::string json);
 /// the version tag that names it, which replaces the stored one; none leaves no tag to send.
 Task<> CommitOnline(std::string json, std::optional<std::string> etag);
 
-/// Where an online commit finds the lines of those events, in their order; none while no game runs.
+/// Where an online commit finds the lines of those events, in their order; none while no game runs. The source throws
+/// when the running game cannot have its model replaced yet, and the commit then fails before it writes anything.
 void SetUnlistedLines(std::function<std::vector<std::string>()> source);
 
 /// Does nothing unless a commit is unfinished.

@@ -15,12 +15,18 @@ CacheFile ListOf() {
 }
 
 /// Gives the failure, so that one list's does not keep the lines from the other. Lines that waited beside the list
-/// are replaced by `lines`, or dropped when the list is not to have any.
+/// are replaced by `lines`, or dropped when the list is not to have any; `isLeftWaiting` tells whether a failure may
+/// have left them there.
 template <class Kind>
-std::exception_ptr TryDrain(std::vector<std::string>& lines, bool isListed = true) {
+std::exception_ptr TryDrain(std::vector<std::string>& lines, bool& isLeftWaiting, bool isListed = true) {
+    bool isWaiting = true;
     try {
         const CacheFile list = ListOf<Kind>();
-        if ((!isListed || lines.empty()) && !WaitingList::HasLines(list)) return nullptr;
+        isWaiting = WaitingList::HasLines(list);
+        if ((!isListed || lines.empty()) && !isWaiting) {
+            isLeftWaiting = false;
+            return nullptr;
+        }
         ModelCommit::Finish();
         if (!WaitingList::HasLines(list)) {
             if (isListed) list.DrainInto(lines);
@@ -29,8 +35,10 @@ std::exception_ptr TryDrain(std::vector<std::string>& lines, bool isListed = tru
         } else {
             WaitingList::Drop(list);
         }
+        isLeftWaiting = false;
         return nullptr;
     } catch (...) {
+        isLeftWaiting = isWaiting;
         return std::current_exception();
     }
 }
@@ -58,8 +66,8 @@ void EventJournal::Write(bool listedOnline) {
     _unsavedAside.clear();
     _unsentAside.clear();
 
-    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_unsent, listedOnline);
-    const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved);
+    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_unsent, _isLeftBesideOnline, listedOnline);
+    const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _isLeftBesideOffline);
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
@@ -76,8 +84,9 @@ void EventJournal::WriteAside() {
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
-bool EventJournal::IsAnyWaiting() const {
-    return !_unsaved.empty() && WaitingList::HasLines(ListOf<OfflineCache>());
+bool EventJournal::IsAnyWaiting(bool besideOnline) const {
+    return (_isLeftBesideOffline && WaitingList::HasLines(ListOf<OfflineCache>())) ||
+           (besideOnline && _isLeftBesideOnline && WaitingList::HasLines(ListOf<OnlineCache>()));
 }
 
 std::vector<std::string> EventJournal::TakeUnsent() {

@@ -17,8 +17,9 @@ public:
     /// Appends what is missing; to the online list only when it is `listedOnline`. A failure is logged once and left
     /// for the next call. The caller holds the `SyncGuard`, and has applied every event that it set aside.
     void Write(bool listedOnline);
+    /// Also false while a failed write may have left lines beside a list, which the next write takes away.
     [[nodiscard]] bool IsWritten(bool listedOnline) const {
-        return _unsaved.empty() && (!listedOnline || _unsent.empty());
+        return _unsaved.empty() && (!listedOnline || _unsent.empty()) && !_isLeftBesideOffline && !_isLeftBesideOnline;
     }
 
     /// For an event that waits for the `SyncGuard`; its line goes beside the online list too when `listedOnline`.
@@ -26,10 +27,11 @@ public:
     /// Writes what was set aside and is still missing. Needs no guard.
     void WriteAside();
 
-    /// Whether a line of an event that was added may still wait beside the offline list, where a failure to write it
-    /// in place of the waiting lines left it. No commit empties that file, so the next start would apply the event
-    /// again on a model that holds it.
-    [[nodiscard]] bool IsAnyWaiting() const;
+    /// Whether a line of an event that was added may still wait beside the offline list, or with `besideOnline` beside
+    /// either list, where a failure to write the lists in place of the waiting lines left it. No commit empties those
+    /// files, so the next start would apply the event again on a model that holds it, or send it again to a backend
+    /// whose model holds it.
+    [[nodiscard]] bool IsAnyWaiting(bool besideOnline) const;
 
     /// A model that holds every event has been committed, so the offline list needs none of them.
     void MarkSaved() { _unsaved.clear(); }
@@ -48,6 +50,9 @@ private:
     /// Set aside, and not yet beside the offline list or the online one.
     std::vector<std::string> _unsavedAside;
     std::vector<std::string> _unsentAside;
+    /// The last write to the list failed while lines waited beside it. Those are all of applied events by then.
+    bool _isLeftBesideOffline = false;
+    bool _isLeftBesideOnline = false;
     bool _isFailing = false;
 };
 

@@ -57,7 +57,7 @@ LocalGameHandler::LocalGameHandler() {
     _subscriptions += Engine::Application::Quitting().Subscribe(this, &LocalGameHandler::OnQuitting);
 
     ServiceLocator<IChangeEventQueue>::Register(this);
-    ModelCommit::SetUnlistedLines([this] { return _journal.Unsent(); });
+    ModelCommit::SetUnlistedLines([this] { return LinesToCarry(); });
     _tasks.Run(InitializeOffline());
 }
 
@@ -307,11 +307,24 @@ Task<> LocalGameHandler::SyncLocal() {
 }
 
 bool LocalGameHandler::PrepareCommit() {
-    if (!_journal.IsAnyWaiting()) return true;
+    if (!_journal.IsAnyWaiting(false)) return true;
     // Lines that wait for events still queued stand beside those of the applied ones, and a write would drop them.
     if (_eventsToCache.size() != _eventsNotSetAside) return false;
     _journal.Write(IsListingOnline());
-    return !_journal.IsAnyWaiting();
+    return !_journal.IsAnyWaiting(false);
+}
+
+std::vector<std::string> LocalGameHandler::LinesToCarry() const {
+    // The backend's model and these lines hold every event applied, so a line of one that still waited beside either
+    // list would count twice after a restart. No write can take it away here: the lines of the events that came during
+    // the exchange wait there too, and the list that was sent must stay as it is until the model comes in. Until then a
+    // restart, or the next sign-in, sends the same list under the same tag, which the backend takes for a repeat.
+    if (_journal.IsAnyWaiting(true)) {
+        throw IOException(
+            "The backend's model is not taken for now: lines of events that it holds still wait beside "
+            "the event lists, where a failed write left them.");
+    }
+    return _journal.Unsent();
 }
 
 void LocalGameHandler::SetupModel() {

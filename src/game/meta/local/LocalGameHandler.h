@@ -81,6 +81,9 @@ private:
     /// Writes the lines of applied events that still wait beside the offline list to the list, where it can, and tells
     /// whether the cached model may now be committed: none of them waits any longer.
     bool PrepareCommit();
+    /// For a commit of the backend's model: the lines of applied events that no online list holds. Throws while a line
+    /// of an applied event may still wait beside a list, before the commit writes anything.
+    [[nodiscard]] std::vector<std::string> LinesToCarry() const;
 
     /// Gives the holder a copy of the cached model, with the queued events applied.
     void SetupModel();

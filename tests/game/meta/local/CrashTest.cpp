@@ -232,102 +232,269 @@ void PlayOnANewDevice(GameRun& run, TestBackend& backend, int earnedElsewhere) {
     run.Settle();
 }
 
-/// Steps frames until the sign-in's request has reached the backend, and no further.
-void StartSigningIn(const TestBackend& backend) {
-    AuthManager::InitializeAuthenticationAndAnonSignIn();
-    while (backend.Server().Requests().empty()) {
+/// What the disk refuses while the line of an event that came during an earlier sign-in, which failed, is to go beside
+/// or in place of the lines that waited for it; it refuses until the next sign-in holds the saves.
+struct Refusal {
+    const char* name;
+    /// None refuses nothing, and then no sign-in fails first.
+    std::optional<FileOperation> operation;
+    const char* file = "";
+    /// The line then still waits beside the online list, so that a restart sends it with its own sign-in.
+    bool isLeftBesideOnlineList = false;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* stream) {
+    *stream << refusal.name;
+}
+
+class FirstSignInCrashTest : public TestWithParam<Refusal> {};
+
+/// What a kill just before one file operation would leave.
+struct Remains {
+    TempDirectory folder;
+    TestBackend::Account account;
+    std::string where;
+};
+
+/// The remains of a kill before each file operation, on any thread, from `Record` on, for as long as lines wait beside
+/// a list or a staged list stands beside it: until the lines of the play are in the lists.
+class Deaths {
+public:
+    Deaths(const TempDirectory& folder, const TestBackend& backend) : _folder(folder), _backend(backend) {}
+
+    void Record() {
+        File::SetInterceptor([this](FileOperation, const Path& path) {
+            const std::scoped_lock lock(_mutex);
+            if (!IsWriting()) return;
+            Remains& remains = _all.emplace_back();
+            std::filesystem::copy(_folder.GetPath(), remains.folder.GetPath(),
+                                  std::filesystem::copy_options::recursive);
+            remains.account = _backend.GetAccount();
+            remains.where = "step " + std::to_string(_all.size()) + ", on " + path.filename().string();
+        });
+    }
+
+    [[nodiscard]] const std::list<Remains>& All() const { return _all; }
+
+private:
+    [[nodiscard]] bool IsWriting() const {
+        for (const char* name : {"OnlineCache.list.waiting", "OnlineCache.list.new", "OfflineCache.list.waiting",
+                                 "OfflineCache.list.new"}) {
+            if (std::filesystem::exists(_folder / "cache" / name)) return true;
+        }
+        return false;
+    }
+
+    const TempDirectory& _folder;
+    const TestBackend& _backend;
+    std::list<Remains> _all;
+    std::mutex _mutex;
+};
+
+/// Runs frames, without waiting for a request, until the backend has had one more than `requests`.
+void StepUntilRequested(const TestBackend& backend, size_t requests) {
+    while (backend.Server().Requests().size() == requests) {
         Engine::FrameLoop::Step(0);
         std::this_thread::sleep_for(1ms);
     }
 }
 
+/// Steps frames until the sign-in's request has reached the backend, and no further.
+void StartSigningIn(const TestBackend& backend) {
+    const size_t requests = backend.Server().Requests().size();
+    AuthManager::InitializeAuthenticationAndAnonSignIn();
+    StepUntilRequested(backend, requests);
+}
+
+/// Restarts from the remains, with the backend as the kill left it.
+GameRun Restart(const Remains& remains, const TempDirectory& restart, TestBackend& backend) {
+    std::filesystem::copy(remains.folder.GetPath(), restart.GetPath(), std::filesystem::copy_options::recursive);
+    backend.SetAccount(remains.account);
+    return GameRun(restart.GetPath(), &backend);
+}
+
+/// Signs a restart in, which is then to keep `kept`, and plays `last` more, which both the device and the backend must
+/// hold.
+void ExpectSignInKeeps(GameRun& run, const TestBackend& backend, int kept, int last) {
+    run.SignIn();
+    ASSERT_TRUE(run.handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), kept);
+    ASSERT_TRUE(GameRun::EarnUrgently(last));
+    run.Settle();
+    EXPECT_EQ(GameRun::Earned(), kept + last);
+    EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), kept + last);
+    EXPECT_THAT(run.log.Errors(), IsEmpty());
+}
+
 /// A device that has never synced plays, and signs in for the first time while it plays on; it dies at any file
 /// operation from the moment the backend's answer is due until the lines of that play are in the lists. A restart keeps
-/// the dead run's play once the backend's model has been staged, and before that only what came during the sign-in.
-TEST(FirstSignInCrashTest, DyingAtAnyFileOperationKeepsTheRunningPlayOnce) {
+/// the dead run's play once the backend's model has been staged, and before that only what came during a sign-in and
+/// still waits beside the online list. Where a failed write left the line of an applied event beside a list, that line
+/// must count once all the same.
+TEST_P(FirstSignInCrashTest, DyingAtAnyFileOperationKeepsTheRunningPlayOnce) {
+    const Refusal& refusal = GetParam();
     // Powers of four again: the backend's own, what the run played before its sign-in (flushed, listed, and listed in
-    // the frame before the sign-in), during it, and after the restart.
+    // the frame before the sign-in), during a sign-in that failed, during the one that goes through, and after the
+    // restart.
     constexpr int BACKEND = 4096;
     constexpr int PLAYED = 1 + 4 + 16;
+    const int aside = refusal.operation ? 16384 : 0;
     constexpr int MEANWHILE = 64;
     constexpr int LATER = 256;
     constexpr int LAST = 1024;
 
-    struct Remains {
-        TempDirectory folder;
-        TestBackend::Account account;
-        std::string where;
-    };
-    std::list<Remains> deaths;
-    std::mutex deathsMutex;
     TestBackend backend;
     const TempDirectory folder;
+    Deaths deaths(folder, backend);
     {
         GameRun run(folder.GetPath(), &backend);
         PlayOnANewDevice(run, backend, BACKEND);
         ASSERT_TRUE(GameRun::Earn(16));
         run.engine->Step();
 
-        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
-        StartSigningIn(backend);
-        ASSERT_TRUE(GameRun::Earn(MEANWHILE));
-        Engine::FrameLoop::Step(EngineHarness::FRAME);
-        ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
-
-        // Until the lines that waited are in the lists.
-        const auto isWriting = [&] {
-            for (const char* name : {"OnlineCache.list.waiting", "OnlineCache.list.new", "OfflineCache.list.waiting",
-                                     "OfflineCache.list.new"}) {
-                if (std::filesystem::exists(folder / "cache" / name)) return true;
-            }
-            return false;
+        const auto signInWhilePlaying = [&](int coins) {
+            StartSigningIn(backend);
+            ASSERT_TRUE(GameRun::Earn(coins));
+            Engine::FrameLoop::Step(EngineHarness::FRAME);
+            ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
         };
-        File::SetInterceptor([&](FileOperation, const Path& path) {
-            const std::scoped_lock lock(deathsMutex);
-            if (!isWriting()) return;
-            Remains& remains = deaths.emplace_back();
-            std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(), std::filesystem::copy_options::recursive);
-            remains.account = backend.GetAccount();
-            remains.where = "step " + std::to_string(deaths.size()) + ", on " + path.filename().string();
-        });
-        run.Settle();
-        File::SetInterceptor({});
-        backend.SetTamper({});
-        ASSERT_TRUE(run.handler->IsOnline());
-        ASSERT_EQ(GameRun::Earned(), BACKEND + PLAYED + MEANWHILE);
-    }
-    ASSERT_GT(deaths.size(), 8u);
+        if (refusal.operation) {
+            backend.SetTamper([](TestServer::Reply& reply) {
+                reply.status = 500;
+                reply.delay = 300ms;
+            });
+            ASSERT_NO_FATAL_FAILURE(signInWhilePlaying(aside));
+            File::SetInterceptor([&](FileOperation operation, const Path& path) {
+                if (operation == *refusal.operation && path.filename().string().starts_with(refusal.file)) {
+                    throw IOException("The disk refused.");
+                }
+            });
+            run.Settle();
+            ASSERT_FALSE(run.handler->IsOnline());
+            ASSERT_EQ(GameRun::Earned(), PLAYED + aside);
+        }
 
-    for (const Remains& remains : deaths) {
-        // From then on the backend's model counts, with the play that it knows nothing of.
+        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        ASSERT_NO_FATAL_FAILURE(signInWhilePlaying(MEANWHILE));
+
+        deaths.Record();
+        run.Settle();
+        backend.SetTamper({});
+        // A sign-in whose answer the saves could not take yet leaves the game offline, and a later one takes it.
+        if (!run.handler->IsOnline()) run.SignIn();
+        File::SetInterceptor({});
+        ASSERT_TRUE(run.handler->IsOnline());
+        ASSERT_EQ(GameRun::Earned(), BACKEND + PLAYED + aside + MEANWHILE);
+    }
+    ASSERT_GT(deaths.All().size(), 8u);
+
+    for (const Remains& remains : deaths.All()) {
         const auto holds = [&](const char* name) {
             const Path path = remains.folder / "cache" / name;
             return std::filesystem::exists(path) && std::filesystem::file_size(path) > 0;
         };
+        // From then on the backend's model counts, with the play that it knows nothing of.
         const bool isStaged = holds("OnlineCache.model.new") || holds("OnlineCache.model");
+        // Before that, what a sign-in brought beside the online list goes with the restart's.
+        const int besideOnlineList =
+            holds("OnlineCache.list.waiting") ? MEANWHILE + (refusal.isLeftBesideOnlineList ? aside : 0) : 0;
         for (const bool playsFirst : {false, true}) {
             SCOPED_TRACE(remains.where + (isStaged ? ", staged" : ", not staged") +
                          (playsFirst ? ", playing before the sign-in" : ""));
             const TempDirectory restart;
-            std::filesystem::copy(remains.folder.GetPath(), restart.GetPath(),
-                                  std::filesystem::copy_options::recursive);
-            backend.SetAccount(remains.account);
-            GameRun run(restart.GetPath(), &backend);
+            GameRun run = Restart(remains, restart, backend);
             run.Start();
-            EXPECT_EQ(GameRun::Earned(), (isStaged ? BACKEND : 0) + PLAYED + MEANWHILE);
+            EXPECT_EQ(GameRun::Earned(), (isStaged ? BACKEND : 0) + PLAYED + aside + MEANWHILE);
             if (playsFirst) {
                 ASSERT_TRUE(GameRun::Earn(LATER));
                 run.Settle();
             }
-            run.SignIn();
-            ASSERT_TRUE(run.handler->IsOnline());
-            const int kept = BACKEND + (isStaged ? PLAYED : 0) + MEANWHILE + (playsFirst ? LATER : 0);
-            EXPECT_EQ(GameRun::Earned(), kept);
-            ASSERT_TRUE(GameRun::EarnUrgently(LAST));
-            run.Settle();
-            EXPECT_EQ(GameRun::Earned(), kept + LAST);
-            EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), kept + LAST);
-            EXPECT_THAT(run.log.Errors(), IsEmpty());
+            ExpectSignInKeeps(
+                run, backend,
+                BACKEND + (isStaged ? PLAYED + aside + MEANWHILE : besideOnlineList) + (playsFirst ? LATER : 0), LAST);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstSignInCrashTest,
+                         Values(Refusal{.name = "WhenTheDiskWrites"},
+                                // The line then waits beside the offline list, though its event is applied.
+                                Refusal{.name = "WhenTheOfflineListCannotTakeAWaitingLine",
+                                        .operation = FileOperation::Open,
+                                        .file = "OfflineCache.list.new"},
+                                // The line, which was to go to the offline list alone, waits beside the online list.
+                                Refusal{.name = "WhenAWaitingLineCannotBeDropped",
+                                        .operation = FileOperation::Delete,
+                                        .file = "OnlineCache.list.waiting",
+                                        .isLeftBesideOnlineList = true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+/// A synced device's sync fails after the backend has taken its list, while a line is set aside beside the lists; a
+/// failed write then leaves that line beside the online list though its event is applied, and the game signs in again.
+/// Wherever a kill falls from that sign-in until the line is in the list, a restart sends it once: the backend takes
+/// the list that it has applied, sent again under the same version tag, for a repeat.
+TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBackendOnce) {
+    // Synced, sent with the sync that fails, set aside during it, and played after the restart.
+    constexpr int SYNCED = 1;
+    constexpr int SENT = 4;
+    constexpr int ASIDE = 16;
+    constexpr int ALL = SYNCED + SENT + ASIDE;
+    constexpr int LATER = 64;
+    constexpr int LAST = 256;
+
+    TestBackend backend;
+    const TempDirectory folder;
+    Deaths deaths(folder, backend);
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start().SignIn();
+        ASSERT_TRUE(GameRun::EarnUrgently(SYNCED));
+        run.Settle();
+
+        backend.SetTamper([](TestServer::Reply& reply) {
+            reply.status = 500;
+            reply.delay = 300ms;
+        });
+        size_t requests = backend.Server().Requests().size();
+        ASSERT_TRUE(GameRun::EarnUrgently(SENT));
+        StepUntilRequested(backend, requests);
+        ASSERT_TRUE(GameRun::Earn(ASIDE));
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        File::SetInterceptor([](FileOperation operation, const Path& path) {
+            if (operation == FileOperation::Open && path.filename().string().starts_with("OnlineCache.list.new")) {
+                throw IOException("The disk refused.");
+            }
+        });
+        run.Settle();
+        ASSERT_FALSE(run.handler->IsOnline());
+        ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
+
+        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        requests = backend.Server().Requests().size();
+        AuthManager::InitializeAuthenticationAndAnonSignIn();
+        StepUntilRequested(backend, requests);
+        deaths.Record();
+        run.Settle();
+        backend.SetTamper({});
+        if (!run.handler->IsOnline()) run.SignIn();
+        File::SetInterceptor({});
+        ASSERT_TRUE(run.handler->IsOnline());
+        ASSERT_EQ(GameRun::Earned(), ALL);
+    }
+    ASSERT_GT(deaths.All().size(), 4u);
+
+    for (const Remains& remains : deaths.All()) {
+        for (const bool playsFirst : {false, true}) {
+            SCOPED_TRACE(remains.where + (playsFirst ? ", playing before the sign-in" : ""));
+            const TempDirectory restart;
+            GameRun run = Restart(remains, restart, backend);
+            run.Start();
+            EXPECT_EQ(GameRun::Earned(), ALL);
+            if (playsFirst) {
+                ASSERT_TRUE(GameRun::Earn(LATER));
+                run.Settle();
+            }
+            ExpectSignInKeeps(run, backend, ALL + (playsFirst ? LATER : 0), LAST);
         }
     }
 }

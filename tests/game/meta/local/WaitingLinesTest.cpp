@@ -164,6 +164,48 @@ TEST(WaitingLines, AModelIsNotCommittedWhileALineOfItsEventsStillWaits) {
     EXPECT_THAT(run.log.Errors(), IsEmpty());
 }
 
+// A failed write leaves the line of an event that came during a sign-in beside the online list, though the event is
+// applied; a sign-in's model must not meet it there. The next frame takes it away once the disk lets it, even with
+// nothing more played, so that the next sign-in goes through.
+TEST(WaitingLines, ASignInGoesThroughOnceTheDiskTakesAwayALineThatAFailedWriteLeft) {
+    TestBackend backend;
+    const TempDirectory folder;
+    GameRun run(folder.GetPath(), &backend);
+    run.Start();
+    backend.SetTamper([](TestServer::Reply& reply) {
+        reply.status = 500;
+        reply.delay = 300ms;
+    });
+    GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
+    ASSERT_TRUE(StepUntil([&] { return !backend.Server().Requests().empty(); }));
+    ASSERT_TRUE(GameRun::Earn(1));
+    Engine::FrameLoop::Step(EngineHarness::FRAME);
+    ASSERT_TRUE(GameRun::Read("OnlineCache.list.waiting"));
+
+    std::atomic<bool> refuses = true;
+    File::SetInterceptor([&](FileOperation operation, const Path& path) {
+        if (operation == FileOperation::Delete && path.filename() == "OnlineCache.list.waiting" &&
+            refuses.exchange(false)) {
+            throw IOException("The disk refused.");
+        }
+    });
+    run.Settle();
+    File::SetInterceptor({});
+    backend.SetTamper({});
+    ASSERT_FALSE(refuses);
+    ASSERT_FALSE(run.handler->IsOnline());
+
+    // Nothing is played meanwhile, so only the failure calls for a write.
+    run.engine->Step();
+    run.SignIn();
+    EXPECT_TRUE(run.handler->IsOnline());
+    EXPECT_FALSE(GameRun::Read("OnlineCache.list.waiting"));
+    ASSERT_TRUE(GameRun::EarnUrgently(4));
+    run.Settle();
+    EXPECT_EQ(GameRun::Earned(), 1 + 4);
+    EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), 1 + 4);
+}
+
 // A sign-in that begins while a batch is collecting numbers an event that comes while the backend holds its answer as
 // the next of that batch, and so does the line that waits beside the lists; the sign-in then begins a batch, and the
 // event is applied as its first. A kill in between replays the old number, which must not make the backend skip or
