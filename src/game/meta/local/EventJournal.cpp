@@ -78,8 +78,14 @@ void EventJournal::SetAside(const std::string& line, bool listedOnline) {
 
 void EventJournal::WriteAside() {
     if (_unsavedAside.empty() && _unsentAside.empty()) return;
-    // Online first: a line beside that list alone still reaches the model, by the backend.
+    // Online first: a line beside that list alone still reaches the model, by the backend. One beside the offline list
+    // alone would not: a restart applies it, and the next sign-in takes the backend's model, which never had it, in
+    // place of the offline save. So the offline list gets none while one for the online list is still missing there.
     const std::exception_ptr onlineFailure = TryDrainAside<OnlineCache>(_unsentAside);
+    if (!_unsentAside.empty()) {
+        Report(onlineFailure);
+        return;
+    }
     const std::exception_ptr offlineFailure = TryDrainAside<OfflineCache>(_unsavedAside);
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }

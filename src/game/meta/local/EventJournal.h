@@ -24,7 +24,8 @@ public:
 
     /// For an event that waits for the `SyncGuard`; its line goes beside the online list too when `listedOnline`.
     void SetAside(const std::string& line, bool listedOnline);
-    /// Writes what was set aside and is still missing. Needs no guard.
+    /// Writes what was set aside and is still missing; beside the offline list only once all that goes beside the
+    /// online one is there. Needs no guard.
     void WriteAside();
 
     /// Whether a line of an event that was added may still wait beside the offline list, or with `besideOnline` beside

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -31,6 +33,14 @@ bool StepUntil(const Condition& condition) {
         std::this_thread::sleep_for(1ms);
     }
     return false;
+}
+
+/// Leaves a device that has synced once.
+void SyncOneCoin(const TempDirectory& folder, const TestBackend& backend) {
+    GameRun run(folder.GetPath(), &backend);
+    run.Start().SignIn();
+    ASSERT_TRUE(GameRun::EarnUrgently(1));
+    run.Settle();
 }
 
 std::vector<int> IndexesIn(const Path& name) {
@@ -213,12 +223,7 @@ TEST(WaitingLines, ASignInGoesThroughOnceTheDiskTakesAwayALineThatAFailedWriteLe
 TEST(WaitingLines, ALineThatASignInNumbersAnewReachesTheBackendOnceWhereverAKillFalls) {
     TestBackend backend;
     const TempDirectory synced;
-    {
-        GameRun run(synced.GetPath(), &backend);
-        run.Start().SignIn();
-        ASSERT_TRUE(GameRun::EarnUrgently(1));
-        run.Settle();
-    }
+    ASSERT_NO_FATAL_FAILURE(SyncOneCoin(synced, backend));
     const TestBackend::Account account = backend.GetAccount();
 
     /// What would be left if the process died just before one file operation, and how much of what was earned that
@@ -281,6 +286,119 @@ TEST(WaitingLines, ALineThatASignInNumbersAnewReachesTheBackendOnceWhereverAKill
         EXPECT_THAT(GameRun::Earned(), AnyOf(remains.listed, remains.sent));
         EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
         EXPECT_THAT(run.log.Errors(), IsEmpty());
+    }
+}
+
+// While a sync holds its answer, the disk refuses the line of a new event beside the online list but would take it
+// beside the offline one. Wherever a kill falls from there on, a restart must agree with the backend, whether it signs
+// in at once or plays offline first; once the line is beside a list, neither may drop it.
+TEST(WaitingLines, ALineThatTheDiskRefusesBesideTheOnlineListReachesTheBackendWhereverAKillFalls) {
+    constexpr int SYNCED = 1 + 4;
+    constexpr int EARNED = SYNCED + 16;
+    constexpr int LATER = 64;
+    TestBackend backend;
+    const TempDirectory folder;
+    ASSERT_NO_FATAL_FAILURE(SyncOneCoin(folder, backend));
+
+    struct Remains {
+        TempDirectory folder;
+        TestBackend::Account account;
+        /// The line had reached a file, and so must reach the backend.
+        bool isListed = false;
+    };
+    std::list<Remains> deaths;
+    std::mutex mutex;
+    bool refuses = false;
+    bool isKilling = false;
+    /// The main thread has begun to write the line beside the online list, and is done with it at its next operation.
+    bool isWritingBesideOnline = false;
+    bool isBesideOnline = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    const auto kill = [&] {
+        Remains& remains = deaths.emplace_back();
+        Copy(folder, remains.folder);
+        remains.account = backend.GetAccount();
+        // Another thread may copy while the main thread writes. Not through `File`, whose steps are being counted.
+        const auto holdsLine = [&](const char* name) {
+            std::ifstream stream(remains.folder.GetPath() / "cache" / name);
+            const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+            return text.ends_with('\n');
+        };
+        remains.isListed =
+            isBesideOnline || holdsLine("OnlineCache.list.waiting") || holdsLine("OfflineCache.list.waiting");
+    };
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start().SignIn();
+        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        const size_t requests = backend.Server().Requests().size();
+        ASSERT_TRUE(GameRun::EarnUrgently(4));
+        ASSERT_TRUE(StepUntil([&] { return backend.Server().Requests().size() > requests; }));
+
+        File::SetInterceptor([&](FileOperation operation, const Path& path) {
+            const std::scoped_lock lock(mutex);
+            const bool isOnlineWaiting = path.filename() == "OnlineCache.list.waiting";
+            if (refuses && isOnlineWaiting) {
+                refuses = false;
+                isKilling = true;
+                throw IOException("The disk refused.");
+            }
+            if (!isKilling) return;
+            if (isWritingBesideOnline && std::this_thread::get_id() == mainThread) isBesideOnline = true;
+            kill();
+            if (isOnlineWaiting && operation == FileOperation::Write) isWritingBesideOnline = true;
+        });
+        {
+            const std::scoped_lock lock(mutex);
+            refuses = true;
+        }
+        ASSERT_TRUE(GameRun::Earn(16));
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        {
+            const std::scoped_lock lock(mutex);
+            ASSERT_TRUE(isKilling);
+            // Right after the frame whose write failed.
+            kill();
+        }
+        run.Settle();
+        File::SetInterceptor({});
+        backend.SetTamper({});
+        EXPECT_EQ(GameRun::Earned(), EARNED);
+    }
+    ASSERT_TRUE(isBesideOnline);
+
+    for (const bool playsOfflineFirst : {false, true}) {
+        for (int step = 1; const Remains& remains : deaths) {
+            SCOPED_TRACE((playsOfflineFirst ? "played offline first, killed at step " : "killed at step ") +
+                         std::to_string(step++));
+            const TempDirectory restart;
+            Copy(remains.folder, restart);
+            backend.SetAccount(remains.account);
+            const int later = playsOfflineFirst ? LATER : 0;
+            const auto expected = remains.isListed ? std::vector{EARNED} : std::vector{SYNCED, EARNED};
+            int total = 0;
+            {
+                GameRun run(restart.GetPath(), &backend);
+                run.Start();
+                // A line beside the online list alone comes in with the backend's model.
+                EXPECT_THAT(GameRun::Earned(), AnyOf(SYNCED, EARNED));
+                if (playsOfflineFirst) {
+                    ASSERT_TRUE(GameRun::EarnUrgently(LATER));
+                    run.Settle();
+                }
+                run.SignIn();
+                run.Settle();
+                EXPECT_TRUE(run.handler->IsOnline());
+                total = GameRun::Earned();
+                EXPECT_THAT(total - later, AnyOfArray(expected));
+                EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), total);
+                EXPECT_THAT(run.log.Errors(), IsEmpty());
+            }
+            GameRun run(restart.GetPath(), &backend);
+            run.Start().SignIn();
+            EXPECT_EQ(GameRun::Earned(), total);
+            EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), total);
+        }
     }
 }
 
