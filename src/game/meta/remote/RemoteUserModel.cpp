@@ -62,21 +62,36 @@ std::optional<Aes> TryReadEventsCipher(const HttpResponse& response) {
     }
 }
 
+/// A sent line that only a key that the answer lacks could read. The backend may well have applied it, so the model of
+/// the last sync without it would part the device from the backend for good.
+class UnreadableSentLineException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 /// The event of a line that was sent. Lines from before the backend's key are plain; Base64 never begins so. The key
 /// that an encrypted one was written with lives only as long as the run that learnt it, so after a restart the key of
-/// the answer reads it: the backend that sent it has just read the line.
+/// the answer reads it: the backend that sent it has just read the line, and one that this key cannot read is one that
+/// the backend skipped too.
 std::unique_ptr<IGameModelChangeEvent> ReadSentEvent(const std::string& line, const CacheFile& list,
                                                      const std::optional<Aes>& answerCipher) {
     if (line.starts_with('{')) return MetaJson::ReadEvent(line);
     try {
         return MetaJson::ReadEvent(list.Decrypt(line));
-    } catch (const std::exception&) {
-        if (!answerCipher) throw;
+    } catch (const std::exception& error) {
+        if (!answerCipher) {
+            throw UnreadableSentLineException(
+                fmt::format("An encrypted line of the events sent cannot be read without the backend's key, which the "
+                            "answer lacks. {}",
+                            error.what()));
+        }
     }
     return MetaJson::ReadEvent(AesEncryptionExt::DecryptString(*answerCipher, line));
 }
 
-/// The model of the last sync with the lines that the backend applied since, as it holds it when it sends none.
+/// The model of the last sync with the lines that the backend applied since, as it holds it when it sends none. Throws
+/// before anything is stored where a line cannot be read for want of a key: the list and its version tag then stay, and
+/// the next exchange sends them again, which the backend answers as a repeat.
 std::optional<std::string> WithSentLines(const std::optional<std::string>& stored, const std::string& sentLines,
                                          const CacheFile& list, const std::optional<Aes>& answerCipher) {
     std::optional<GameModel> model = TryReadModel(stored);
@@ -92,6 +107,8 @@ std::optional<std::string> WithSentLines(const std::optional<std::string>& store
             // An event that throws leaves the model as it was.
             GameModel changed = model->Clone();
             if (changeEvent->TryExecute(changed)) model = std::move(changed);
+        } catch (const UnreadableSentLineException&) {
+            throw;
         } catch (const std::exception& error) {
             constexpr size_t MAX_LOGGED_BYTES = 1000;
             Log::Error(fmt::format("Line {} of the events sent is skipped. {}", lineNumber,

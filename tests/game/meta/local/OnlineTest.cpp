@@ -402,6 +402,51 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelKeepsWhatItSent) {
     }
 }
 
+// After a restart the device no longer knows the key of the lines that it sent before. A sign-in answered without a
+// model and without a key to read them must not take the model of the last sync for the backend's: the backend applied
+// those lines. A line that nobody can read must not keep the device from syncing either.
+TEST_F(OnlineTest, ASignInAnsweredWithoutAModelOrAKeyAfterARestartDropsNoLineThatTheBackendApplied) {
+    backend.AnswerSignInsAsSyncs(true);
+    for (const bool appendsGarbage : {false, true}) {
+        SCOPED_TRACE(appendsGarbage ? "with a line that nobody can read" : "");
+        StartAnew();
+        run->SignIn();
+        Sync(1);
+        // Its line goes out encrypted, and the backend applies it, but the answer is lost.
+        backend.SetTamper([](Reply& reply) { reply.status = 500; });
+        Sync(2);
+        ASSERT_FALSE(run->handler->IsOnline());
+        ASSERT_EQ(BackendEarned(), 3);
+        Restart();
+        if (appendsGarbage) {
+            const Path list = folder->GetPath() / "cache" / "OnlineCache.list";
+            File::WriteAllText(list, File::ReadAllText(list) + "bm90IGEgbGluZQ==\n");
+        }
+
+        backend.SetTamper([](Reply& reply) {
+            Body("")(reply);
+            Header("GameEventsAes", std::nullopt)(reply);
+        });
+        run->SignIn();
+        EXPECT_FALSE(run->handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), 3);
+        Restart();
+        EXPECT_EQ(GameRun::Earned(), 3);
+
+        run->SignIn();
+        EXPECT_TRUE(run->handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), 3);
+        EXPECT_EQ(BackendEarned(), 3);
+        Sync(4);
+        EXPECT_EQ(GameRun::Earned(), 7);
+        EXPECT_EQ(BackendEarned(), 7);
+        Restart();
+        run->SignIn();
+        EXPECT_EQ(GameRun::Earned(), 7);
+        EXPECT_EQ(BackendEarned(), 7);
+    }
+}
+
 TEST_F(OnlineTest, ASignInAnsweredWithoutAModelAppliesWhatItSentByTheRulesInForce) {
     // Rules that bring a resource, which a sync takes without a model: the model of that sync predates them.
     constexpr ResourceId GEMS{2, 9};
