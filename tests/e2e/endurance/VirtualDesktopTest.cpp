@@ -104,9 +104,14 @@ TEST(VirtualDesktop, DrivesNoOtherServerOnceItsOwnHasEnded) {
 
     const pid_t ended = desktop->ServerId();
     ASSERT_EQ(kill(ended, SIGKILL), 0);
-    // One of another depth, whose screen would not even decode.
+    // One of another depth, whose screen would not even decode. The killed server lets go of the display only once it
+    // has died, a moment after the signal, so the other may have to try again.
     const TempDirectory folder;
-    const auto other = PlainServer::On(display, {80, 32}, 16, folder / "other.log");
+    std::unique_ptr<PlainServer> other;
+    for (int attempt = 0; attempt < 50 && !other; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(100ms);
+        other = PlainServer::On(display, {80, 32}, 16, folder / "other.log");
+    }
     ASSERT_TRUE(other) << "No other server could take :" << display << " after the desktop's.";
     const std::string reason =
         fmt::format("The X server of :{} (process {}) has ended, killed by signal 9", display, ended);
