@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "corvantis/messaging/Messenger.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/FrameLoop.h"
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/cache/SyncGuard.h"
 #include "game/meta/holder/GameModelHandler.h"
@@ -54,6 +56,13 @@ void GameRun::Settle() {
         if (frames == 1000) throw Exception("The saves never came to rest.");
         engine->Step();
         freeFrames = SyncGuard::TryTake() ? freeFrames + 1 : 0;
+    }
+}
+
+void GameRun::StepUntilRequested(const TestBackend& backend, size_t requests) {
+    while (backend.Server().Requests().size() <= requests) {
+        Engine::FrameLoop::Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -291,19 +291,11 @@ private:
     std::mutex _mutex;
 };
 
-/// Runs frames, without waiting for a request, until the backend has had one more than `requests`.
-void StepUntilRequested(const TestBackend& backend, size_t requests) {
-    while (backend.Server().Requests().size() == requests) {
-        Engine::FrameLoop::Step(0);
-        std::this_thread::sleep_for(1ms);
-    }
-}
-
 /// Steps frames until the sign-in's request has reached the backend, and no further.
 void StartSigningIn(const TestBackend& backend) {
     const size_t requests = backend.Server().Requests().size();
     AuthManager::InitializeAuthenticationAndAnonSignIn();
-    StepUntilRequested(backend, requests);
+    GameRun::StepUntilRequested(backend, requests);
 }
 
 /// Restarts from the remains, with the backend as the kill left it.
@@ -457,7 +449,7 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
         });
         size_t requests = backend.Server().Requests().size();
         ASSERT_TRUE(GameRun::EarnUrgently(SENT));
-        StepUntilRequested(backend, requests);
+        GameRun::StepUntilRequested(backend, requests);
         ASSERT_TRUE(GameRun::Earn(ASIDE));
         Engine::FrameLoop::Step(EngineHarness::FRAME);
         File::SetInterceptor([](FileOperation operation, const Path& path) {
@@ -472,7 +464,7 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
         backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
         requests = backend.Server().Requests().size();
         AuthManager::InitializeAuthenticationAndAnonSignIn();
-        StepUntilRequested(backend, requests);
+        GameRun::StepUntilRequested(backend, requests);
         deaths.Record();
         run.Settle();
         backend.SetTamper({});

@@ -74,12 +74,7 @@ struct OnlineTest : Test {
     }
 
     /// Unlike the harness, this does not wait for the request.
-    void StepUntilRequestArrives() const {
-        for (const size_t before = backend.Server().Requests().size(); backend.Server().Requests().size() == before;) {
-            Engine::FrameLoop::Step(0);
-            std::this_thread::sleep_for(1ms);
-        }
-    }
+    void StepUntilRequestArrives() const { GameRun::StepUntilRequested(backend, backend.Server().Requests().size()); }
 
     int BackendEarned() const { return GameRun::Earned(backend.GetAccount().model.value()); }
     TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
