@@ -2,15 +2,10 @@
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
-#include "runtime/core/Static.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::ModelCommit {
 namespace {
-
-struct UnlistedLines {
-    std::function<std::vector<std::string>()> source;
-};
 
 struct Save {
     explicit Save(const CacheHandle& cache)
@@ -100,13 +95,8 @@ Task<> CommitOffline(std::string json) {
     });
 }
 
-void SetUnlistedLines(std::function<std::vector<std::string>()> source) {
-    Static<UnlistedLines>().source = std::move(source);
-}
-
-Task<> CommitOnline(std::string json, std::optional<std::string> etag) {
-    const auto& source = Static<UnlistedLines>().source;
-    std::vector<std::string> carried = source ? source() : std::vector<std::string>{};
+Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines) {
+    std::vector<std::string> carried = carriedLines ? carriedLines() : std::vector<std::string>{};
     return RunInBackground(
         [saves = Saves(), json = std::move(json), etag = std::move(etag), carried = std::move(carried)] {
             const CacheFile& stagedEtag = saves.online.stagedEtag;

@@ -16,28 +16,30 @@
 /// interrupted and repeated at will. **Call it before reading or appending to any of these files.**
 ///
 /// An online model knows nothing of the events that the running game played and no online list holds, such as all that
-/// a device played before it first synced. So their lines are staged with it, and join the lines that wait beside the
-/// lists as it is finished: a restart sends them and applies them to the model, and the running game, which holds the
-/// events themselves, replaces them with its own lines as it does the waiting ones.
+/// a device played before it first synced. So their lines, the carried lines, are staged with it, and join the lines
+/// that wait beside the lists as it is finished: a restart sends them and applies them to the model, and the running
+/// game, which holds the events themselves, replaces them with its own lines as it does the waiting ones.
 ///
 /// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
 /// there why no worker may.
 namespace GameMeta::ModelCommit {
 
+/// For the staged model, and for the tag and the carried lines that are staged with it.
 inline constexpr const char* STAGED_SUFFIX = ".new";
 inline constexpr const char* BACKUP_SUFFIX = ".bak";
+
+/// Gives the carried lines of the running game, in their order, when an online commit is about to stage them. It throws
+/// when the game cannot have its model replaced yet, and the commit then fails before it writes anything.
+using CarriedLinesSource = std::function<std::vector<std::string>()>;
 
 // After a failure the save is as it was.
 
 /// A model that holds every event of the offline list.
 Task<> CommitOffline(std::string json);
 /// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak", and
-/// the version tag that names it, which replaces the stored one; none leaves no tag to send.
-Task<> CommitOnline(std::string json, std::optional<std::string> etag);
-
-/// Where an online commit finds the lines of those events, in their order; none while no game runs. The source throws
-/// when the running game cannot have its model replaced yet, and the commit then fails before it writes anything.
-void SetUnlistedLines(std::function<std::vector<std::string>()> source);
+/// the version tag that names it, which replaces the stored one; none leaves no tag to send. An empty source stands
+/// for no running game, which has no lines to carry.
+Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines);
 
 /// Does nothing unless a commit is unfinished.
 void Finish();

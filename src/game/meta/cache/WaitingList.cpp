@@ -1,7 +1,6 @@
 #include "game/meta/cache/WaitingList.h"
 
 #include "game/meta/cache/CacheFile.h"
-#include "game/meta/cache/ModelCommit.h"
 
 namespace GameMeta::WaitingList {
 namespace {
@@ -15,7 +14,7 @@ CacheFile Carried(const CacheFile& list) {
 }
 
 CacheFile Staged(const CacheFile& list) {
-    return list.Beside(ModelCommit::STAGED_SUFFIX);
+    return list.Beside(STAGED_SUFFIX);
 }
 
 }  // namespace

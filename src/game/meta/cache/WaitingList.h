@@ -11,20 +11,23 @@ class CacheFile;
 /// as ".waiting", in the list's own form, where no commit touches them.
 ///
 /// The next start appends them to the list. A run that still holds those events writes their lines to the list itself,
-/// and the waiting ones must go in the same step, which no crash can split: so the longer list is first written beside
+/// and the waiting ones must go in the same step, which no crash can split: so the longer list is first staged beside
 /// the list, as ".new", and from that moment the waiting lines do not count. `Finish` completes such a step.
 ///
 /// The main thread owns these files: it sets lines aside while a flush's worker may be writing the saves, so every call
 /// here is made on the main thread too. A worker that finished a step left unfinished by a failure could delete a line
 /// set aside since, which no list has yet.
 ///
-/// Beside them, as ".carried", may lie the lines that a commit of an online model carried over from the game that made
-/// it: they wait as those do, and come before them. Only such a commit writes them, under the `SyncGuard`, which no
-/// line is set aside under.
+/// Beside them, as ".carried", may lie the carried lines that a commit of an online model staged from the game that
+/// made it: they wait as those do, and come before them. Only such a commit writes them, under the `SyncGuard`, which
+/// no line is set aside under.
 namespace GameMeta::WaitingList {
 
 inline constexpr const char* WAITING_SUFFIX = ".waiting";
 inline constexpr const char* CARRIED_SUFFIX = ".carried";
+/// The staged list of a step. It is this step's own, though it has the value of the commit's suffix, under which saves
+/// have stored it.
+inline constexpr const char* STAGED_SUFFIX = ".new";
 
 /// Moves the entries to the waiting lines. After a failure `entries` holds just those that are not there.
 void Drain(const CacheFile& list, std::vector<std::string>& entries);

@@ -58,35 +58,35 @@ std::exception_ptr TryDrainAside(std::vector<std::string>& lines) {
 
 void EventJournal::Add(const std::string& line) {
     _unsaved.push_back(line);
-    _unsent.push_back(line);
+    _carried.push_back(line);
 }
 
 void EventJournal::Write(bool listedOnline) {
     // The events are applied, so these lines are about to stand for them.
-    _unsavedAside.clear();
-    _unsentAside.clear();
+    _asideOffline.clear();
+    _asideOnline.clear();
 
-    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_unsent, _isLeftBesideOnline, listedOnline);
+    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_carried, _isLeftBesideOnline, listedOnline);
     const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _isLeftBesideOffline);
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
 void EventJournal::SetAside(const std::string& line, bool listedOnline) {
-    if (listedOnline) _unsentAside.push_back(line);
-    _unsavedAside.push_back(line);
+    if (listedOnline) _asideOnline.push_back(line);
+    _asideOffline.push_back(line);
 }
 
 void EventJournal::WriteAside() {
-    if (_unsavedAside.empty() && _unsentAside.empty()) return;
+    if (_asideOffline.empty() && _asideOnline.empty()) return;
     // Online first: a line beside that list alone still reaches the model, by the backend. One beside the offline list
     // alone would not: a restart applies it, and the next sign-in takes the backend's model, which never had it, in
     // place of the offline save. So the offline list gets none while one for the online list is still missing there.
-    const std::exception_ptr onlineFailure = TryDrainAside<OnlineCache>(_unsentAside);
-    if (!_unsentAside.empty()) {
+    const std::exception_ptr onlineFailure = TryDrainAside<OnlineCache>(_asideOnline);
+    if (!_asideOnline.empty()) {
         Report(onlineFailure);
         return;
     }
-    const std::exception_ptr offlineFailure = TryDrainAside<OfflineCache>(_unsavedAside);
+    const std::exception_ptr offlineFailure = TryDrainAside<OfflineCache>(_asideOffline);
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
@@ -95,9 +95,9 @@ bool EventJournal::IsAnyWaiting(bool besideOnline) const {
            (besideOnline && _isLeftBesideOnline && WaitingList::HasLines(ListOf<OnlineCache>()));
 }
 
-std::vector<std::string> EventJournal::TakeUnsent() {
+std::vector<std::string> EventJournal::TakeCarriedLines() {
     _unsaved.clear();
-    return std::exchange(_unsent, {});
+    return std::exchange(_carried, {});
 }
 
 void EventJournal::Report(std::exception_ptr failure) {

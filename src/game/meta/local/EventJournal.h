@@ -19,7 +19,7 @@ public:
     void Write(bool listedOnline);
     /// Also false while a failed write may have left lines beside a list, which the next write takes away.
     [[nodiscard]] bool IsWritten(bool listedOnline) const {
-        return _unsaved.empty() && (!listedOnline || _unsent.empty()) && !_isLeftBesideOffline && !_isLeftBesideOnline;
+        return _unsaved.empty() && (!listedOnline || _carried.empty()) && !_isLeftBesideOffline && !_isLeftBesideOnline;
     }
 
     /// For an event that waits for the `SyncGuard`; its line goes beside the online list too when `listedOnline`.
@@ -36,21 +36,21 @@ public:
 
     /// A model that holds every event has been committed, so the offline list needs none of them.
     void MarkSaved() { _unsaved.clear(); }
-    /// The lines in no online list.
-    [[nodiscard]] const std::vector<std::string>& Unsent() const { return _unsent; }
-    /// Forgets all, and gives the events of this run that the backend cannot know.
-    [[nodiscard]] std::vector<std::string> TakeUnsent();
+    /// The carried lines: those in no online list.
+    [[nodiscard]] const std::vector<std::string>& CarriedLines() const { return _carried; }
+    /// Forgets all, and gives the carried lines, those of the events of this run that the backend cannot know.
+    [[nodiscard]] std::vector<std::string> TakeCarriedLines();
 
 private:
     void Report(std::exception_ptr failure);
 
     /// In no offline list and no saved model.
     std::vector<std::string> _unsaved;
-    /// In no online list. While nothing goes to that list, these are all that were added.
-    std::vector<std::string> _unsent;
+    /// In no online list: the carried lines. While nothing goes to that list, these are all that were added.
+    std::vector<std::string> _carried;
     /// Set aside, and not yet beside the offline list or the online one.
-    std::vector<std::string> _unsavedAside;
-    std::vector<std::string> _unsentAside;
+    std::vector<std::string> _asideOffline;
+    std::vector<std::string> _asideOnline;
     /// The last write to the list failed while lines waited beside it. Those are all of applied events by then.
     bool _isLeftBesideOffline = false;
     bool _isLeftBesideOnline = false;

@@ -57,12 +57,12 @@ LocalGameHandler::LocalGameHandler() {
     _subscriptions += Engine::Application::Quitting().Subscribe(this, &LocalGameHandler::OnQuitting);
 
     ServiceLocator<IChangeEventQueue>::Register(this);
-    ModelCommit::SetUnlistedLines([this] { return LinesToCarry(); });
+    ServiceLocator<IRunningGame>::Register(this);
     _tasks.Run(InitializeOffline());
 }
 
 LocalGameHandler::~LocalGameHandler() {
-    ModelCommit::SetUnlistedLines({});
+    ServiceLocator<IRunningGame>::UnRegister(this);
     ServiceLocator<IChangeEventQueue>::UnRegister(this);
 }
 
@@ -133,9 +133,9 @@ Task<> LocalGameHandler::RestoreOfflineSave() {
     co_await SyncLocal();
 }
 
-/// The commit of the backend's model retired the offline save and carried over the lines that no online list holds,
-/// which for a device that has never synced are all that this run played. They stay in the lists until the running
-/// copy is committed again; the online list keeps them even then, since the next sign-in builds on that model.
+/// The commit of the backend's model retired the offline save and staged the carried lines, those that no online list
+/// holds, which for a device that has never synced are all that this run played. They stay in the lists until the
+/// running copy is committed again; the online list keeps them even then, since the next sign-in builds on that model.
 Task<> LocalGameHandler::NoteStoredOnlineModel() {
     if (_hasSynced) co_return;
     bool isStored = false;
@@ -153,7 +153,7 @@ Task<> LocalGameHandler::NoteStoredOnlineModel() {
     if (!isStored) co_return;
     _hasSynced = true;
     // Added anew, they count as missing from the offline list as well as from the online one.
-    for (const std::string& line : _journal.TakeUnsent()) _journal.Add(line);
+    for (const std::string& line : _journal.TakeCarriedLines()) _journal.Add(line);
 }
 
 Task<> LocalGameHandler::InitializeOfflineModel() {
@@ -186,7 +186,7 @@ Task<> LocalGameHandler::InitializeOnlineModel() {
             co_return;
         }
     }
-    RequeueUnsentEvents();
+    RequeueCarriedEvents();
     SetupModel();
     _isInitialized = true;
     _isOnline = true;
@@ -195,10 +195,10 @@ Task<> LocalGameHandler::InitializeOnlineModel() {
 
 /// The backend's model knows nothing of what was played while signing in, such as the level that is running now, nor of
 /// what was played offline before the device first synced.
-void LocalGameHandler::RequeueUnsentEvents() {
+void LocalGameHandler::RequeueCarriedEvents() {
     GameModel trial = _cachedModel->Clone();
     auto place = _eventsToCache.begin();
-    for (const std::string& line : _journal.TakeUnsent()) {
+    for (const std::string& line : _journal.TakeCarriedLines()) {
         Log::Catching([&] {
             auto changeEvent = MetaJson::ReadEvent(line);
             if (!SavedProgress::TryApply(Require(changeEvent), trial)) return;
@@ -275,7 +275,8 @@ Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
 }
 
 Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
-    const SyncModelResult result = co_await RemoteUserModel::SyncModel(std::move(modelCacheJson));
+    const SyncModelResult result =
+        co_await RemoteUserModel::SyncModel(std::move(modelCacheJson), [this] { return CarriedLines(); });
     if (!result.success) {
         _isOnline = false;
         co_await NoteStoredOnlineModel();
@@ -314,7 +315,7 @@ bool LocalGameHandler::PrepareCommit() {
     return !_journal.IsAnyWaiting(false);
 }
 
-std::vector<std::string> LocalGameHandler::LinesToCarry() const {
+std::vector<std::string> LocalGameHandler::CarriedLines() const {
     // The backend's model and these lines hold every event applied, so a line of one that still waited beside either
     // list would count twice after a restart. No write can take it away here: the lines of the events that came during
     // the exchange wait there too, and the list that was sent must stay as it is until the model comes in. Until then a
@@ -324,7 +325,7 @@ std::vector<std::string> LocalGameHandler::LinesToCarry() const {
             "The backend's model is not taken for now: lines of events that it holds still wait beside "
             "the event lists, where a failed write left them.");
     }
-    return _journal.Unsent();
+    return _journal.CarriedLines();
 }
 
 void LocalGameHandler::SetupModel() {

@@ -7,6 +7,7 @@
 
 #include "game/meta/holder/IChangeEventQueue.h"
 #include "game/meta/local/EventJournal.h"
+#include "game/meta/remote/IRunningGame.h"
 #include "interop/model/GameModel.h"
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "runtime/core/Event.h"
@@ -29,7 +30,7 @@ class SyncGuard;
 /// application fails with the reason. It goes online by itself after a successful sign-in, and offline again when a
 /// sync fails. It needs the `GameMetaSettingsConfig` to be registered, the `Messenger`, `RegisterInteropTypes` and a
 /// data folder. There is one per process.
-class LocalGameHandler final : public IChangeEventQueue {
+class LocalGameHandler final : public IChangeEventQueue, public IRunningGame {
 public:
     /// Seconds of game time that a batch waits at least, unless one of its events is urgent.
     static constexpr float SEND_EVENTS_STRICT_INTERVAL = 1;
@@ -46,6 +47,9 @@ public:
     [[nodiscard]] bool IsOnline() const { return _isOnline; }
 
     void AddEvent(const Ostrevan::IGameModelChangeEvent& changeEvent) override;
+    /// For a commit of the backend's model. Throws while a line of an applied event may still wait beside a list,
+    /// before the commit writes anything.
+    [[nodiscard]] std::vector<std::string> CarriedLines() const override;
 
 private:
     void OnSignInStart(const SignInStartMessage& message);
@@ -65,7 +69,7 @@ private:
     Task<> NoteStoredOnlineModel();
     Task<> InitializeOfflineModel();
     Task<> InitializeOnlineModel();
-    void RequeueUnsentEvents();
+    void RequeueCarriedEvents();
 
     /// Whether the online list is to get the lines too.
     [[nodiscard]] bool IsListingOnline() const { return _isOnline || _hasSynced; }
@@ -81,9 +85,6 @@ private:
     /// Writes the lines of applied events that still wait beside the offline list to the list, where it can, and tells
     /// whether the cached model may now be committed: none of them waits any longer.
     bool PrepareCommit();
-    /// For a commit of the backend's model: the lines of applied events that no online list holds. Throws while a line
-    /// of an applied event may still wait beside a list, before the commit writes anything.
-    [[nodiscard]] std::vector<std::string> LinesToCarry() const;
 
     /// Gives the holder a copy of the cached model, with the queued events applied.
     void SetupModel();

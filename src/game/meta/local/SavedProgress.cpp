@@ -5,6 +5,7 @@
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
+#include "game/meta/cache/WaitingList.h"
 #include "game/meta/json/MetaJson.h"
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
@@ -144,7 +145,7 @@ Task<> CheckStagedModel(CacheFile model) {
 /// A staged list is always the list with whole lines added. Adopting any other would replace sound lines, and those
 /// that wait beside the list, which stay when it is set aside.
 Task<> CheckStagedList(CacheFile list) {
-    const CacheFile staged = list.Beside(ModelCommit::STAGED_SUFFIX);
+    const CacheFile staged = list.Beside(WaitingList::STAGED_SUFFIX);
     const std::optional<std::string> fault = co_await RunInBackground([list, staged]() -> std::optional<std::string> {
         const std::optional<std::string> text = staged.ReadStored();
         if (!text) return std::nullopt;

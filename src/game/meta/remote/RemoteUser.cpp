@@ -10,6 +10,7 @@
 #include "game/meta/cache/SyncGuard.h"
 #include "game/meta/remote/BackendRequest.h"
 #include "game/meta/remote/BackendSettings.h"
+#include "game/meta/remote/IRunningGame.h"
 #include "game/meta/remote/RemoteUserModel.h"
 #include "interop/protocol/HeaderExt.h"
 #include "interop/rules/ServerTimeService.h"
@@ -72,6 +73,12 @@ void AcceptSession(const HttpResponse& response) {
     ServiceLocator<ServerTimeService>::Get().SetupCurrentServerTime(serverTime);
 }
 
+/// Asked for when the answer's model is committed, by which time the game may have gone.
+std::vector<std::string> CarriedLinesOfTheRunningGame() {
+    const IRunningGame* game = ServiceLocator<IRunningGame>::Instance();
+    return game ? game->CarriedLines() : std::vector<std::string>{};
+}
+
 Task<> HoldUntilEndOfFrame([[maybe_unused]] SyncGuard guard) {
     co_await EndOfFrame();
 }
@@ -92,7 +99,8 @@ Task<> Exchange(AuthInfo& authInfo) {
     }
 
     AcceptSession(response);
-    co_await RemoteUserModel::ReceiveSyncModelResponse(response, onlineCache, std::nullopt, request.body);
+    co_await RemoteUserModel::ReceiveSyncModelResponse(response, onlineCache, std::nullopt, request.body,
+                                                       CarriedLinesOfTheRunningGame);
     Log::Warning("Success SignIn_Firebase!");
 }
 

@@ -20,7 +20,8 @@ void SignMessageWithToken(Engine::HttpRequest& request);
 Task<AuthInfo> CheckConnection(AuthInfo authInfo);
 
 /// Sends the pending events with the sign-in, and stores the model and the rules that come back. It takes the
-/// `SyncGuard`. A record that is not authorized only has its connection checked.
+/// `SyncGuard`. The model is committed with the carried lines of the `IRunningGame` in the service locator, if any,
+/// which may refuse it. A record that is not authorized only has its connection checked.
 Task<AuthInfo> SignIn_Firebase(AuthInfo authInfo);
 /// Keeps `CurrentToken`.
 Task<> SignOut_Firebase();

@@ -146,7 +146,8 @@ void EncryptLaterEvents(const HttpResponse& response, const CacheHandle& onlineC
     }
 }
 
-Task<SyncModelResult> Exchange(std::optional<std::string> modelCacheJson) {
+Task<SyncModelResult> Exchange(std::optional<std::string> modelCacheJson,
+                               ModelCommit::CarriedLinesSource carriedLines) {
     HttpRequest request = BackendRequest::Create(HttpMethod::Put, SYNC_MODEL_PATH);
     RemoteUser::SignMessageWithToken(request);
     const auto onlineCache = CacheHandler<OnlineCache>::GetCacheHandler();
@@ -159,22 +160,23 @@ Task<SyncModelResult> Exchange(std::optional<std::string> modelCacheJson) {
         co_return SyncModelResult{};
     }
 
-    SyncModelResult result =
-        co_await ReceiveSyncModelResponse(response, onlineCache, std::move(modelCacheJson), request.body);
+    SyncModelResult result = co_await ReceiveSyncModelResponse(response, onlineCache, std::move(modelCacheJson),
+                                                               request.body, std::move(carriedLines));
     Log::Warning("Success SyncModel");
     co_return result;
 }
 
 }  // namespace
 
-Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson) {
+Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
+                                ModelCommit::CarriedLinesSource carriedLines) {
     Log::Warning("Begin SyncModel...");
     if (!RemoteUser::CurrentToken()) {
         Log::Warning("Trying to SyncModel without authorization.");
         co_return SyncModelResult{};
     }
     try {
-        co_return co_await Exchange(std::move(modelCacheJson));
+        co_return co_await Exchange(std::move(modelCacheJson), std::move(carriedLines));
     } catch (const std::exception& error) {
         Log::Error(FullTextOf(error));
         co_return SyncModelResult{};
@@ -192,7 +194,8 @@ Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCach
 }
 
 Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,
-                                               std::optional<std::string> modelCacheJson, std::string sentLines) {
+                                               std::optional<std::string> modelCacheJson, std::string sentLines,
+                                               ModelCommit::CarriedLinesSource carriedLines) {
     const SyncModelResult result = ReadBody(response.body);
     std::optional<std::string> etag = ReadEtag(response);
 
@@ -204,7 +207,7 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
     // Until the model and its tag are in, a restart sends the same events again under the same tag.
     if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), std::move(sentLines),
                                                       onlineCache, TryReadEventsCipher(response))) {
-        co_await ModelCommit::CommitOnline(*model, std::move(etag));
+        co_await ModelCommit::CommitOnline(*model, std::move(etag), carriedLines);
     } else {
         // With no model to take its place, the offline save stays.
         co_await onlineCache.ClearList();

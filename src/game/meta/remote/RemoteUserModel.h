@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/http/HttpMessage.h"
+#include "game/meta/cache/ModelCommit.h"
 #include "runtime/tasks/Task.h"
 
 namespace GameMeta {
@@ -21,8 +22,10 @@ struct SyncModelResult {
 /// The caller holds the `SyncGuard`, and keeps what it passes by reference until the task ends.
 namespace RemoteUserModel {
 
-/// `modelCacheJson` is the caller's model, which is stored when the backend agrees and sends none. Logs its failure.
-Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson);
+/// `modelCacheJson` is the caller's model, which is stored when the backend agrees and sends none. Logs its failure,
+/// also where `carriedLines` refuses the commit of a model.
+Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
+                                ModelCommit::CarriedLinesSource carriedLines);
 
 // The two halves of the exchange, which a sign-in shares.
 
@@ -30,9 +33,11 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson);
 Task<> SetupSyncModelRequest(Engine::HttpRequest& request, const CacheHandle& onlineCache);
 /// Touches no file when the body is bad. Missing or bad AES parameters fail only after all has been stored. Without a
 /// model from the backend or the caller, the device keeps that of the last sync with `sentLines`, the request's body,
-/// applied: the backend has applied them too.
+/// applied: the backend has applied them too. The model is committed with `carriedLines`, which may refuse it: the
+/// task then fails, and only the rules may have been stored.
 Task<SyncModelResult> ReceiveSyncModelResponse(Engine::HttpResponse response, const CacheHandle& onlineCache,
-                                               std::optional<std::string> modelCacheJson, std::string sentLines);
+                                               std::optional<std::string> modelCacheJson, std::string sentLines,
+                                               ModelCommit::CarriedLinesSource carriedLines);
 
 }  // namespace RemoteUserModel
 }  // namespace GameMeta
