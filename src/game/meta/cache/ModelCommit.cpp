@@ -14,6 +14,7 @@ struct Save {
           list(cache.GetFile(CacheType::List)),
           etag(cache.GetFile(CacheType::Etag)),
           stagedEtag(etag.Beside(STAGED_SUFFIX)),
+          emptiedListEtag(etag.Beside(EMPTIED_LIST_SUFFIX)),
           carried(list.Beside(WaitingList::CARRIED_SUFFIX)),
           stagedCarried(carried.Beside(STAGED_SUFFIX)) {}
 
@@ -24,6 +25,8 @@ struct Save {
     /// Counts only beside a staged model. Each online commit writes it before the model, so one that is left over from
     /// a commit that never staged its model is overwritten before it could count.
     CacheFile stagedEtag;
+    /// Counts alone: it empties the list as it takes the tag's place.
+    CacheFile emptiedListEtag;
     /// Lines that an online commit carries over: they too count only beside a staged model, and each online commit
     /// writes or deletes them before the model.
     CacheFile carried;
@@ -49,7 +52,9 @@ struct Saves {
     Save offline{CacheHandler<OfflineCache>::GetCacheHandler()};
     Save online{CacheHandler<OnlineCache>::GetCacheHandler()};
 
-    [[nodiscard]] bool IsStaged() const { return offline.staged.Exists() || online.staged.Exists(); }
+    [[nodiscard]] bool IsStaged() const {
+        return offline.staged.Exists() || online.staged.Exists() || online.emptiedListEtag.Exists();
+    }
 
     /// Lines that waited are taken in before any model: a commit is started only once they are. On the main thread,
     /// which owns the waiting lines.
@@ -58,8 +63,13 @@ struct Saves {
         WaitingList::Finish(online.list);
     }
 
-    // Where both are unfinished the online one is the later, because an offline commit finishes all before it.
+    // Where both are unfinished the online one is the later, because an offline commit finishes all before it. A list
+    // emptied without a model comes before either: each exchange finishes all before it sends.
     void FinishModels() const {
+        if (online.emptiedListEtag.Exists()) {
+            online.list.Clear();
+            online.emptiedListEtag.MoveTo(online.etag);
+        }
         if (offline.staged.Exists()) {
             offline.list.Clear();
             // Lines carried over stand for events that the model holds as well.
@@ -105,6 +115,13 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
             saves.offline.StageCarried(carried);
             saves.online.staged.Write(json);
         });
+}
+
+Task<> CommitSentList(std::optional<std::string> etag) {
+    return RunInBackground([saves = Saves(), etag = std::move(etag)] {
+        const CacheFile& staged = saves.online.emptiedListEtag;
+        staged.WriteStored(etag ? staged.Encrypt(*etag) : "");
+    });
 }
 
 void Finish() {

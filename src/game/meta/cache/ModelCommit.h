@@ -20,6 +20,11 @@
 /// that wait beside the lists as it is finished: a restart sends them and applies them to the model, and the running
 /// game, which holds the events themselves, replaces them with its own lines as it does the waiting ones.
 ///
+/// An answer that brings no model to take the place of the online list, which the backend has applied, empties that
+/// list and stores its version tag as one step too: the tag is written beside the stored one as ".emptied", and from
+/// that moment the list counts as empty. Under the old tag the backend would take a list that begins as the one that
+/// it applied for that list sent again.
+///
 /// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
 /// there why no worker may.
 namespace GameMeta::ModelCommit {
@@ -27,6 +32,7 @@ namespace GameMeta::ModelCommit {
 /// For the staged model, and for the tag and the carried lines that are staged with it.
 inline constexpr const char* STAGED_SUFFIX = ".new";
 inline constexpr const char* BACKUP_SUFFIX = ".bak";
+inline constexpr const char* EMPTIED_LIST_SUFFIX = ".emptied";
 
 /// Gives the carried lines of the running game, in their order, when an online commit is about to stage them. It throws
 /// when the game cannot have its model replaced yet, and the commit then fails before it writes anything.
@@ -40,6 +46,10 @@ Task<> CommitOffline(std::string json);
 /// the version tag that names it, which replaces the stored one; none leaves no tag to send. An empty source stands
 /// for no running game, which has no lines to carry.
 Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines);
+
+/// For an answer without a model, with the offline save staying as it is: empties the online list, and replaces the
+/// stored version tag as `CommitOnline` does.
+Task<> CommitSentList(std::optional<std::string> etag);
 
 /// Does nothing unless a commit is unfinished.
 void Finish();

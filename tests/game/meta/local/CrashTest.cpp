@@ -256,16 +256,16 @@ struct Remains {
     std::string where;
 };
 
-/// The remains of a kill before each file operation, on any thread, from `Record` on, for as long as lines wait beside
-/// a list or a staged list stands beside it: until the lines of the play are in the lists.
+/// The remains of a kill before each file operation, on any thread, from `Record` on: by default for as long as lines
+/// wait beside a list or a staged list stands beside it, until the lines of the play are in the lists.
 class Deaths {
 public:
     Deaths(const TempDirectory& folder, const TestBackend& backend) : _folder(folder), _backend(backend) {}
 
-    void Record() {
-        File::SetInterceptor([this](FileOperation, const Path& path) {
+    void Record(bool isEveryOperation = false) {
+        File::SetInterceptor([this, isEveryOperation](FileOperation, const Path& path) {
             const std::scoped_lock lock(_mutex);
-            if (!IsWriting()) return;
+            if (!isEveryOperation && !IsWriting()) return;
             Remains& remains = _all.emplace_back();
             std::filesystem::copy(_folder.GetPath(), remains.folder.GetPath(),
                                   std::filesystem::copy_options::recursive);
@@ -290,6 +290,13 @@ private:
     std::list<Remains> _all;
     std::mutex _mutex;
 };
+
+/// Starts, signs in, and syncs what it earns.
+void SignInAndSync(GameRun& run, int coins) {
+    run.Start().SignIn();
+    ASSERT_TRUE(GameRun::EarnUrgently(coins));
+    run.Settle();
+}
 
 /// Steps frames until the sign-in's request has reached the backend, and no further.
 void StartSigningIn(const TestBackend& backend) {
@@ -439,9 +446,7 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
     Deaths deaths(folder, backend);
     {
         GameRun run(folder.GetPath(), &backend);
-        run.Start().SignIn();
-        ASSERT_TRUE(GameRun::EarnUrgently(SYNCED));
-        run.Settle();
+        ASSERT_NO_FATAL_FAILURE(SignInAndSync(run, SYNCED));
 
         backend.SetTamper([](TestServer::Reply& reply) {
             reply.status = 500;
@@ -488,6 +493,59 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
             }
             ExpectSignInKeeps(run, backend, ALL + (playsFirst ? LATER : 0), LAST);
         }
+    }
+}
+
+/// A synced device whose model of the last sync cannot be read signs in, and the backend, which takes the list, answers
+/// without a model: with none to take, the device keeps its offline save, and the list that the backend applied is
+/// emptied as the tag of the answer is stored. Wherever a kill falls, a restart that plays the same event again, whose
+/// line then begins the list as the line that was sent did, has it counted: under the old tag that list would be the
+/// backend's to take for the one that it applied, sent again.
+TEST(SignInCrashTest, AListThatTheBackendAppliedWithoutSendingAModelIsEmptiedAsItsTagIsStored) {
+    constexpr int SYNCED = 1;
+    constexpr int SENT = 4;
+    constexpr int ALL = SYNCED + SENT + SENT;
+
+    TestBackend backend;
+    const TempDirectory folder;
+    Deaths deaths(folder, backend);
+    {
+        GameRun run(folder.GetPath(), &backend);
+        ASSERT_NO_FATAL_FAILURE(SignInAndSync(run, SYNCED));
+    }
+    {
+        // Played after a restart, its line is plain in both lists, as it will be when played again.
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        ASSERT_TRUE(GameRun::Earn(SENT));
+        run.Settle();
+        folder.Write("cache/OnlineCache.model", "{ not a model");
+        backend.SetTamper([](TestServer::Reply& reply) {
+            reply.body.clear();
+            std::erase_if(reply.headers, [](const auto& header) { return header.name == "GameEventsAes"; });
+        });
+        deaths.Record(true);
+        run.SignIn();
+        File::SetInterceptor({});
+        backend.SetTamper({});
+        ASSERT_FALSE(run.handler->IsOnline());
+        ASSERT_EQ(GameRun::Read("OnlineCache.list"), "");
+        ASSERT_EQ(GameRun::Earned(*backend.GetAccount().model), SYNCED + SENT);
+    }
+    ASSERT_GT(deaths.All().size(), 8u);
+
+    for (const Remains& remains : deaths.All()) {
+        SCOPED_TRACE(remains.where);
+        const TempDirectory restart;
+        GameRun run = Restart(remains, restart, backend);
+        run.Start();
+        EXPECT_EQ(GameRun::Earned(), SYNCED + SENT);
+        ASSERT_TRUE(GameRun::Earn(SENT));
+        run.Settle();
+        run.SignIn();
+        ASSERT_TRUE(run.handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), ALL);
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), ALL);
     }
 }
 
