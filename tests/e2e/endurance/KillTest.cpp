@@ -225,11 +225,16 @@ public:
         }));
     }
 
+    /// Its last lines, or all of it when it has no more.
     [[nodiscard]] std::string Tail() const {
         const std::string text = Contents();
         size_t start = text.size();
-        for (int lines = 0; lines <= TAIL_LINES && start > 0; ++lines) start = text.rfind('\n', start - 1);
-        return start == std::string::npos ? text : text.substr(start + 1);
+        for (int lines = 0; lines <= TAIL_LINES; ++lines) {
+            if (start == 0) return text;
+            start = text.rfind('\n', start - 1);
+            if (start == std::string::npos) return text;
+        }
+        return text.substr(start + 1);
     }
 
     /// The lines of errors, as the desktop build prefixes them.
@@ -241,9 +246,9 @@ public:
         return errors;
     }
 
-private:
     static constexpr int TAIL_LINES = 30;
 
+private:
     Path _file;
 };
 
@@ -451,7 +456,8 @@ private:
 /// with the victories since. Online, it syncs with a backend that holds its replies in every other round, and a kill
 /// in such a round comes while the sign-in or a later sync is held; in every fourth round, from the second, each sync
 /// fails, and the game plays on offline. The backend must end up with each event once.
-/// KILL_ROUNDS and KILL_SEED make a longer run; KILL_DISPLAY is the X display that it takes.
+/// KILL_ROUNDS and KILL_SEED make a longer run. Each takes the first X display from :57 on that no other server holds,
+/// so that runs beside each other find theirs, or the one that KILL_DISPLAY names.
 class Killed : public testing::TestWithParam<bool> {
 protected:
     [[nodiscard]] static bool IsOnline() { return GetParam(); }
@@ -461,10 +467,14 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     ASSERT_TRUE(File::Exists(OSTREVAN_EXECUTABLE)) << "Build the game first: " << OSTREVAN_EXECUTABLE;
     std::optional<VirtualDesktop> desktop;
     try {
-        desktop.emplace(FromEnvironment("KILL_DISPLAY", IsOnline() ? 58 : 57), WINDOW);
+        if (std::getenv("KILL_DISPLAY"))
+            desktop.emplace(FromEnvironment("KILL_DISPLAY", 0), WINDOW);
+        else
+            desktop.emplace(VirtualDesktop::Displays{.first = 57, .count = 100}, WINDOW);
     } catch (const Exception& error) {
         FAIL() << error.what() << " KILL_DISPLAY=N gives the test the display :N.";
     }
+    fmt::print("On the display :{}.\n", desktop->Display());
     const TempDirectory folder;
     const Path data = folder / "data";
     const TempDirectory newPlayer;
@@ -585,6 +595,31 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     if (rounds >= 10) {
         EXPECT_GT(last.victories, 1) << "of " << victories << " won at the window";
         EXPECT_GT(last.levels, first.levels);
+    }
+}
+
+TEST(GameLog, TailIsItsLastLinesEachOnce) {
+    const auto lines = [](int first, int end) {
+        std::string text;
+        for (int line = first; line < end; ++line) text += fmt::format("line {}\n", line);
+        return text;
+    };
+    const int most = GameLog::TAIL_LINES;
+    const struct {
+        std::string log;
+        std::string tail;
+    } cases[] = {
+        {"one\n", "one\n"},
+        {"\nafter an empty line\n", "\nafter an empty line\n"},
+        {lines(0, 3), lines(0, 3)},
+        {lines(0, most), lines(0, most)},
+        {lines(0, most + 10), lines(10, most + 10)},
+        {"", ""},
+    };
+    const TempDirectory folder;
+    for (const auto& [log, tail] : cases) {
+        File::WriteAllText(folder / "output", log);
+        EXPECT_EQ(GameLog(folder / "output").Tail(), tail) << "of\n" << log;
     }
 }
 

@@ -118,3 +118,40 @@ TEST(VirtualDesktop, DrivesNoOtherServerOnceItsOwnHasEnded) {
     EXPECT_THAT([&] { (void)desktop->Capture(); }, ThrowsMessage<Exception>(HasSubstr(reason)));
     EXPECT_THAT([&] { desktop->Press("a"); }, ThrowsMessage<Exception>(HasSubstr(reason)));
 }
+
+TEST(VirtualDesktop, TakesTheFirstDisplayThatNoOtherServerHolds) {
+    const TempDirectory folder;
+    struct Holders {
+        std::unique_ptr<PlainServer> locking;
+        std::unique_ptr<VirtualDesktop> lockless;
+    };
+    // Two displays in a row, one held by a server that locks it, the next by a desktop, whose server takes no lock.
+    const auto [first, held] = OnAFreeDisplay([&](int display) -> std::unique_ptr<Holders> {
+        if (File::Exists(fmt::format("/tmp/.X{}-lock", display))) return nullptr;
+        auto holders = std::make_unique<Holders>();
+        holders->locking = PlainServer::On(display, {96, 40}, 24, folder / "plain.log");
+        if (holders->locking) holders->lockless = Desktop(display + 1);
+        return holders->lockless ? std::move(holders) : nullptr;
+    });
+
+    const VirtualDesktop desktop(VirtualDesktop::Displays{.first = first, .count = 20}, SCREEN);
+    EXPECT_GE(desktop.Display(), first + 2);
+    EXPECT_EQ(desktop.Capture().size, SCREEN);
+    // The two that held theirs still answer there.
+    EXPECT_EQ(Text::Trim(ChildProcess::Output({"xdotool", "getdisplaygeometry"}, {fmt::format("DISPLAY=:{}", first)})),
+              "96 40");
+    EXPECT_EQ(held->lockless->Capture().size, SCREEN);
+
+    EXPECT_THAT([&] { const VirtualDesktop none(VirtualDesktop::Displays{.first = first, .count = 2}, SCREEN); },
+                ThrowsMessage<Exception>(HasSubstr(fmt::format(
+                    "No display from :{} to :{} is free. The last: The display :{} is taken: another X server listens",
+                    first, first + 1, first + 1))));
+}
+
+TEST(ChildProcess, EmptiesItsOutputBeforeItReturns) {
+    const TempDirectory folder;
+    const Path output = folder / "output";
+    File::WriteAllText(output, "what the last run wrote\n");
+    const ChildProcess child({"sleep", "30"}, {}, output);
+    EXPECT_EQ(File::ReadAllText(output), "");
+}

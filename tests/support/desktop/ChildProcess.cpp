@@ -70,13 +70,24 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                            const Path& output, const std::vector<int>& kept) {
+    // Emptied here, not by the child: where a spawn returns before the child has run, as under an emulator whose vfork
+    // is a fork, a reader would meet the last run's output for a while.
+    const int written = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (written < 0)
+        throw Exception(fmt::format("Could not open [ {} ] for the output: error {}.", output.string(), errno));
     FileActions files;
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&files, written, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, written, STDERR_FILENO);
     // A descriptor duplicated onto itself loses its close-on-exec flag in the child alone.
     for (const int descriptor : kept) posix_spawn_file_actions_adddup2(&files, descriptor, descriptor);
-    _id = Spawn(arguments, environment, files);
+    try {
+        _id = Spawn(arguments, environment, files);
+    } catch (...) {
+        close(written);
+        throw;
+    }
+    close(written);
 }
 
 ChildProcess::~ChildProcess() {

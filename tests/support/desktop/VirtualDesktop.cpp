@@ -185,12 +185,26 @@ bool VirtualDesktop::Picture::IsBright(IVec2 point, int least) const {
     return atLeast(16) && atLeast(8) && atLeast(0);
 }
 
-VirtualDesktop::VirtualDesktop(int display, IVec2 size) : _name(fmt::format(":{}", display)) {
+VirtualDesktop::VirtualDesktop(Displays displays, IVec2 size) {
     for (const char* tool : {"Xvfb", "xdotool", "xwd"}) {
         if (!ChildProcess::Exists(tool)) throw Exception(fmt::format("{} is missing. {}", tool, INSTALL));
     }
+    std::string refusal;
+    for (int display = displays.first; display < displays.first + displays.count; ++display) {
+        const std::optional<std::string> taken = StartServer(display, size);
+        if (!taken) return;
+        refusal = *taken;
+    }
+    if (displays.count == 1) throw Exception(refusal);
+    throw Exception(fmt::format("No display from :{} to :{} is free. The last: {}", displays.first,
+                                displays.first + displays.count - 1, refusal));
+}
+
+std::optional<std::string> VirtualDesktop::StartServer(int display, IVec2 size) {
+    _display = display;
+    _name = fmt::format(":{}", display);
     // A server told to report its start on a descriptor neither takes nor heeds the lock, so it is heeded here.
-    if (const std::optional<pid_t> holder = LockHolder(display)) throw Exception(Taken(display, *holder));
+    if (const std::optional<pid_t> holder = LockHolder(display)) return Taken(display, *holder);
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) throw Exception("No pipe could be made.");
     Descriptor ready(ends[0]);
@@ -204,7 +218,7 @@ VirtualDesktop::VirtualDesktop(int display, IVec2 size) : _name(fmt::format(":{}
 
     // It writes only once it listens on the display, which no other server then can.
     const Start start = AwaitReady(ready);
-    if (start == Start::Ready) return;
+    if (start == Start::Ready) return std::nullopt;
     if (start == Start::Late) {
         _server->Kill();
         throw Exception(fmt::format("The X server for {} was not ready within {} s.", _name,
@@ -214,14 +228,15 @@ VirtualDesktop::VirtualDesktop(int display, IVec2 size) : _name(fmt::format(":{}
     for (int attempt = 0; attempt < 200 && _server->IsRunning(); ++attempt) std::this_thread::sleep_for(10ms);
     const int status = _server->IsRunning() ? _server->Kill() : _server->Status();
     const std::string words = ServerWords(ServerOutput(output));
-    std::string reason;
-    if (const std::optional<pid_t> holder = LockHolder(display))
-        reason = Taken(display, *holder);
-    else if (words.find("already running") != std::string::npos)
-        reason = fmt::format("The display {} is taken: another X server listens on it. Choose another display.", _name);
-    else
-        reason = fmt::format("The X server for {} could not start ({}).", _name, Ending(status));
-    throw Exception(words.empty() ? reason : fmt::format("{} Xvfb said: {}", reason, words));
+    const auto said = [&](const std::string& reason) {
+        return words.empty() ? reason : fmt::format("{} Xvfb said: {}", reason, words);
+    };
+    if (const std::optional<pid_t> holder = LockHolder(display)) return said(Taken(display, *holder));
+    if (words.find("already running") != std::string::npos) {
+        return said(
+            fmt::format("The display {} is taken: another X server listens on it. Choose another display.", _name));
+    }
+    throw Exception(said(fmt::format("The X server for {} could not start ({}).", _name, Ending(status))));
 }
 
 void VirtualDesktop::Click(IVec2 point) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@
 /// An X server in memory, one screen of a fixed size, and the pointer and keyboard of a person at it. A window as large
 /// as the screen fills it, since no window manager moves it. Throws, saying what to install, when the X tools are not
 /// there. Nothing that it does reaches another X server: it throws, naming the display, when another holds the display
-/// at the start, and at any later step once its own server has ended. Its server leaves no lock file, so a tool that
-/// looks for a free display by the locks does not see that it holds one.
+/// (or every display that it may take) at the start, and at any later step once its own server has ended. Its server
+/// leaves no lock file, so a tool that looks for a free display by the locks does not see that it holds one.
 class VirtualDesktop {
 public:
     struct Picture {
@@ -26,7 +27,18 @@ public:
         [[nodiscard]] bool IsBright(IVec2 point, int least = 235) const;
     };
 
-    VirtualDesktop(int display, IVec2 size);
+    /// Displays in a row, from the first.
+    struct Displays {
+        int first = 0;
+        int count = 1;
+    };
+
+    /// On that display alone.
+    VirtualDesktop(int display, IVec2 size) : VirtualDesktop(Displays{.first = display}, size) {}
+    /// On the first of them that no other X server holds, so that runs beside each other each find one.
+    VirtualDesktop(Displays displays, IVec2 size);
+
+    [[nodiscard]] int Display() const { return _display; }
 
     /// The process of its X server.
     [[nodiscard]] pid_t ServerId() const { return _server->Id(); }
@@ -48,7 +60,10 @@ private:
     /// Runs an X client on this display and returns what it wrote.
     std::string Run(const std::vector<std::string>& command) const;
     void RequireServer() const;
+    /// Starts the server there, or says why another holds the display.
+    std::optional<std::string> StartServer(int display, IVec2 size);
 
+    int _display = 0;
     std::string _name;
     /// Holds the server's output, which says why it could not start.
     TempDirectory _folder;
