@@ -4,6 +4,7 @@
 
 #include "corvantis/services/ServiceLocator.h"
 #include "e2e/GameTest.h"
+#include "engine/platform/Screen.h"
 #include "game/battle/setup/SettingsStatePart.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/battle/stats/StatsContext.h"
@@ -248,44 +249,62 @@ TEST_F(SquadMenu, TheLastMemberStaysAndNoMenuOutlivesItsMoment) {
     EXPECT_FALSE(IsWindowShown()) << "it leaves with the main menu";
 }
 
-TEST_F(SquadMenu, TheFirstPressOnATabAfterTheWindowHasClosedOpensThatTab) {
+TEST_F(SquadMenu, APressOnATabWhileAWindowFadesOutOpensThatTab) {
     // In the middle, as a finger gives it: the driver's own clicks would look for a point that takes the press.
-    const auto pressClose = [this] { Frames().Click(RectTransform::Of(UI().Find("Close")).ScreenRect().Center()); };
+    const auto pressCentre = [this](std::string_view name) {
+        Frames().Click(RectTransform::Of(UI().Find(name)).ScreenRect().Center());
+    };
+    const auto openHeroes = [this] { TapSlot(0); };
+    const auto openSettings = [this] {
+        UI().Click("Settings");
+        Run(0.8f);
+    };
     // Each leaves the window as its closing begins.
-    const std::pair<std::string_view, std::function<void()>> ways[] = {
-        {"its close button", pressClose},
-        {"a tap beside it", [this] { Frames().Click(OUTSIDE); }},
-        {"its close button while a menu is open",
+    const struct {
+        std::string_view way;
+        std::function<void()> open;
+        std::function<void()> close;
+    } ways[] = {
+        {"the heroes' close button", openHeroes, [&] { pressCentre("Close"); }},
+        {"a tap beside the heroes", openHeroes, [this] { Frames().Click(OUTSIDE); }},
+        {"the heroes' close button while a menu is open", openHeroes,
          [&] {
              Tap("Ilvane");
-             pressClose();
+             pressCentre("Close");
          }},
-        {"two taps beside it from the details",
+        {"two taps beside the heroes from the details", openHeroes,
          [this] {
              Tap("Ilvane");
              Tap("Info");
              TapOutside();
              Frames().Click(OUTSIDE);
          }},
+        {"the settings' close button", openSettings, [&] { pressCentre("Close"); }},
     };
-    for (const auto& [way, close] : ways) {
-        // As soon as the tab can be seen again, as a player taps it, and long after.
-        for (const bool atOnce : {true, false}) {
-            SCOPED_TRACE(fmt::format("{}, {}", way, atOnce ? "at once" : "2 s later"));
-            Tap("Squad");
-            TapSlot(0);
-            ASSERT_TRUE(IsWindowShown());
-            close();
-            if (atOnce) {
-                ASSERT_TRUE(Frames().RunUntil([this] { return UI().TryFindText("Map") != nullptr; }, 100));
-            } else {
-                Run(2);
+    for (const IVec2 size : {Screen::DEFAULT_SIZE, IVec2(1280, 720)}) {
+        Screen::ReportSize(size);
+        Run(0.5f);
+        for (const auto& [way, open, close] : ways) {
+            // Within the moment that it takes to fade out, and long after.
+            for (const bool fading : {true, false}) {
+                SCOPED_TRACE(fmt::format("{}x{}, {}, {}", size.x, size.y, way, fading ? "as it fades" : "2 s later"));
+                Tap("Squad");
+                // Where the player saw the tab before the window came.
+                const Vec2 map =
+                    UI().FindText("Map").GetComponentInParent<Button>()->GetRectTransform().ScreenRect().Center();
+                open();
+                ASSERT_NE(UI().TryFind("Dimmer"), nullptr);
+                close();
+                Run(fading ? 0.1f : 2);
+                EXPECT_EQ(UI().TryFind("Dimmer") != nullptr, fading);
+                const bool pictured = fading && way == ways[0].way;
+                if (pictured) Screenshot(fmt::format("squad_window_fading_{}x{}", size.x, size.y));
+                Frames().Click(map);
+                Run(0.8f);
+                EXPECT_NE(UI().TryFindText("Quick play"), nullptr);
+                if (pictured) Screenshot(fmt::format("squad_map_tapped_in_fade_{}x{}", size.x, size.y));
+                EXPECT_FALSE(IsWindowShown());
             }
-            ASSERT_FALSE(IsWindowShown());
-            Frames().Click(
-                UI().FindText("Map").GetComponentInParent<Button>()->GetRectTransform().ScreenRect().Center());
-            Run(0.8f);
-            EXPECT_NE(UI().TryFindText("Quick play"), nullptr);
         }
     }
 }

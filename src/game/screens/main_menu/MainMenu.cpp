@@ -50,7 +50,6 @@ void MainMenu::OnLayoutInstalled() {
 }
 
 void MainMenu::OnLayoutCleared() {
-    _navigationReturn.Clear();
     _tabSwitches.Clear();
     _indexToTab.clear();
     _spinner.reset();
@@ -86,20 +85,9 @@ MainMenuTabToggleGroup::Args MainMenu::CollectNavigationArgs() const {
 }
 
 void MainMenu::UpdateNavigation() {
-    _navigationReturn.Clear();
-    if (std::ranges::any_of(_indexToTab, [](const auto& entry) { return entry.second->SelectionState(); })) {
-        _navigation->SetActive(false);
-    } else {
-        _navigationReturn.Run(ShowNavigationOnceUncovered());
-    }
-}
-
-Task<> MainMenu::ShowNavigationOnceUncovered() {
-    // A window that has begun to close still takes every press until it has faded out: a navigation that came back
-    // under it would lose its first tap.
-    const UIWindowDispatcher& windows = ServiceLocator<UIWindowDispatcher>::Require();
-    if (windows.IsAnyOnScreen()) co_await WaitWhile([&windows] { return windows.IsAnyOnScreen(); });
-    _navigation->SetActive(true);
+    // A window that has begun to close lets presses through, so the navigation comes back under it at once.
+    _navigation->SetActive(
+        std::ranges::none_of(_indexToTab, [](const auto& entry) { return entry.second->SelectionState(); }));
 }
 
 int MainMenu::IndexOf(const ITab& tab) const {

@@ -68,7 +68,6 @@ private:
     void AddTab(const Tab& tab);
     [[nodiscard]] MainMenuTabToggleGroup::Args CollectNavigationArgs() const;
     void UpdateNavigation();
-    Task<> ShowNavigationOnceUncovered();
 
     void OnToggled(MainMenuTabToggle&, int index, bool selected, bool immediate);
     Task<> ShowTab(Tab tab, int index, bool immediate);
@@ -80,7 +79,6 @@ private:
     std::shared_ptr<PlayerResourceGroupWidget> _playerResourceGroup;
     int _prevTabIndex = 0;
     int _nextTabIndex = 0;
-    TaskScope _navigationReturn;
     TaskScope _tabSwitches;
 };
 

@@ -27,7 +27,18 @@ void UIPanel::OnLayoutInstalledInternal() {
     if (const auto& close = dynamic_cast<UIPanelLayout&>(BaseLayout()).close) {
         KeepWithLayout(close->Clicked.Subscribe(this, &UIPanel::OnCloseClicked));
     }
+    TakePresses(Active());
     UIClosableRootWidget::OnLayoutInstalledInternal();
+}
+
+void UIPanel::SetActiveInternal(bool active, bool immediate) {
+    TakePresses(active);
+    UIClosableRootWidget::SetActiveInternal(active, immediate);
+}
+
+void UIPanel::TakePresses(bool take) {
+    if (!HasLayout()) return;
+    if (const auto& group = dynamic_cast<UIPanelLayout&>(BaseLayout()).canvasGroup) group->SetBlocksRaycasts(take);
 }
 
 void UIPanel::OnEndedClosingInternal() {

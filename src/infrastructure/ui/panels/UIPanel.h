@@ -9,6 +9,7 @@
 namespace Infrastructure {
 
 /// The core of windows and popups: a root widget with a close button, whose manager shows it with a record.
+/// From the moment that it begins to close, presses go through it to what it uncovers, though it is still seen fading.
 class UIPanel : public UIClosableRootWidget, public virtual IPanel {
 public:
     [[nodiscard]] UILayoutWidget& Widget() final { return *this; }
@@ -27,8 +28,11 @@ protected:
     [[nodiscard]] const LayoutEntry& GetLayoutEntry() const final { return Require(_layoutEntry, "entry"); }
     void OnLayoutInstalledInternal() override;
     void OnEndedClosingInternal() override;
+    void SetActiveInternal(bool active, bool immediate) override;
 
 private:
+    void TakePresses(bool take);
+
     /// "window" or "popup", for messages.
     [[nodiscard]] virtual std::string_view KindName() const = 0;
 

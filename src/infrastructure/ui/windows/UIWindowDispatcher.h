@@ -27,7 +27,6 @@ public:
         return _manager->IsShow<T>();
     }
     [[nodiscard]] bool IsShow(std::string_view id) const { return _manager->IsShow(id); }
-    [[nodiscard]] bool IsAnyOnScreen() const { return _manager->IsAnyOnScreen(); }
 
     template <class T>
     bool TryHide() {

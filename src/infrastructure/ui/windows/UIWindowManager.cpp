@@ -33,11 +33,6 @@ bool UIWindowManager::IsShow(std::string_view id) const {
     return hasId(_current) || std::ranges::any_of(_queue.Panels(), hasId);
 }
 
-bool UIWindowManager::IsAnyOnScreen() const {
-    if (_current || !_queue.IsEmpty()) return true;
-    return std::ranges::any_of(_windows, [](const auto& entry) { return entry.second->Widget().Visible(); });
-}
-
 void UIWindowManager::Show(IWindow& window, std::any args, bool fromQueue) {
     window.Show(std::move(args));
     if (_current && _current != &window) TryHideAndAddToQueue(*_current);

@@ -36,9 +36,6 @@ public:
         return IsShow(typeid(T));
     }
     [[nodiscard]] bool IsShow(std::string_view id) const;
-    /// Whether any window is shown, parked, or still fading out after its closing began: until it has gone it takes
-    /// every press on what lies under it.
-    [[nodiscard]] bool IsAnyOnScreen() const;
 
     /// Closes it, or takes it out of the parked ones. True if there is such a window, whatever it was doing.
     template <std::derived_from<IWindow> T>

@@ -145,6 +145,17 @@ TEST_F(WindowsTest, KeepsItsRecordWhenItComesBackWhileStillClosing) {
     EXPECT_THAT(a.pages, ElementsAre(1, -1, 1));
 }
 
+TEST_F(WindowsTest, TakesPressesAgainWhenItComesBackWhileStillFadingOut) {
+    Open<A>(1);
+    windows->Show<B>();
+    engine.Run(0.1f);
+    windows->TryHideCurrent();
+    Settle();
+    ui.Click("[Window] A/Container/Close");
+
+    EXPECT_THAT(events, ElementsAre("+A", "+B", "-B", "-A"));
+}
+
 TEST_F(WindowsTest, OneParkedTwiceComesBackOnceWithItsLatestRecord) {
     A& a = Open<A>(1);
     Open<B>(2);
