@@ -18,6 +18,7 @@
 #include "game/messages/Messages.h"
 #include "game/meta/auth/AuthManager.h"
 #include "game/screens/common/EntryIds.h"
+#include "infrastructure/ui/windows/UIWindowDispatcher.h"
 #include "support/battle/Bot.h"
 
 using namespace Corvantis;
@@ -177,6 +178,41 @@ TEST_F(Screens, APauseStopsTheBattleUntilTheAnswer) {
     UI().Click("ConfirmSurrender");
     WaitForScreen(ScreenType::MAIN_MENU);
     EXPECT_EQ(surrenders, 0);
+}
+
+TEST_F(Screens, TheBackKeyClosesTheWindowOnTopAndThenLeavesThePauseAsContinueDoes) {
+    StartFighting();
+    const auto back = [this] {
+        Frames().TapKey(Key::Escape);
+        Run(0.8f);
+    };
+    const auto settingsShown = [] {
+        return ServiceLocator<Infrastructure::UIWindowDispatcher>::Require().IsShow(WindowType::SETTINGS);
+    };
+    UI().Click("Pause");
+    UI().Click("PauseScreen/Container/Settings");
+    Run(0.8f);
+    ASSERT_TRUE(settingsShown());
+    back();
+    EXPECT_FALSE(settingsShown());
+    EXPECT_TRUE(Shows("PauseScreen")) << "only the window";
+    Screenshot("battle_pause_back_from_settings");
+
+    const float time = Part<TimeStatePart>().Time();
+    back();
+    EXPECT_FALSE(Shows("PauseScreen"));
+    WaitForResume();
+    Run(0.5f);
+    EXPECT_GT(Part<TimeStatePart>().Time(), time);
+
+    UI().Click("Pause");
+    UI().ClickText("Surrender");
+    ASSERT_TRUE(Shows("Confirmation"));
+    back();
+    EXPECT_FALSE(Shows("PauseScreen")) << "as its Fight on does";
+    WaitForResume();
+    back();
+    EXPECT_EQ(PauseCount(), 0) << "a battle under way goes on";
 }
 
 TEST_F(Screens, SurrenderWarnsOfALossOnlyWhenThereIsOne) {

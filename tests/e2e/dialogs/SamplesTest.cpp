@@ -48,6 +48,14 @@ TEST_F(Samples, PopupsQueueAndDialogsFollowEachOther) {
     Screenshot("sample_popup");
     Frames().Click({5, 5});
     WaitForText("Test: From Window");
+
+    // The back key goes to the popup on top, and then to the window under it.
+    for (const bool window : {true, false}) {
+        Frames().TapKey(Engine::Key::Escape);
+        Run(1);
+        EXPECT_THAT(UI().Texts(), Not(Contains(StartsWith("Test: "))));
+        EXPECT_EQ(UI().TryFindText("Popup") != nullptr, window);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/client/GameService.h"
 #include "game/client/SquadService.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "game/screens/common/EntryIds.h"
 #include "game/screens/squad/SquadSelectionWindow.h"
 #include "game/screens/widgets/CharacterHealthWidget.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
@@ -307,6 +308,38 @@ TEST_F(SquadMenu, APressOnATabWhileAWindowFadesOutOpensThatTab) {
             }
         }
     }
+}
+
+TEST_F(SquadMenu, TheBackKeyGoesBackAsTheCloseButtonDoes) {
+    const auto back = [this] {
+        Frames().TapKey(Key::Escape);
+        Run(0.8f);
+    };
+    const auto settingsShown = [] {
+        return ServiceLocator<Infrastructure::UIWindowDispatcher>::Require().IsShow(WindowType::SETTINGS);
+    };
+    back();
+    EXPECT_NE(UI().TryFindText("Quick play"), nullptr) << "nothing to go back from";
+
+    Tap("Squad");
+    TapSlot(0);
+    Tap("Ilvane");
+    Tap("Info");
+    ASSERT_NE(UI().TryFind("Details"), nullptr);
+    back();
+    ASSERT_TRUE(IsWindowShown()) << "the details go first";
+    EXPECT_EQ(UI().TryFind("Details"), nullptr);
+    Screenshot("squad_window_back_from_details");
+    back();
+    EXPECT_FALSE(IsWindowShown());
+    EXPECT_NE(UI().TryFindText("Map"), nullptr);
+
+    UI().Click("Settings");
+    Run(0.8f);
+    ASSERT_TRUE(settingsShown());
+    back();
+    EXPECT_FALSE(settingsShown());
+    EXPECT_NE(UI().TryFind("Slots"), nullptr) << "and only the window";
 }
 
 TEST_F(SquadMenu, TheHealthBarOfAFallenMemberIsEmpty) {

@@ -6,6 +6,7 @@
 #include "game/screens/dialog/RegisterTypes.h"
 #include "game/screens/main_menu/RegisterTypes.h"
 #include "game/screens/modes/RegisterTypes.h"
+#include "game/screens/presenters/BackKeyPresenter.h"
 #include "game/screens/presenters/DailyRewardPresenter.h"
 #include "game/screens/presenters/DefaultScreenPresenter.h"
 #include "game/screens/presenters/InAppReviewPresenter.h"
@@ -24,7 +25,7 @@ void RegisterPresenterTypes() {
     GameUI::RegisterModeScreenTypes();
     GameUI::RegisterShopTypes();
     TypeModule("Game")
-        .Add<DailyRewardPresenter, DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter,
+        .Add<BackKeyPresenter, DailyRewardPresenter, DefaultScreenPresenter, LegacyUIPresenter, InAppReviewPresenter,
              InAppReviewPresenterSettingsAsset, ShopBetweenStepsPresenter>("Game");
 }
 

@@ -23,6 +23,14 @@ void UIPanel::Show(std::any args) {
     SetActive(true, /*immediate=*/wasActive);
 }
 
+bool UIPanel::GoBack() {
+    if (!Active() || !HasLayout()) return false;
+    const auto& close = dynamic_cast<UIPanelLayout&>(BaseLayout()).close;
+    if (!close || !close->GetSceneObject().ActiveInHierarchy() || !close->IsInteractable()) return false;
+    OnCloseClicked();
+    return true;
+}
+
 void UIPanel::OnLayoutInstalledInternal() {
     if (const auto& close = dynamic_cast<UIPanelLayout&>(BaseLayout()).close) {
         KeepWithLayout(close->Clicked.Subscribe(this, &UIPanel::OnCloseClicked));

@@ -15,6 +15,7 @@ public:
     [[nodiscard]] UILayoutWidget& Widget() final { return *this; }
     [[nodiscard]] std::string EntryId() const final { return GetEntryId(); }
     void RequestClose() override = 0;
+    bool GoBack() final;
 
     void Show(std::any args) final;
     void Hide() final { SetActive(false); }

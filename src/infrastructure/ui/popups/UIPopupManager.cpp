@@ -59,6 +59,12 @@ bool UIPopupManager::TryHideCurrent() {
     return true;
 }
 
+bool UIPopupManager::GoBack() {
+    if (!_current) return false;
+    _current->GoBack();
+    return true;
+}
+
 void UIPopupManager::TryHide(IPopup& popup) {
     if (&popup == _current.get()) {
         CloseCurrent();

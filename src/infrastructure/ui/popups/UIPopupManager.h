@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool IsShow(const IPopup& popup) const;
     /// False when there is none.
     bool TryHideCurrent();
+    /// The back key, for the current popup, as `UIWindowManager::GoBack` has it.
+    bool GoBack();
 
     /// Disposes every popup that it has made.
     void Dispose() override;

@@ -30,6 +30,7 @@ public:
 
     [[nodiscard]] bool IsShow(const IPopup& popup) const { return _manager->IsShow(popup); }
     bool TryHideCurrent() { return _manager->TryHideCurrent(); }
+    bool GoBack() { return _manager->GoBack(); }
 
     /// Stops its event, and leaves the manager be.
     void Dispose() override { _subscription.Dispose(); }

@@ -33,6 +33,7 @@ public:
         return _manager->TryHide<T>();
     }
     bool TryHideCurrent() { return _manager->TryHideCurrent(); }
+    bool GoBack() { return _manager->GoBack(); }
 
     /// Stops its events, and leaves the manager be.
     void Dispose() override { _subscriptions.Clear(); }

@@ -72,6 +72,12 @@ void UIWindowManager::TryShowNext() {
     Show(*window, std::move(args), /*fromQueue=*/true);
 }
 
+bool UIWindowManager::GoBack() {
+    if (!_current) return false;
+    _current->GoBack();
+    return true;
+}
+
 void UIWindowManager::HideAll() {
     for (const auto& [type, window] : _windows) TryHideIfShown(*window);
 }

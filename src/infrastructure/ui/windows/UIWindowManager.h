@@ -43,6 +43,9 @@ public:
         return TryHideIfSet(TryGet(typeid(T)));
     }
     bool TryHideCurrent() { return TryHideIfSet(_current); }
+    /// The back key, for the window on top, which goes back as its close button would, if it has one. True when there
+    /// is such a window, since nothing below it may then answer. One that has begun to close is no longer on top.
+    bool GoBack();
     void HideAll();
 
     /// Disposes a window and forgets it. That raises no event, and brings no parked window back.

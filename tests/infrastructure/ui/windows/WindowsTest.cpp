@@ -156,6 +156,27 @@ TEST_F(WindowsTest, TakesPressesAgainWhenItComesBackWhileStillFadingOut) {
     EXPECT_THAT(events, ElementsAre("+A", "+B", "-B", "-A"));
 }
 
+TEST_F(WindowsTest, TheBackKeyGoesToTheWindowOnTopAsItsCloseButtonWould) {
+    EXPECT_FALSE(windows->GoBack());
+    A& a = Open<A>(1);
+    Open<B>(2);
+    EXPECT_TRUE(windows->GoBack());
+    Settle();
+    EXPECT_TRUE(a.Open());
+
+    Engine::Button& close = *a.Layout().close;
+    for (const bool off : {true, false}) {
+        close.GetSceneObject().SetActive(!off);
+        close.SetInteractable(off);
+        EXPECT_TRUE(windows->GoBack()) << "nothing under it may answer";
+    }
+    EXPECT_TRUE(a.Open());
+    close.SetInteractable(true);
+    EXPECT_TRUE(windows->GoBack());
+    EXPECT_FALSE(windows->GoBack()) << "once it has begun to close";
+    EXPECT_THAT(events, ElementsAre("+A", "+B", "-B", "-A"));
+}
+
 TEST_F(WindowsTest, OneParkedTwiceComesBackOnceWithItsLatestRecord) {
     A& a = Open<A>(1);
     Open<B>(2);
