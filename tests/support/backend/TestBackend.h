@@ -21,9 +21,26 @@ public:
         /// Made by the rules at the first request.
         std::optional<Ostrevan::GameModel> model;
         int version = 0;
-        /// A request with the same version tag as the last one never saw its answer, and repeats its lines.
-        std::optional<std::string> lastEtag;
+        /// The last list that it applied, the version tag that the list came under, and the one that its answer gave,
+        /// as the device sends it back. A request under the list's tag whose body begins with the list never saw that
+        /// answer, and repeats its lines; the device can show that it saw it only where the answer's tag is another.
         std::string lastBody;
+        std::optional<std::string> lastEtag;
+        std::optional<std::string> answeredEtag;
+    };
+
+    /// The version tags that it answers with. Only a new one that a device can send back lets it tell a resend from a
+    /// new list that begins as the last did, as a list of the same events does, numbered from 0 again.
+    enum class Tags {
+        /// A new one for each version of the model.
+        Versioned,
+        Absent,
+        /// Each too long for a header.
+        TooLong,
+        /// Each with a control byte.
+        WithControlByte,
+        /// One for every answer.
+        Unchanging,
     };
 
     /// Changes the reply after the request has had its effect.
@@ -44,17 +61,22 @@ public:
     void SetTamper(Tamper tamper);
     /// As a backend may: a sign-in with the current version tag then gets no model, as a sync does.
     void AnswerSignInsAsSyncs(bool isAnswering);
+    /// For every later answer. None but versioned ones names a version, so the others bring the whole model.
+    void AnswerWithTags(Tags tags);
 
 private:
     TestServer::Reply Answer(const TestServer::Request& request);
     TestServer::Reply Route(const TestServer::Request& request);
     TestServer::Reply Exchange(const TestServer::Request& request, bool isSignIn);
     void ApplyLines(const std::string& body);
+    /// The one that it answers the current version with.
+    [[nodiscard]] std::optional<std::string> AnswerTag() const;
 
     const Corvantis::AesParameters _eventsKey = Corvantis::AesParameters::Create();
     mutable std::mutex _mutex;
     Account _account;
     Tamper _tamper;
     bool _isAnsweringSignInsAsSyncs = false;
+    Tags _tags = Tags::Versioned;
     TestServer _server;
 };
