@@ -57,7 +57,7 @@ protected:
 
     /// Takes the last card for as long as any is offered.
     void PickCards() const {
-        while (Shows("Cards/Card")) UI().Click("Cards/Card");
+        while (Shows("Cards/Card")) ClickWhenPressable("Cards/Card");
     }
     void WaitForResume() const {
         WaitFor("the battle to go on", [] { return PauseCount() == 0; }, 1);

@@ -252,7 +252,7 @@ TEST_F(Screens, EachLevelGainedIsOneChoiceAndAPropertyComesBetween) {
         ASSERT_TRUE(Shows("LevelUpScreen"));
         EXPECT_EQ(TextOf("Emblem/Number"), std::to_string(level));
         if (level == 4) Pictures("level_up");
-        UI().Click("Cards/Card");
+        ClickWhenPressable("Cards/Card");
         if (!Shows("SpellPropertyLevelUpScreen")) continue;
 
         const int applied = AppliedProperties();
@@ -267,6 +267,21 @@ TEST_F(Screens, EachLevelGainedIsOneChoiceAndAPropertyComesBetween) {
     WaitForResume();
 }
 
+TEST_F(Screens, ADoubleTapOnACardPicksOnlyThatCard) {
+    StartFighting();
+    Part<PlayerExperienceStatePart>().LevelUp(2);
+    WaitFor("a card that takes presses", [this] { return UI().PointOn(UI().Find("Cards/Card")).has_value(); }, 1);
+
+    // The second tap lands on what the first has brought up: the next level's cards, or a property to choose.
+    const auto middleOfACard = [this] { return RectTransform::Of(UI().Find("Cards/Card")).ScreenRect().Center(); };
+    Frames().Click(middleOfACard());
+    Frames().Click(middleOfACard());
+    EXPECT_EQ(PlayerExperienceStatePart::LevelUpAmount(), 1);
+    EXPECT_EQ(AppliedProperties(), 0);
+    PickCards();
+    WaitForResume();
+}
+
 TEST_F(Screens, TheShopsPropertyScreenAppliesThePickItselfAndOnce) {
     StartFighting();
     auto& screen = Instantiate(Require(Content::Load<Template>("ui/battle/ShopPropertyScreen")
@@ -278,7 +293,7 @@ TEST_F(Screens, TheShopsPropertyScreenAppliesThePickItselfAndOnce) {
     const UpgradePropertySelector offers[] = {{spell, &spell->SpellProperties().front()}};
 
     screen.Show(offers);
-    UI().Click("Cards/Card");
+    ClickWhenPressable("Cards/Card");
     EXPECT_EQ(AppliedProperties(), 1);
     WaitForResume();
 
@@ -292,7 +307,7 @@ TEST_F(Screens, RerollsGetDearerAndRunOut) {
     LaunchIntoBattle();
     const int& rerolls = Count<LevelUpSpellsRefreshedMessage>();
     SetOwned("Gems", 25);
-    UI().Click("Reroll");
+    ClickWhenPressable("Reroll");
     for (const char* price : {"24/2", "22/4", "18/6"}) UI().ClickText(price);
     EXPECT_EQ(rerolls, 4);
     EXPECT_EQ(Owned("Gems"), 12);

@@ -63,7 +63,7 @@ struct Console : GameTest {
 
     void LaunchIntoRunningBattle() {
         LaunchIntoBattle();
-        UI().Click("Cards/Card");
+        ClickWhenPressable("Cards/Card");
         Run(2);
     }
 

@@ -69,9 +69,9 @@ struct ManyBattles : GameTest {
         ASSERT_TRUE(service.Play(service[0]));
         WaitForScreen(GameUI::ScreenType::HUD);
         Run(1);
-        UI().Click("Cards/Card");
+        ClickWhenPressable("Cards/Card");
         Frames().Run(10, 0.1f);
-        while (UI().TryFind("Cards/Card")) UI().Click("Cards/Card");
+        while (UI().TryFind("Cards/Card")) ClickWhenPressable("Cards/Card");
         ServiceLocator<GameCompletionStatePart>::Require().WinGame();
         Run(1);
         UI().ClickText("To the menu");

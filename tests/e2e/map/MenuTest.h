@@ -29,7 +29,7 @@ protected:
     void EnterBattle() const {
         WaitForScreen(GameUI::ScreenType::HUD);
         Run(0.5f);
-        UI().Click("Cards/Card");
+        ClickWhenPressable("Cards/Card");
         Run(1);
     }
 

@@ -84,10 +84,21 @@ struct Shop : MenuTest {
         return sum;
     }
 
+    static int AppliedProperties() {
+        int properties = 0;
+        for (const auto& status : ServiceLocator<PlayerUpgradeStatePart>::Require().GetLearnedSpells()) {
+            properties += dynamic_cast<SpellUpgradeStatus&>(*status).AppliedPropertiesCount();
+        }
+        return properties;
+    }
+
     [[nodiscard]] BuySpellUpgradeWidgetLayout& Offer(int index) const {
         return *At(UI().Find("Offers").GetComponentsInChildren<BuySpellUpgradeWidgetLayout>(), index);
     }
     [[nodiscard]] SceneObject& BuyButton(int index) const { return Offer(index).buyButton->GetSceneObject(); }
+    [[nodiscard]] const ShopBetweenStepsLayout& Window() const {
+        return Require(Offer(0).GetComponentInParent<ShopBetweenStepsLayout>());
+    }
     [[nodiscard]] bool IsTooDear(int index) const {
         return Offer(index).price->GetColor() == Offer(index).notEnoughMoneyTextColor;
     }
@@ -188,26 +199,34 @@ TEST_F(Shop, WhatCannotBeAffordedIsShownSoAndChangesNothing) {
     EXPECT_EQ(Shards(), 0);
 }
 
-TEST_F(Shop, ASpellThatHasEarnedAPropertyGetsThePickOnce) {
+TEST_F(Shop, ASpellThatHasEarnedAPropertyGetsThePickOnceAndNotFromATapMeantForTheShop) {
     SetShards(100'000);
     WinStep();
-    const auto& screen = *Require(Offer(0).GetComponentInParent<ShopBetweenStepsLayout>()).propertyScreen;
+    const auto& screen = *Window().propertyScreen;
+    const Vec2 refresh = UI().PointOn(UI().Find("Refresh")).value();
     for (int purchase = 0; !screen.GetSceneObject().ActiveSelf(); ++purchase) {
         ASSERT_LT(purchase, 60);
         if (purchase % 3 == 0) UI().Click("Refresh");
         Run(0.4f);
         UI().Click(BuyButton(purchase % 3));
     }
-    Run(1);
+    const auto cards = screen.GetComponentsInChildren<GameSpellPropertyCardInfo>();
+    ASSERT_TRUE(std::ranges::any_of(cards, [refresh](const GameSpellPropertyCardInfo* card) {
+        return RectTransform::Of(card->GetSceneObject()).ScreenRect().Contains(refresh);
+    })) << "a card of the pick lies over new offers";
+
+    // The player's next tap, meant for new offers, comes just as the pick opens over them.
+    const int shards = Shards();
+    Frames().Click(refresh);
+    EXPECT_EQ(AppliedProperties(), 0);
+    EXPECT_TRUE(screen.GetSceneObject().ActiveSelf());
+    EXPECT_EQ(Shards(), shards) << "nor does it reach the shop below";
+
+    Run(0.5f);
     Screenshot("shop_property");
     EXPECT_FALSE(UI().PointOn(UI().Find("Continue")));
-
-    UI().Click(screen.GetComponentInChildren<GameSpellPropertyCardInfo>()->GetSceneObject());
-    int properties = 0;
-    for (const auto& status : ServiceLocator<PlayerUpgradeStatePart>::Require().GetLearnedSpells()) {
-        properties += dynamic_cast<SpellUpgradeStatus&>(*status).AppliedPropertiesCount();
-    }
-    EXPECT_EQ(properties, 1);
+    UI().Click(cards.front()->GetSceneObject());
+    EXPECT_EQ(AppliedProperties(), 1);
     UI().Click("Continue");
     WaitForSecondStep();
 }

@@ -344,7 +344,7 @@ TEST_F(SquadMenu, TheBackKeyGoesBackAsTheCloseButtonDoes) {
 
 TEST_F(SquadMenu, TheHealthBarOfAFallenMemberIsEmpty) {
     StartBattle();
-    UI().Click("Cards/Card");
+    ClickWhenPressable("Cards/Card");
     Run(1);
     const SceneObject& root = UI().Load(
         R"({"Rect": {}, "Canvas": {}, "children": {"Health": {"include": "ui/menu/shared/CharacterHealth"}}})");

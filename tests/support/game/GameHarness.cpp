@@ -112,6 +112,17 @@ void GameHarness::WaitForText(std::string_view text, float maxSeconds) const {
     WaitFor(text, [&] { return UI().TryFindText(text) != nullptr; }, maxSeconds);
 }
 
+void GameHarness::ClickWhenPressable(std::string_view name) const {
+    WaitFor(
+        fmt::format("{} to take presses", name),
+        [&] {
+            Engine::SceneObject* object = UI().TryFind(name);
+            return object && UI().PointOn(*object);
+        },
+        2);
+    UI().Click(name);
+}
+
 void GameHarness::Screenshot(std::string_view name) {
     OffscreenDisplay display;
     // A whole frame, for the cameras that draw into textures.

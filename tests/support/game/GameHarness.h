@@ -42,6 +42,8 @@ public:
     /// Until the widget screen with that entry id has opened.
     void WaitForScreen(std::string_view id) const;
     void WaitForText(std::string_view text, float maxSeconds = 20) const;
+    /// Clicks the object once a press would reach it: a chooser that has just opened takes none in its first moment.
+    void ClickWhenPressable(std::string_view name) const;
 
     /// Draws the present frame into build/screenshots/NAME.png. A text that overflows or is a raw key counts as an
     /// error.

@@ -63,7 +63,10 @@ void LevelUpScreen::OnBattleEnded() {
 }
 
 void LevelUpScreen::OfferNextOrHide() {
-    TrySetupCards() ? Show() : Hide();
+    if (!TrySetupCards()) return Hide();
+    // The next cards come under the finger that picked the last ones.
+    if (shield) shield->Raise();
+    Show();
 }
 
 bool LevelUpScreen::TrySetupCards() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/legacy_ui/level_up/OpeningShield.h"
 #include "game/legacy_ui/level_up/PausingScreen.h"
 #include "game/legacy_ui/level_up/UpgradeCards.h"
 #include "game/legacy_ui/resources/ResourceCost.h"
@@ -14,6 +15,8 @@ public:
     Engine::Handle<Engine::Label> levelText;
     Generic::ContentAllocator<Engine::RectTransform, GameUpgradeInfo> upgradeCardAllocator;
     Engine::Handle<ResourceCostButtonHelper> refreshButton;
+    /// Optional.
+    Engine::Handle<OpeningShield> shield;
 
     [[nodiscard]] std::string_view ScreenId() const override { return "LevelUpScreen"; }
 
@@ -34,7 +37,7 @@ private:
 
     Subscriptions _subscriptions;
 
-    REFLECT(LevelUpScreen, (Generic::BaseScreen), levelText, upgradeCardAllocator, refreshButton)
+    REFLECT(LevelUpScreen, (Generic::BaseScreen), levelText, upgradeCardAllocator, refreshButton, shield)
 };
 
 }  // namespace GameUI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "engine/ui/core/Graphic.h"
+
+namespace GameUI {
+
+/// Lies over a screen that opens by itself and takes every press on it for a moment after it opens, then lets them
+/// through. Such a screen often opens under a finger that was already on its way to what lay there before: that tap
+/// must not pick anything. It draws nothing.
+class OpeningShield final : public Engine::Graphic {
+public:
+    /// In unscaled seconds: longer than the gap between the taps of a quick double tap, and shorter than it takes to
+    /// read what has opened.
+    float duration = 0.5f;
+
+    /// Starts the moment again, for what the screen shows anew while it stays open. Inactive, it waits for its opening.
+    void Raise();
+
+private:
+    void OnEnable() override;
+
+    Engine::Routine LiftAfter(float seconds);
+
+    REFLECT(OpeningShield, (Engine::Graphic), duration)
+};
+
+}  // namespace GameUI
