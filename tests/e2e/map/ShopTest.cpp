@@ -1,5 +1,6 @@
 #include "e2e/map/MenuTest.h"
 #include "engine/assets/Content.h"
+#include "engine/platform/Screen.h"
 #include "game/battle/driver/GameRuntime.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/battle/stats/StatsContext.h"
@@ -99,23 +100,66 @@ struct Shop : MenuTest {
     [[nodiscard]] const ShopBetweenStepsLayout& Window() const {
         return Require(Offer(0).GetComponentInParent<ShopBetweenStepsLayout>());
     }
-    [[nodiscard]] bool IsTooDear(int index) const {
-        return Offer(index).price->GetColor() == Offer(index).notEnoughMoneyTextColor;
+
+    /// A button of the shop and its price.
+    struct PricedButton {
+        const char* name;
+        Handle<Button> button;
+        Handle<Label> price;
+    };
+    /// The second offer, the healing and new offers.
+    [[nodiscard]] std::vector<PricedButton> PricedButtons() const {
+        const ShopBetweenStepsLayout& window = Window();
+        return {{"buy", Offer(1).buyButton, Offer(1).price},
+                {"heal", window.healthRecoveryButton, Require(window.healthRecoveryPrice->resource).label},
+                {"new offers", window.upgradesUpdateButton, Require(window.upgradesUpdatePrice->resource).label}};
     }
 
-    /// Whether the middle of the object, and all that lies on it there, is drawn without colour.
-    [[nodiscard]] static bool IsDrawnGrey(SceneObject& object) {
+    /// As the player sees it.
+    struct Look {
+        /// All of it but its price.
+        bool isGrey = false;
+        bool isPriceRed = false;
+    };
+    [[nodiscard]] static Look LookOf(const Button& button, const Label& price) {
         OffscreenDisplay display;
         display.Draw();
         const Bitmap pixels = display.ReadPixels();
-        const Rect rect = RectTransform::Of(object).ScreenRect();
-        for (float x = 0.15f; x < 0.9f; x += 0.05f) {
-            for (float y = 0.15f; y < 0.9f; y += 0.05f) {
-                const Color32 pixel = pixels.Pixel(IVec2(rect.Min() + Vec2(x, y) * rect.Size()));
-                if (std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) > 2) return false;
+        const Rect rect = button.GetRectTransform().ScreenRect();
+        const Rect amount = price.GetRectTransform().ScreenRect();
+        // With the outline of its digits, which stays in colour too.
+        Rect priceRow = RectTransform::Of(Require(price.GetTransform().Parent()).GetSceneObject()).ScreenRect();
+        priceRow = Rect::FromMinMax(priceRow.Min() - Vec2(4), priceRow.Max() + Vec2(4));
+        Look look{.isGrey = true};
+        // Within its rounded corners.
+        for (float x = 0.1f; x < 0.9f; x += 0.02f) {
+            for (float y = 0.1f; y < 0.9f; y += 0.02f) {
+                const Vec2 point = rect.Min() + Vec2(x, y) * rect.Size();
+                const Color32 pixel = pixels.Pixel(IVec2(point));
+                if (amount.Contains(point)) {
+                    look.isPriceRed |= pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60;
+                } else if (!priceRow.Contains(point)) {
+                    look.isGrey &= std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) <= 2;
+                }
             }
         }
-        return true;
+        return look;
+    }
+    /// And that it can be pressed exactly when it is not grey.
+    static void ExpectLook(const PricedButton& control, Look expected) {
+        const Look look = LookOf(*control.button, *control.price);
+        EXPECT_EQ(look.isGrey, expected.isGrey) << control.name;
+        EXPECT_EQ(look.isPriceRed, expected.isPriceRed) << control.name;
+        EXPECT_EQ(control.button->Interactable(), !expected.isGrey) << control.name;
+    }
+
+    /// NAME_1280x720 and NAME_540x960, back at the phone's shape.
+    void ScreenshotInBothShapes(const std::string& name) {
+        for (const IVec2 size : {IVec2(1280, 720), Screen::DEFAULT_SIZE}) {
+            Screen::ReportSize(size);
+            Run(0.5f);
+            Screenshot(fmt::format("{}_{}x{}", name, size.x, size.y));
+        }
     }
 };
 
@@ -126,6 +170,7 @@ TEST_F(Shop, WhatIsBoughtIsPaidOnceAndGoesIntoTheSecondStep) {
     WinStep();
     EXPECT_FALSE(Runtime().CanUpdate());
     ScreenshotInBothLanguages("shop");
+    ScreenshotInBothShapes("shop");
 
     const float wounded = Stat(0, StatType::Health);
     DoubleClick(UI().Find("Heal"));
@@ -149,7 +194,7 @@ TEST_F(Shop, WhatIsBoughtIsPaidOnceAndGoesIntoTheSecondStep) {
     // The buttons are still there while it closes.
     Run(0.5f);
     const float healed = Stat(0, StatType::Health);
-    const ShopBetweenStepsLayout& window = Require(Offer(0).GetComponentInParent<ShopBetweenStepsLayout>());
+    const ShopBetweenStepsLayout& window = Window();
     const Handle<Button> late[] = {Offer(0).buyButton, window.upgradesUpdateButton, window.continueButton};
     UI().Click("Continue");
     for (const auto& button : late) button->Clicked.Invoke();
@@ -166,26 +211,24 @@ TEST_F(Shop, WhatIsBoughtIsPaidOnceAndGoesIntoTheSecondStep) {
     EXPECT_EQ(Levels().PassedLevelsCount(), 3);
 }
 
-TEST_F(Shop, WhatCannotBeAffordedIsShownSoAndChangesNothing) {
+TEST_F(Shop, WhatCannotBeAffordedCannotBePressedAndShowsItsPriceInRed) {
     Wound(0, 0.5f);
     const int change = Prices().ShopUpdatePrice - 1;
     SetShards(Prices().UpgradePrice + change);
     WinStep();
-    EXPECT_FALSE(IsTooDear(1));
-    SceneObject& refresh = UI().Find("Refresh");
-    EXPECT_FALSE(IsDrawnGrey(refresh));
+    for (const PricedButton& control : PricedButtons()) ExpectLook(control, {});
+
     UI().Click(BuyButton(0));
     Run(0.5f);
-    EXPECT_TRUE(IsTooDear(1));
-    EXPECT_TRUE(IsDrawnGrey(refresh)) << "the refresh costs more than is left";
+    for (const PricedButton& control : PricedButtons()) ExpectLook(control, {.isGrey = true, .isPriceRed = true});
+    ExpectLook({"bought", Offer(0).buyButton, Offer(0).price}, {.isGrey = true});
     ScreenshotInBothLanguages("shop_too_dear");
+    ScreenshotInBothShapes("shop_too_dear");
 
     const int levels = UpgradeLevels();
     const float health = Stat(0, StatType::Health);
     const std::vector<std::string> texts = UI().Texts();
-    UI().Click(BuyButton(1));
-    UI().Click("Heal");
-    UI().Click("Refresh");
+    for (const PricedButton& control : PricedButtons()) UI().Click(control.button->GetSceneObject());
     Run(0.5f);
     EXPECT_EQ(Shards(), change);
     EXPECT_EQ(UpgradeLevels(), levels);
@@ -194,9 +237,28 @@ TEST_F(Shop, WhatCannotBeAffordedIsShownSoAndChangesNothing) {
 
     SetShards(Prices().ShopUpdatePrice);
     Run(0.5f);
-    EXPECT_FALSE(IsDrawnGrey(refresh)) << "enough again";
-    UI().Click(refresh);
+    const std::vector<PricedButton> controls = PricedButtons();
+    ExpectLook(controls[0], {.isGrey = true, .isPriceRed = true});
+    ExpectLook(controls[1], {.isGrey = true, .isPriceRed = true});
+    ExpectLook(controls[2], {});
+    UI().Click(controls[2].button->GetSceneObject());
     EXPECT_EQ(Shards(), 0);
+}
+
+TEST_F(Shop, AHealingNotNeededOrUsedIsGreyWithoutARedPrice) {
+    SetShards(0);
+    WinStep();
+    const PricedButton heal = PricedButtons()[1];
+    ExpectLook(heal, {.isGrey = true});
+
+    // As after an upgrade of health, which leaves the squad short of its new full health.
+    Wound(0, 0.5f);
+    SetShards(Prices().HealthRecoveryPrice);
+    Run(0.5f);
+    ExpectLook(heal, {});
+    UI().Click(heal.button->GetSceneObject());
+    EXPECT_EQ(Shards(), 0);
+    ExpectLook(heal, {.isGrey = true});
 }
 
 TEST_F(Shop, ASpellThatHasEarnedAPropertyGetsThePickOnceAndNotFromATapMeantForTheShop) {

@@ -7,6 +7,7 @@
 #include "game/config/upgrades/CoreUpgradeConfig.h"
 #include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "game/screens/shop/PricedButton.h"
 #include "game/screens/shop/ShopPayment.h"
 #include "infrastructure/localization/Localization.h"
 
@@ -37,7 +38,6 @@ void BuySpellUpgradeWidget::OnShow(Args& args) {
     const BuySpellUpgradeWidgetLayout& layout = Layout();
     const auto& resources = ServiceLocator<const ResourcesMetaSettingsConfig>::Require();
 
-    layout.buyButton->SetInteractable(IsForSale());
     layout.upgradeLevelText->SetText(std::to_string(Require(status).CurrentCoreLevel()));
     layout.icon->SetSprite(row->UpgradeConfig().Icon());
     layout.price->SetText(std::to_string(args.price));
@@ -46,9 +46,9 @@ void BuySpellUpgradeWidget::OnShow(Args& args) {
     UpdateTexts();
     _subscriptions +=
         Infrastructure::Localization::CurrentLanguageUpdated().Subscribe([this](const std::string&) { UpdateTexts(); });
-    UpdateResourceEnoughColor();
+    UpdateBuyButton();
     _subscriptions += GameModelHandler::SubscribeCollectedResourceListUpdatedCallback(
-        {this, &BuySpellUpgradeWidget::UpdateResourceEnoughColor});
+        {this, &BuySpellUpgradeWidget::UpdateBuyButton});
 }
 
 bool BuySpellUpgradeWidget::IsForSale() const {
@@ -62,10 +62,11 @@ void BuySpellUpgradeWidget::UpdateTexts() const {
     Layout().description->SetText(row.ShortDescription());
 }
 
-void BuySpellUpgradeWidget::UpdateResourceEnoughColor() {
+void BuySpellUpgradeWidget::UpdateBuyButton() {
     const BuySpellUpgradeWidgetLayout& layout = Layout();
     const bool canPay = ShopPayment(GetArgs().resourceId, GetArgs().price).Try(GameModelHandler::RequireGameModel());
-    layout.price->SetColor(canPay ? layout.enoughMoneyTextColor : layout.notEnoughMoneyTextColor);
+    ShowPricedButton(*layout.buyButton, *layout.price, IsForSale(), canPay, layout.enoughMoneyTextColor,
+                     layout.notEnoughMoneyTextColor);
 }
 
 void BuySpellUpgradeWidget::OnBuyButtonClicked() {

@@ -48,7 +48,8 @@ struct BuySpellUpgradeWidgetArgs {
     bool operator==(const BuySpellUpgradeWidgetArgs&) const { return false; }
 };
 
-/// One offer of the shop. A price that cannot be paid shows in its colour; the button then does nothing.
+/// One offer of the shop. Its button can be pressed while the offer is for sale and its price can be paid; a price that
+/// cannot be paid shows in its colour.
 class BuySpellUpgradeWidget final
     : public Infrastructure::UIWidgetOf<BuySpellUpgradeWidgetLayout, BuySpellUpgradeWidgetArgs> {
     void OnLayoutInstalled() override;
@@ -58,7 +59,7 @@ class BuySpellUpgradeWidget final
 
     [[nodiscard]] bool IsForSale() const;
     void UpdateTexts() const;
-    void UpdateResourceEnoughColor();
+    void UpdateBuyButton();
     void OnBuyButtonClicked();
 
     Subscriptions _subscriptions;

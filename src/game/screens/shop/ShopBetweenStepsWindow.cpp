@@ -10,6 +10,7 @@
 #include "game/config/levels/LevelConfig.h"
 #include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "game/screens/shop/PricedButton.h"
 #include "game/screens/shop/ShopPayment.h"
 #include "infrastructure/content/ContentManager.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
@@ -63,12 +64,11 @@ void ShopBetweenStepsWindow::OnShow(Args& args) {
     ShowOffers(args);
     UpdateCharactersHealthsView();
     ShowPrice(*layout.upgradesUpdateButtonText, *_upgradeUpdatePriceWidget, _settings->ShopUpdatePrice);
-    UpdateRefreshButton();
-    _purseChanges = GameMeta::GameModelHandler::SubscribeCollectedResourceListUpdatedCallback(
-        {this, &ShopBetweenStepsWindow::UpdateRefreshButton});
     ShowPrice(*layout.healthRecoveryButtonText, *_healthRecoveryPriceWidget, _settings->HealthRecoveryPrice);
     _localizationAssigner.SetText(*layout.continueButtonText);
-    layout.healthRecoveryButton->SetInteractable(!args.hasHealed && !Player().squadData.IsFullHealth());
+    UpdateServiceButtons();
+    _purseChanges = GameMeta::GameModelHandler::SubscribeCollectedResourceListUpdatedCallback(
+        {this, &ShopBetweenStepsWindow::UpdateServiceButtons});
 }
 
 void ShopBetweenStepsWindow::ShowOffers(Args& args) {
@@ -124,9 +124,20 @@ void ShopBetweenStepsWindow::WithdrawOffers() {
     for (int id = 0; id < _spellsBuyGroup->Count(); ++id) (*_spellsBuyGroup)[id].GetArgs().disableBuy = true;
 }
 
-void ShopBetweenStepsWindow::UpdateRefreshButton() const {
-    const bool canPay = Payment(_settings->ShopUpdatePrice).Try(GameMeta::GameModelHandler::RequireGameModel());
-    Layout().upgradesUpdateButton->SetInteractable(canPay);
+void ShopBetweenStepsWindow::UpdateServiceButtons() {
+    const ShopBetweenStepsLayout& layout = Layout();
+    const bool canHeal = !CurrentArgs().hasHealed && !Player().squadData.IsFullHealth();
+    ShowServiceButton(*layout.upgradesUpdateButton, *layout.upgradesUpdatePrice, /*isOnOffer=*/true,
+                      _settings->ShopUpdatePrice);
+    ShowServiceButton(*layout.healthRecoveryButton, *layout.healthRecoveryPrice, canHeal,
+                      _settings->HealthRecoveryPrice);
+}
+
+void ShopBetweenStepsWindow::ShowServiceButton(Engine::Button& button, const EnoughResourceWidgetLayout& price,
+                                               bool isOnOffer, int amount) const {
+    const bool canPay = Payment(amount).Try(GameMeta::GameModelHandler::RequireGameModel());
+    ShowPricedButton(button, *Require(price.resource).label, isOnOffer, canPay, price.enoughMoneyTextColor,
+                     price.notEnoughMoneyTextColor);
 }
 
 Ostrevan::PickUpResourceEvent ShopBetweenStepsWindow::Payment(int price) const {
@@ -141,8 +152,9 @@ void ShopBetweenStepsWindow::OnUpgradeBought(int id) {
     const Offers::Array offers = _spellsBuyGroup->GetArgs();
     offers[id].disableBuy = true;
     _spellsBuyGroup->Update(offers, /*immediate=*/true, /*equals=*/false);
-    // It may have been an upgrade of health.
+    // It may have been an upgrade of health, which leaves the squad short of its new full health.
     UpdateCharactersHealthsView();
+    UpdateServiceButtons();
 }
 
 void ShopBetweenStepsWindow::OnUpgradesUpdateButtonClick() {
@@ -153,7 +165,7 @@ void ShopBetweenStepsWindow::OnHealButtonClick() {
     if (!TryPay(_settings->HealthRecoveryPrice)) return;
     Player().HealSquad(_settings->HealthRecoveryPercentage, /*revive=*/false);
     CurrentArgs().hasHealed = true;
-    Layout().healthRecoveryButton->SetInteractable(false);
+    UpdateServiceButtons();
     UpdateCharactersHealthsView();
 }
 

@@ -66,8 +66,10 @@ private:
     void UpdateCharactersHealthsView();
     void ShowPrice(const Infrastructure::LocalizeText& text, EnoughResourceWidget& widget, int price);
     void WithdrawOffers();
-    /// The refresh can be pressed only while its price can be paid.
-    void UpdateRefreshButton() const;
+    /// The refresh and the healing, each by `ShowPricedButton`; the healing is on offer once, while the squad is hurt.
+    void UpdateServiceButtons();
+    void ShowServiceButton(Engine::Button& button, const EnoughResourceWidgetLayout& price, bool isOnOffer,
+                           int amount) const;
 
     [[nodiscard]] Ostrevan::PickUpResourceEvent Payment(int price) const;
     /// Refused too while the window closes: the battle that it sold for is over by then.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/RegisterTypes.h"
 #include "infrastructure/ui/components/AutoDeactivation.h"
+#include "infrastructure/ui/components/ColorKeeper.h"
 #include "infrastructure/ui/components/CustomButton.h"
 #include "infrastructure/ui/components/CustomRawImage.h"
 #include "infrastructure/ui/components/EmptyGraphic.h"
@@ -19,7 +20,7 @@ void RegisterUIComponentsTypes() {
     Engine::RegisterUIControlsTypes();
     RegisterUIRootsTypes();
     TypeModule("Infrastructure")
-        .Add<AutoDeactivation, CustomButton, CustomRawImage, EmptyGraphic, GraphicGroup, RadialLayoutGroup,
+        .Add<AutoDeactivation, ColorKeeper, CustomButton, CustomRawImage, EmptyGraphic, GraphicGroup, RadialLayoutGroup,
              SafeAreaFitter, ScrollRectShadow, SortingOverrider>("UI");
 }
 
