@@ -1,7 +1,12 @@
+#include <chrono>
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "runtime/io/TextReader.h"
 #include "runtime/io/TextWriter.h"
@@ -9,6 +14,54 @@
 #include "support/core/TempDirectory.h"
 
 namespace {
+
+/// What a step that must end at once says: the message of the `IOException` that it throws, or what it did instead.
+/// It runs in a child process, which is killed once it has taken longer than any such step could, so that a step that
+/// waits for a pipe's other end fails its test rather than hanging it; a read that never ends stops at 64 MiB.
+std::string OutcomeOf(const std::function<void()>& step) {
+    constexpr auto PATIENCE = std::chrono::seconds(10);
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe to the child";
+    const pid_t child = fork();
+    if (child < 0) return "no child";
+    if (child == 0) {
+        close(ends[0]);
+        File::SetInterceptor([reads = std::make_shared<int>()](FileOperation operation, const Path&) {
+            constexpr int MAX_READS = 1024;
+            if (operation == FileOperation::Read && ++*reads > MAX_READS) throw Exception("read on and on");
+        });
+        std::string said;
+        try {
+            step();
+            said = "did not throw";
+        } catch (const IOException& error) {
+            said = error.Message();
+        } catch (const std::exception& error) {
+            said = std::string("threw another exception: ") + error.what();
+        }
+        std::ignore = write(ends[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string said;
+    const auto end = std::chrono::steady_clock::now() + PATIENCE;
+    for (bool isOver = false; !isOver;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd reading{.fd = ends[0], .events = POLLIN};
+        if (left.count() <= 0 || poll(&reading, 1, static_cast<int>(left.count())) == 0) {
+            kill(child, SIGKILL);
+            said = "still waiting after " + std::to_string(PATIENCE.count()) + " s";
+            break;
+        }
+        char chunk[256];
+        const ssize_t count = read(ends[0], chunk, sizeof chunk);
+        isOver = count <= 0;
+        if (count > 0) said.append(chunk, static_cast<size_t>(count));
+    }
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return said;
+}
 
 TEST(File, AnAtomicReplaceThatFailsAtAnyStepLeavesTheOldFileAlone) {
     const TempDirectory directory;
@@ -45,14 +98,7 @@ TEST(File, OpensOnlyARegularFileAndNeverWaitsForWhatStandsInItsPlace) {
         const std::function<void()> steps[] = {[&path] { std::ignore = File::ReadAllText(path); },
                                                [&path] { File::WriteAllText(path, "lost"); },
                                                [&path] { File::AppendAllText(path, "lost"); }};
-        for (const auto& step : steps) {
-            try {
-                step();
-                ADD_FAILURE() << name << " was opened";
-            } catch (const IOException& error) {
-                EXPECT_EQ(error.Message(), expected);
-            }
-        }
+        for (const auto& step : steps) EXPECT_EQ(OutcomeOf(step), expected) << name;
     }
 }
 
@@ -60,13 +106,15 @@ TEST(File, OpensOnlyARegularFileAndNeverWaitsForWhatStandsInItsPlace) {
 TEST(File, JudgesWhatItOpenedNotWhatThePathNamedBefore) {
     const TempDirectory directory;
     const Path path = directory.Write("save", "progress");
-    File::SetInterceptor([&path](FileOperation operation, const Path&) {
-        if (operation != FileOperation::Open) return;
-        std::filesystem::remove(path);
-        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
-    });
-    EXPECT_THROW(std::ignore = File::ReadAllText(path), InvalidFileException);
-    File::SetInterceptor({});
+    EXPECT_EQ(OutcomeOf([&path] {
+                  File::SetInterceptor([&path](FileOperation operation, const Path&) {
+                      if (operation != FileOperation::Open) return;
+                      std::filesystem::remove(path);
+                      if (mkfifo(path.c_str(), 0644) != 0) throw Exception("No pipe could be made.");
+                  });
+                  std::ignore = File::ReadAllText(path);
+              }),
+              "Could not open [ " + path.string() + " ]: Is a named pipe, not a file");
 }
 
 TEST(File, ReadsNoMoreThanItsBoundAlsoOfAFileThatGrowsWhileItIsRead) {

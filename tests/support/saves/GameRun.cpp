@@ -4,6 +4,8 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "corvantis/messaging/Messenger.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/Application.h"
@@ -60,7 +62,14 @@ void GameRun::Settle() {
 }
 
 void GameRun::StepUntilRequested(const TestBackend& backend, size_t requests) {
+    // Far below the test's own timeout, and far above what a request takes on a busy, emulated machine.
+    constexpr auto PATIENCE = std::chrono::seconds(60);
+    const auto end = std::chrono::steady_clock::now() + PATIENCE;
     while (backend.Server().Requests().size() <= requests) {
+        if (std::chrono::steady_clock::now() > end) {
+            throw Exception(fmt::format("The backend had no request after the {} that it had, in {} s.", requests,
+                                        PATIENCE.count()));
+        }
         Engine::FrameLoop::Step(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -30,7 +30,8 @@ public:
     GameMeta::AuthInfo SignIn();
     /// Runs frames until no start-up, flush or sign-in is under way.
     void Settle();
-    /// Runs frames, without waiting for a request, until the backend has had more than `requests`.
+    /// Runs frames, without waiting for a request, until the backend has had more than `requests`; throws after a
+    /// minute without.
     static void StepUntilRequested(const TestBackend& backend, size_t requests);
 
     /// Sends a change of the coins. An urgent one is flushed at once, together with its batch.

@@ -1,7 +1,10 @@
 #include "game/meta/local/EventJournal.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "engine/scene/Time.h"
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
 #include "game/meta/cache/WaitingList.h"
@@ -65,10 +68,13 @@ void EventJournal::Write(bool listedOnline) {
     // The events are applied, so these lines are about to stand for them.
     _asideOffline.clear();
     _asideOnline.clear();
+    if (!_listRetries.IsDue()) return;
 
     const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_carried, _isLeftBesideOnline, listedOnline);
     const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _isLeftBesideOffline);
-    Report(offlineFailure ? offlineFailure : onlineFailure);
+    const std::exception_ptr failure = offlineFailure ? offlineFailure : onlineFailure;
+    _listRetries.Note(failure != nullptr);
+    Report(failure);
 }
 
 void EventJournal::SetAside(const std::string& line, bool listedOnline) {
@@ -77,17 +83,20 @@ void EventJournal::SetAside(const std::string& line, bool listedOnline) {
 }
 
 void EventJournal::WriteAside() {
-    if (_asideOffline.empty() && _asideOnline.empty()) return;
+    if ((_asideOffline.empty() && _asideOnline.empty()) || !_asideRetries.IsDue()) return;
     // Online first: a line beside that list alone still reaches the model, by the backend. One beside the offline list
     // alone would not: a restart applies it, and the next sign-in takes the backend's model, which never had it, in
     // place of the offline save. So the offline list gets none while one for the online list is still missing there.
     const std::exception_ptr onlineFailure = TryDrainAside<OnlineCache>(_asideOnline);
-    if (!_asideOnline.empty()) {
-        Report(onlineFailure);
-        return;
-    }
-    const std::exception_ptr offlineFailure = TryDrainAside<OfflineCache>(_asideOffline);
+    const std::exception_ptr offlineFailure =
+        _asideOnline.empty() ? TryDrainAside<OfflineCache>(_asideOffline) : nullptr;
+    _asideRetries.Note(!_asideOnline.empty() || !_asideOffline.empty());
     Report(offlineFailure ? offlineFailure : onlineFailure);
+}
+
+void EventJournal::RetryNow() {
+    _listRetries.MakeDue();
+    _asideRetries.MakeDue();
 }
 
 bool EventJournal::IsAnyWaiting(bool besideOnline) const {
@@ -98,6 +107,30 @@ bool EventJournal::IsAnyWaiting(bool besideOnline) const {
 std::vector<std::string> EventJournal::TakeCarriedLines() {
     _unsaved.clear();
     return std::exchange(_carried, {});
+}
+
+bool EventJournal::Retries::IsDue() const {
+    return _refusals == 0 || (Engine::Time::FrameCount() > _refusedFrame && Engine::Time::UnscaledTime() >= _dueTime);
+}
+
+void EventJournal::Retries::Note(bool isRefused) {
+    if (!isRefused) {
+        _refusals = 0;
+        return;
+    }
+    // The next frame first, since most refusals pass at once.
+    constexpr int DOUBLINGS = 8;
+    const float delay =
+        _refusals == 0 ? 0
+                       : std::min(FIRST_RETRY_DELAY * float(1 << std::min(_refusals - 1, DOUBLINGS)), MAX_RETRY_DELAY);
+    ++_refusals;
+    _refusedFrame = Engine::Time::FrameCount();
+    _dueTime = Engine::Time::UnscaledTime() + delay;
+}
+
+void EventJournal::Retries::MakeDue() {
+    _refusedFrame = -1;
+    _dueTime = -MAX_RETRY_DELAY;
 }
 
 void EventJournal::Report(std::exception_ptr failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,23 @@ namespace GameMeta {
 /// While a flush or a sign-in may still empty the lists, the events that wait for it are not applied yet, but their
 /// lines are kept beside the lists, where a restart finds them. Once the events are applied, their lines in the lists
 /// take the place of those.
+///
+/// A write that the disk refused is tried again in the next frame, and after each further refusal twice as long after
+/// the last, up to `MAX_RETRY_DELAY`: meanwhile the lines wait in memory. So a disk that refuses every write costs a
+/// frame only now and then, each try no more than a frame's write when the disk takes it, and a disk that takes writes
+/// again has all the lines within that delay. The tries stay on the main thread, which owns the waiting lines: a
+/// worker that replaced a list would delete the lines set aside while it ran.
 class EventJournal {
 public:
+    /// Seconds, of the time that a pause does not stop.
+    static constexpr float FIRST_RETRY_DELAY = 0.25f;
+    static constexpr float MAX_RETRY_DELAY = 8;
+
     void Add(const std::string& line);
 
     /// Appends what is missing; to the online list only when it is `listedOnline`. A failure is logged once and left
-    /// for the next call. The caller holds the `SyncGuard`, and has applied every event that it set aside.
+    /// for a later call, which tries again once the delay has passed. The caller holds the `SyncGuard`, and has
+    /// applied every event that it set aside.
     void Write(bool listedOnline);
     /// Also false while a failed write may have left lines beside a list, which the next write takes away.
     [[nodiscard]] bool IsWritten(bool listedOnline) const {
@@ -25,8 +37,11 @@ public:
     /// For an event that waits for the `SyncGuard`; its line goes beside the online list too when `listedOnline`.
     void SetAside(const std::string& line, bool listedOnline);
     /// Writes what was set aside and is still missing; beside the offline list only once all that goes beside the
-    /// online one is there. Needs no guard.
+    /// online one is there. Needs no guard. After a refusal it waits as `Write` does.
     void WriteAside();
+    /// The next writes are tried even before the delay has passed: for the last frame, or a sign-in, whose model cannot
+    /// come in while a refused write leaves a line beside a list.
+    void RetryNow();
 
     /// Whether a line of an event that was added may still wait beside the offline list, or with `besideOnline` beside
     /// either list, where a failure to write the lists in place of the waiting lines left it. No commit empties those
@@ -42,6 +57,20 @@ public:
     [[nodiscard]] std::vector<std::string> TakeCarriedLines();
 
 private:
+    /// When to try again a write that the disk refused; at most once a frame.
+    class Retries {
+    public:
+        [[nodiscard]] bool IsDue() const;
+        void Note(bool isRefused);
+        /// The delay after a later refusal is as long as if this try had come when it was due.
+        void MakeDue();
+
+    private:
+        int _refusals = 0;
+        int64_t _refusedFrame = 0;
+        float _dueTime = 0;
+    };
+
     void Report(std::exception_ptr failure);
 
     /// In no offline list and no saved model.
@@ -55,6 +84,8 @@ private:
     bool _isLeftBesideOffline = false;
     bool _isLeftBesideOnline = false;
     bool _isFailing = false;
+    Retries _listRetries;
+    Retries _asideRetries;
 };
 
 }  // namespace GameMeta

@@ -74,6 +74,10 @@ void LocalGameHandler::AddEvent(const IGameModelChangeEvent& changeEvent) {
 
 void LocalGameHandler::OnSignInStart(const SignInStartMessage&) {
     _isSigningIn = true;
+    // Its model cannot come in while a refused write leaves a line beside a list, so the disk gets another try first.
+    if (!_isInitialized || _journal.IsWritten(IsListingOnline())) return;
+    _journal.RetryNow();
+    if (const SyncGuard guard = SyncGuard::TryTake()) SyncEventsCache();
 }
 
 void LocalGameHandler::OnOnlineSignIn(const AuthInfo& authInfo) {
@@ -88,6 +92,8 @@ void LocalGameHandler::OnOfflineSignIn(const AuthInfo&) {
 
 void LocalGameHandler::OnQuitting() {
     if (_isInitialized) {
+        // The last chance, whatever the disk refused a moment ago.
+        _journal.RetryNow();
         if (const SyncGuard guard = SyncGuard::TryTake()) {
             SyncEventsCache();
         } else {

@@ -1,13 +1,19 @@
+#include <condition_variable>
 #include <functional>
 #include <list>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "corvantis/json/JsonExt.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "game/meta/cache/SyncGuard.h"
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/meta/json/MetaJson.h"
+#include "game/meta/local/EventJournal.h"
 #include "interop/events/CharacterEvents.h"
 #include "interop/events/InventoryEvents.h"
 #include "runtime/core/Text.h"
@@ -15,6 +21,7 @@
 
 using namespace GameMeta;
 using namespace Ostrevan;
+using namespace std::chrono_literals;
 using namespace testing;
 
 namespace {
@@ -141,6 +148,73 @@ TEST(Offline, LinesThatAFullDiskRefusedAreWrittenOnceItHasRoom) {
     File::SetInterceptor({});
     run.engine->StepFrames(10);
     EXPECT_THAT(ListedIndexes(), ElementsAre(0, 1, 2));
+}
+
+// While the disk refuses every write, the lines of what is played wait in memory, and the disk is tried only now and
+// then, whether the lists are free or a flush holds them: a try costs the frame no more than a write that the disk
+// takes, and the other frames touch no file. Once it takes writes again, all that was played reaches it before the
+// longest delay has passed, without waiting for the game to quit.
+TEST(Offline, ADiskThatRefusesEveryWriteIsTriedOnlyNowAndThen) {
+    constexpr int SECONDS = 60;
+    constexpr int FRAMES_PER_SECOND = 60;
+    /// As many as a frame's write of one line to the list takes when the disk takes it.
+    constexpr int MAX_STEPS_OF_A_TRY = 5;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isFlushHeld = false;
+    bool refuses = true;
+    /// The main thread's file operations, by frame.
+    std::map<int64_t, int> steps;
+    const auto hold = [&](bool isHeld) {
+        const std::scoped_lock lock(mutex);
+        isFlushHeld = isHeld;
+        released.notify_all();
+    };
+
+    const TempDirectory folder;
+    const TempDirectory killed;
+    int earned = 0;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        File::SetInterceptor([&](FileOperation operation, const Path&) {
+            std::unique_lock lock(mutex);
+            if (std::this_thread::get_id() == mainThread) {
+                ++steps[Engine::Time::FrameCount()];
+            } else {
+                released.wait_for(lock, 10s, [&] { return !isFlushHeld; });
+            }
+            if (refuses && operation != FileOperation::Open && operation != FileOperation::Read) {
+                throw IOException("No space left on device.");
+            }
+        });
+        // A coin in every frame, and in every second an urgent one, whose flush the disk holds for half a second.
+        for (int frame = 0; frame < SECONDS * FRAMES_PER_SECOND; ++frame) {
+            if (frame % FRAMES_PER_SECOND == 0) hold(true);
+            if (frame % FRAMES_PER_SECOND == FRAMES_PER_SECOND / 2) hold(false);
+            ASSERT_TRUE(frame % FRAMES_PER_SECOND == 0 ? GameRun::EarnUrgently(1) : GameRun::Earn(1));
+            ++earned;
+            Engine::FrameLoop::Step(EngineHarness::FRAME);
+        }
+        hold(false);
+        EXPECT_EQ(GameRun::Earned(), earned);
+        {
+            const std::scoped_lock lock(mutex);
+            EXPECT_LE(steps.size(), SECONDS / 2) << "frames that tried the disk";
+            for (const auto& [frame, count] : steps) EXPECT_LE(count, MAX_STEPS_OF_A_TRY) << "in frame " << frame;
+            refuses = false;
+        }
+
+        run.engine->Run(EventJournal::MAX_RETRY_DELAY + 1);
+        run.Settle();
+        File::SetInterceptor({});
+        std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);
+    }
+    GameRun run(killed.GetPath());
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), earned);
+    EXPECT_THAT(run.log.Errors(), IsEmpty());
 }
 
 TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
