@@ -68,7 +68,14 @@ void EventJournal::Write(bool listedOnline) {
     // The events are applied, so these lines are about to stand for them.
     _asideOffline.clear();
     _asideOnline.clear();
-    if (!_listRetries.IsDue()) return;
+    if (!_listRetries.IsDue()) {
+        // What went beside a list since its last try now stands for applied events, as after a refused write.
+        _isLeftBesideOffline = _isLeftBesideOffline || _isAsideSinceTryOffline;
+        _isLeftBesideOnline = _isLeftBesideOnline || _isAsideSinceTryOnline;
+        return;
+    }
+    _isAsideSinceTryOffline = false;
+    _isAsideSinceTryOnline = false;
 
     const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_carried, _isLeftBesideOnline, listedOnline);
     const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _isLeftBesideOffline);
@@ -87,7 +94,10 @@ void EventJournal::WriteAside() {
     // Online first: a line beside that list alone still reaches the model, by the backend. One beside the offline list
     // alone would not: a restart applies it, and the next sign-in takes the backend's model, which never had it, in
     // place of the offline save. So the offline list gets none while one for the online list is still missing there.
+    // A try may write some of the lines before it fails.
+    _isAsideSinceTryOnline = _isAsideSinceTryOnline || !_asideOnline.empty();
     const std::exception_ptr onlineFailure = TryDrainAside<OnlineCache>(_asideOnline);
+    _isAsideSinceTryOffline = _isAsideSinceTryOffline || (_asideOnline.empty() && !_asideOffline.empty());
     const std::exception_ptr offlineFailure =
         _asideOnline.empty() ? TryDrainAside<OfflineCache>(_asideOffline) : nullptr;
     _asideRetries.Note(!_asideOnline.empty() || !_asideOffline.empty());

@@ -83,6 +83,9 @@ private:
     /// The last write to the list failed while lines waited beside it. Those are all of applied events by then.
     bool _isLeftBesideOffline = false;
     bool _isLeftBesideOnline = false;
+    /// Lines went beside the list since its last try. When that try is put off, they count as left beside it.
+    bool _isAsideSinceTryOffline = false;
+    bool _isAsideSinceTryOnline = false;
     bool _isFailing = false;
     Retries _listRetries;
     Retries _asideRetries;

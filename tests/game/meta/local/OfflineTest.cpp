@@ -51,6 +51,31 @@ std::string ModelText(GameRun& run, int coins) {
     return MetaJson::Write(model);
 }
 
+/// Holds up a flush's thread at each of its file operations, while the main thread plays on. The interceptor that calls
+/// `Step` keeps the test's own records under `mutex`.
+class FlushHold {
+public:
+    std::mutex mutex;
+
+    void Set(bool isHeld) {
+        const std::scoped_lock lock(mutex);
+        _isHeld = isHeld;
+        _released.notify_all();
+    }
+
+    /// Under `lock` on `mutex`; tells whether the step is the main thread's.
+    bool Step(std::unique_lock<std::mutex>& lock) {
+        if (std::this_thread::get_id() == _mainThread) return true;
+        _released.wait_for(lock, 10s, [this] { return !_isHeld; });
+        return false;
+    }
+
+private:
+    const std::thread::id _mainThread = std::this_thread::get_id();
+    std::condition_variable _released;
+    bool _isHeld = false;
+};
+
 TEST(Offline, ProgressSurvivesARestartAndAnUneventfulStartWritesNothing) {
     const TempDirectory folder;
     {
@@ -159,18 +184,10 @@ TEST(Offline, ADiskThatRefusesEveryWriteIsTriedOnlyNowAndThen) {
     constexpr int FRAMES_PER_SECOND = 60;
     /// As many as a frame's write of one line to the list takes when the disk takes it.
     constexpr int MAX_STEPS_OF_A_TRY = 5;
-    const std::thread::id mainThread = std::this_thread::get_id();
-    std::mutex mutex;
-    std::condition_variable released;
-    bool isFlushHeld = false;
+    FlushHold flush;
     bool refuses = true;
     /// The main thread's file operations, by frame.
     std::map<int64_t, int> steps;
-    const auto hold = [&](bool isHeld) {
-        const std::scoped_lock lock(mutex);
-        isFlushHeld = isHeld;
-        released.notify_all();
-    };
 
     const TempDirectory folder;
     const TempDirectory killed;
@@ -179,28 +196,24 @@ TEST(Offline, ADiskThatRefusesEveryWriteIsTriedOnlyNowAndThen) {
         GameRun run(folder.GetPath());
         run.Start();
         File::SetInterceptor([&](FileOperation operation, const Path&) {
-            std::unique_lock lock(mutex);
-            if (std::this_thread::get_id() == mainThread) {
-                ++steps[Engine::Time::FrameCount()];
-            } else {
-                released.wait_for(lock, 10s, [&] { return !isFlushHeld; });
-            }
+            std::unique_lock lock(flush.mutex);
+            if (flush.Step(lock)) ++steps[Engine::Time::FrameCount()];
             if (refuses && operation != FileOperation::Open && operation != FileOperation::Read) {
                 throw IOException("No space left on device.");
             }
         });
         // A coin in every frame, and in every second an urgent one, whose flush the disk holds for half a second.
         for (int frame = 0; frame < SECONDS * FRAMES_PER_SECOND; ++frame) {
-            if (frame % FRAMES_PER_SECOND == 0) hold(true);
-            if (frame % FRAMES_PER_SECOND == FRAMES_PER_SECOND / 2) hold(false);
+            if (frame % FRAMES_PER_SECOND == 0) flush.Set(true);
+            if (frame % FRAMES_PER_SECOND == FRAMES_PER_SECOND / 2) flush.Set(false);
             ASSERT_TRUE(frame % FRAMES_PER_SECOND == 0 ? GameRun::EarnUrgently(1) : GameRun::Earn(1));
             ++earned;
             Engine::FrameLoop::Step(EngineHarness::FRAME);
         }
-        hold(false);
+        flush.Set(false);
         EXPECT_EQ(GameRun::Earned(), earned);
         {
-            const std::scoped_lock lock(mutex);
+            const std::scoped_lock lock(flush.mutex);
             EXPECT_LE(steps.size(), SECONDS / 2) << "frames that tried the disk";
             for (const auto& [frame, count] : steps) EXPECT_LE(count, MAX_STEPS_OF_A_TRY) << "in frame " << frame;
             refuses = false;
@@ -215,6 +228,56 @@ TEST(Offline, ADiskThatRefusesEveryWriteIsTriedOnlyNowAndThen) {
     run.Start();
     EXPECT_EQ(GameRun::Earned(), earned);
     EXPECT_THAT(run.log.Errors(), IsEmpty());
+}
+
+// A refused write to the list leaves the next try a while off. A flush meanwhile sets lines aside, which the disk
+// takes, and once their events are applied, those lines stand beside the list for events that the next commit holds:
+// that commit must wait for the list to take their place, or a restart applies them on a model that has them.
+TEST(Offline, LinesSetAsideWhileARefusedWriteWaitsAreAppliedOnce) {
+    FlushHold flush;
+    bool refuses = true;
+    int refusals = 0;
+
+    const TempDirectory folder;
+    const TempDirectory killed;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        File::SetInterceptor([&](FileOperation operation, const Path& path) {
+            std::unique_lock lock(flush.mutex);
+            flush.Step(lock);
+            if (refuses && operation == FileOperation::Write && path.filename() == "OfflineCache.list") {
+                ++refusals;
+                throw IOException("No space left on device.");
+            }
+        });
+        GameRun::Earn(1);
+        // Refused often enough for the next try to be seconds off; the disk then takes writes again.
+        ASSERT_TRUE(run.engine->RunUntil([&] {
+            const std::scoped_lock lock(flush.mutex);
+            refuses = refusals < 5;
+            return !refuses;
+        }));
+
+        flush.Set(true);
+        GameRun::EarnUrgently(1);
+        // Not the harness's steps, which wait for the worker.
+        for (int frame = 0; frame < 2; ++frame) Engine::FrameLoop::Step(EngineHarness::FRAME);
+        GameRun::Earn(2);  // during the flush
+        for (int frame = 0; frame < 2; ++frame) Engine::FrameLoop::Step(EngineHarness::FRAME);
+        flush.Set(false);
+        run.Settle();
+        GameRun::EarnUrgently(4);
+        run.Settle();
+        ASSERT_EQ(GameRun::Earned(), 8);
+
+        run.engine->Run(EventJournal::MAX_RETRY_DELAY + 1);
+        File::SetInterceptor({});
+        std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);
+    }
+    GameRun run(killed.GetPath());
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 8);
 }
 
 TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
