@@ -6,6 +6,7 @@
 #include "corvantis/json/JsonExt.h"
 #include "interop/protocol/ResponseContent.h"
 #include "interop/rules/GameModelConfig.h"
+#include "interop/rules/RulesCheck.h"
 #include "runtime/core/Text.h"
 
 using namespace Corvantis;
@@ -111,7 +112,10 @@ void TestBackend::ApplyLines(const std::string& body) {
         try {
             const std::string json =
                 line.starts_with('{') ? line : AesEncryptionExt::DecryptString(_eventsKey.CreateAes(), line);
-            Require(JsonExt::FromJson<std::unique_ptr<IGameModelChangeEvent>>(json)).TryExecute(*_account.model);
+            const auto changeEvent = JsonExt::FromJson<std::unique_ptr<IGameModelChangeEvent>>(json);
+            // Nothing that the game could not have sent under the rules in force.
+            RulesCheck::CheckSent(Require(changeEvent));
+            changeEvent->TryExecute(*_account.model);
         } catch (const Exception&) {
             // A torn or blank line must not cost the player the others.
         }

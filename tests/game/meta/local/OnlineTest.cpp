@@ -530,6 +530,29 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelAppliesWhatItSentByTheRulesInForc
     EXPECT_THAT(run->log.Errors(), IsEmpty());
 }
 
+// A sent line whose reward the rules do not allow, here one that takes coins, counts for the backend no more than for
+// the holder that would never have sent it: a sign-in answered without a model keeps the others, and not that one.
+TEST_F(OnlineTest, ASignInAnsweredWithoutAModelSkipsASentLineThatBreaksTheRules) {
+    backend.AnswerSignInsAsSyncs(true);
+    run->SignIn();
+    Sync(1);
+    Restart();
+    ASSERT_TRUE(GameRun::Earn(2));
+    run->Settle();
+    const Path list = folder->GetPath() / "cache" / "OnlineCache.list";
+    const auto takes =
+        ChangeResourcesEvent(SharedArray<ResourceChange>::Of({{SampleRules::COINS, -50}}), 1, EventPriority::Passive);
+    File::AppendAllText(list, MetaJson::Write(takes) + '\n');
+
+    run->SignIn();
+    ASSERT_TRUE(run->handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), 3);
+    EXPECT_EQ(BackendEarned(), 3);
+    EXPECT_THAT(run->log.Errors(), ElementsAre(HasSubstr("Line 2 of the events sent is skipped.")));
+    Restart();
+    EXPECT_EQ(GameRun::Earned(), 3);
+}
+
 TEST_F(OnlineTest, AFirstSignInThatFailsOnceTheBackendsModelIsStoredKeepsWhatTheRunPlays) {
     constexpr int BACKEND = 1000;
     const struct {
