@@ -16,7 +16,9 @@ struct Save {
           stagedEtag(etag.Beside(STAGED_SUFFIX)),
           emptiedListEtag(etag.Beside(EMPTIED_LIST_SUFFIX)),
           carried(list.Beside(WaitingList::CARRIED_SUFFIX)),
-          stagedCarried(carried.Beside(STAGED_SUFFIX)) {}
+          stagedCarried(carried.Beside(STAGED_SUFFIX)),
+          folded(list.Beside(FOLDED_SUFFIX)),
+          stagedFolded(folded.Beside(STAGED_SUFFIX)) {}
 
     CacheFile model;
     CacheFile staged;
@@ -31,6 +33,11 @@ struct Save {
     /// writes or deletes them before the model.
     CacheFile carried;
     CacheFile stagedCarried;
+    /// Offline only, while the device has synced: the lines that offline commits emptied from the list, whose events
+    /// the model holds. The staged ones count only beside a staged model, and each offline commit writes or deletes
+    /// them before the model.
+    CacheFile folded;
+    CacheFile stagedFolded;
 
     void StageCarried(const std::vector<std::string>& lines) const {
         if (lines.empty()) {
@@ -52,6 +59,16 @@ struct Saves {
     Save offline{CacheHandler<OfflineCache>::GetCacheHandler()};
     Save online{CacheHandler<OnlineCache>::GetCacheHandler()};
 
+    /// Before an offline model, on a worker.
+    void StageFolded() const {
+        const std::string lines = offline.list.ReadWholeLines();
+        if (lines.empty() || online.model.ReadStored().value_or("").empty()) {
+            offline.stagedFolded.Delete();
+            return;
+        }
+        offline.stagedFolded.WriteStored(offline.folded.ReadWholeLines() + lines);
+    }
+
     [[nodiscard]] bool IsStaged() const {
         return offline.staged.Exists() || online.staged.Exists() || online.emptiedListEtag.Exists();
     }
@@ -71,6 +88,9 @@ struct Saves {
             online.emptiedListEtag.MoveTo(online.etag);
         }
         if (offline.staged.Exists()) {
+            // Before the model, whose rename ends the finish: a leftover would be replaced by the next commit, with
+            // the lines of this one gone from the list.
+            if (offline.stagedFolded.Exists()) offline.stagedFolded.MoveTo(offline.folded);
             offline.list.Clear();
             // Lines carried over stand for events that the model holds as well.
             offline.carried.Delete();
@@ -91,6 +111,8 @@ struct Saves {
         if (!offline.model.ReadStored().value_or("").empty()) offline.model.MoveTo(offline.model.Beside(BACKUP_SUFFIX));
         offline.model.Clear();
         offline.list.Clear();
+        offline.folded.Delete();
+        offline.stagedFolded.Delete();
     }
 };
 
@@ -101,12 +123,14 @@ Task<> CommitOffline(std::string json) {
     saves.FinishWaiting();
     co_await RunInBackground([saves, json = std::move(json)] {
         saves.FinishModels();
+        saves.StageFolded();
         saves.offline.staged.Write(json);
     });
 }
 
-Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines) {
-    std::vector<std::string> carried = carriedLines ? carriedLines() : std::vector<std::string>{};
+Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines,
+                    const std::vector<std::string>& missed) {
+    std::vector<std::string> carried = carriedLines ? carriedLines(missed) : missed;
     return RunInBackground(
         [saves = Saves(), json = std::move(json), etag = std::move(etag), carried = std::move(carried)] {
             const CacheFile& stagedEtag = saves.online.stagedEtag;

@@ -20,6 +20,11 @@
 /// that wait beside the lists as it is finished: a restart sends them and applies them to the model, and the running
 /// game, which holds the events themselves, replaces them with its own lines as it does the waiting ones.
 ///
+/// A device that has synced sends the backend what it plays through the online list, whose lines it also writes to the
+/// offline one. An offline commit keeps the lines that it empties from that list beside it, as ".folded", until an
+/// online commit: so where a line of the online list is damaged, which the backend skips, the device still has the
+/// line of that event, and the online commit carries it. They are staged with the model, as ".folded.new".
+///
 /// An answer that brings no model to take the place of the online list, which the backend has applied, empties that
 /// list and stores its version tag as one step too: the tag is written beside the stored one as ".emptied", and from
 /// that moment the list counts as empty. Under the old tag the backend would take a list that begins as the one that
@@ -33,10 +38,13 @@ namespace GameMeta::ModelCommit {
 inline constexpr const char* STAGED_SUFFIX = ".new";
 inline constexpr const char* BACKUP_SUFFIX = ".bak";
 inline constexpr const char* EMPTIED_LIST_SUFFIX = ".emptied";
+inline constexpr const char* FOLDED_SUFFIX = ".folded";
 
-/// Gives the carried lines of the running game, in their order, when an online commit is about to stage them. It throws
-/// when the game cannot have its model replaced yet, and the commit then fails before it writes anything.
-using CarriedLinesSource = std::function<std::vector<std::string>()>;
+/// Gives the carried lines of the running game, in their order, when an online commit is about to stage them. Among
+/// them go `missed`, lines of events that the game holds and the backend did not get: it carries them first, unless
+/// they are among its own. It throws when the game cannot have its model replaced yet, and the commit then fails before
+/// it writes anything.
+using CarriedLinesSource = std::function<std::vector<std::string>(const std::vector<std::string>& missed)>;
 
 // After a failure the save is as it was.
 
@@ -44,8 +52,9 @@ using CarriedLinesSource = std::function<std::vector<std::string>()>;
 Task<> CommitOffline(std::string json);
 /// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak", and
 /// the version tag that names it, which replaces the stored one; none leaves no tag to send. An empty source stands
-/// for no running game, which has no lines to carry.
-Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines);
+/// for no running game, which carries `missed` alone.
+Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines,
+                    const std::vector<std::string>& missed = {});
 
 /// For an answer without a model, with the offline save staying as it is: empties the online list, and replaces the
 /// stored version tag as `CommitOnline` does.

@@ -114,6 +114,19 @@ bool EventJournal::IsAnyWaiting(bool besideOnline) const {
            (besideOnline && _isLeftBesideOnline && WaitingList::HasLines(ListOf<OnlineCache>()));
 }
 
+void EventJournal::Carry(const std::vector<std::string>& lines) {
+    std::vector<std::string> own = _carried;
+    std::vector<std::string> others;
+    for (const std::string& line : lines) {
+        if (const auto found = std::ranges::find(own, line); found != own.end()) {
+            own.erase(found);
+        } else {
+            others.push_back(line);
+        }
+    }
+    _carried.insert(_carried.begin(), others.begin(), others.end());
+}
+
 std::vector<std::string> EventJournal::TakeCarriedLines() {
     _unsaved.clear();
     return std::exchange(_carried, {});

@@ -53,6 +53,9 @@ public:
     void MarkSaved() { _unsaved.clear(); }
     /// The carried lines: those in no online list.
     [[nodiscard]] const std::vector<std::string>& CarriedLines() const { return _carried; }
+    /// Carries the lines of events that it holds, and that no list for the backend holds either, before its own: those
+    /// of `lines` that are not among them.
+    void Carry(const std::vector<std::string>& lines);
     /// Forgets all, and gives the carried lines, those of the events of this run that the backend cannot know.
     [[nodiscard]] std::vector<std::string> TakeCarriedLines();
 

@@ -281,8 +281,8 @@ Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
 }
 
 Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
-    const SyncModelResult result =
-        co_await RemoteUserModel::SyncModel(std::move(modelCacheJson), [this] { return CarriedLines(); });
+    const SyncModelResult result = co_await RemoteUserModel::SyncModel(
+        std::move(modelCacheJson), [this](const auto& missed) { return CarriedLines(missed); });
     if (!result.success) {
         _isOnline = false;
         co_await NoteStoredOnlineModel();
@@ -293,6 +293,8 @@ Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
         _cachedModel = MetaJson::ReadModel(*result.modelJson);
         // The backend's model is input from outside like any save.
         if (_cachedModel) MetaJson::FitToRules(*_cachedModel, "model from the backend");
+        // Lines of events that it did not get, whose copies in the list that was sent were damaged.
+        RequeueCarriedEvents();
         SetupModel();
         co_return true;
     }
@@ -321,7 +323,7 @@ bool LocalGameHandler::PrepareCommit() {
     return !_journal.IsAnyWaiting(false);
 }
 
-std::vector<std::string> LocalGameHandler::CarriedLines() const {
+std::vector<std::string> LocalGameHandler::CarriedLines(const std::vector<std::string>& missed) {
     // The backend's model and these lines hold every event applied, so a line of one that still waited beside either
     // list would count twice after a restart. No write can take it away here: the lines of the events that came during
     // the exchange wait there too, and the list that was sent must stay as it is until the model comes in. Until then a
@@ -331,6 +333,7 @@ std::vector<std::string> LocalGameHandler::CarriedLines() const {
             "The backend's model is not taken for now: lines of events that it holds still wait beside "
             "the event lists, where a failed write left them.");
     }
+    _journal.Carry(missed);
     return _journal.CarriedLines();
 }
 

@@ -10,6 +10,7 @@
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "interop/rules/RulesCheck.h"
+#include "runtime/core/Bytes.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
@@ -158,6 +159,40 @@ Task<> CheckStagedList(CacheFile list) {
     if (fault) co_await SetAside(staged, *fault);
 }
 
+/// Whether the backend can read the line at all: plain events are objects, encrypted ones Base64 of whole blocks.
+bool IsSendable(std::string_view line) {
+    if (line.starts_with('{')) return true;
+    try {
+        const size_t size = Base64::Decode(line).size();
+        return size > 0 && size % Aes::BLOCK_SIZE == 0;
+    } catch (const FormatException&) {
+        return false;
+    }
+}
+
+/// Names at once the lines for the backend that it will skip whatever key it reads them by; the sign-in then carries
+/// the device's own copies. A damaged line that still has the form of one is found only by the sign-in, and so is a
+/// list that cannot be read.
+Task<> NameUnsendableLines(CacheFile list) {
+    const std::vector<int> numbers = co_await RunInBackground([list] {
+        std::vector<int> unsendable;
+        try {
+            TextReader reader(list.ReadWholeLines());
+            for (int number = 1; const auto line = reader.ReadLine(); ++number) {
+                if (!IsSendable(*line)) unsendable.push_back(number);
+            }
+        } catch (const std::exception&) {
+            unsendable.clear();
+        }
+        return unsendable;
+    });
+    if (numbers.empty()) co_return;
+    const bool isOne = numbers.size() == 1;
+    Log::Error(fmt::format("The backend will skip {} {} of [ {} ], which {} neither an event nor an encrypted one.",
+                           isOne ? "line" : "lines", fmt::join(numbers, ", "), list.GetPath().string(),
+                           isOne ? "is" : "are"));
+}
+
 }  // namespace
 
 Task<> Recover() {
@@ -167,6 +202,7 @@ Task<> Recover() {
     co_await CheckStagedList(ListFile<OnlineCache>());
     co_await ModelCommit::FinishAsync();
     ModelCommit::TakeInWaitingLines();
+    co_await NameUnsendableLines(ListFile<OnlineCache>());
 }
 
 Task<StartingModel> ReadStartingModel() {

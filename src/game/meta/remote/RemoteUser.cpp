@@ -74,9 +74,9 @@ void AcceptSession(const HttpResponse& response) {
 }
 
 /// Asked for when the answer's model is committed, by which time the game may have gone.
-std::vector<std::string> CarriedLinesOfTheRunningGame() {
-    const IRunningGame* game = ServiceLocator<IRunningGame>::Instance();
-    return game ? game->CarriedLines() : std::vector<std::string>{};
+std::vector<std::string> CarriedLinesOfTheRunningGame(const std::vector<std::string>& missed) {
+    IRunningGame* game = ServiceLocator<IRunningGame>::Instance();
+    return game ? game->CarriedLines(missed) : missed;
 }
 
 Task<> HoldUntilEndOfFrame([[maybe_unused]] SyncGuard guard) {

@@ -1,5 +1,7 @@
 #include "game/meta/remote/RemoteUserModel.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "corvantis/encryption/AesEncryptionExt.h"
@@ -69,15 +71,26 @@ public:
     using Exception::Exception;
 };
 
+/// A line that was sent, as the backend read it.
+struct SentEvent {
+    std::string text;
+    std::unique_ptr<IGameModelChangeEvent> changeEvent;
+};
+
+SentEvent ReadEventText(std::string text) {
+    auto changeEvent = MetaJson::ReadEvent(text);
+    if (!changeEvent) throw FormatException("It holds no event.");
+    return {std::move(text), std::move(changeEvent)};
+}
+
 /// The event of a line that was sent. Lines from before the backend's key are plain; Base64 never begins so. The key
 /// that an encrypted one was written with lives only as long as the run that learnt it, so after a restart the key of
 /// the answer reads it: the backend that sent it has just read the line, and one that this key cannot read is one that
 /// the backend skipped too.
-std::unique_ptr<IGameModelChangeEvent> ReadSentEvent(const std::string& line, const CacheFile& list,
-                                                     const std::optional<Aes>& answerCipher) {
-    if (line.starts_with('{')) return MetaJson::ReadEvent(line);
+SentEvent ReadSentEvent(const std::string& line, const CacheFile& list, const std::optional<Aes>& answerCipher) {
+    if (line.starts_with('{')) return ReadEventText(line);
     try {
-        return MetaJson::ReadEvent(list.Decrypt(line));
+        return ReadEventText(list.Decrypt(line));
     } catch (const std::exception& error) {
         if (!answerCipher) {
             throw UnreadableSentLineException(
@@ -86,31 +99,114 @@ std::unique_ptr<IGameModelChangeEvent> ReadSentEvent(const std::string& line, co
                             error.what()));
         }
     }
-    return MetaJson::ReadEvent(AesEncryptionExt::DecryptString(*answerCipher, line));
+    return ReadEventText(AesEncryptionExt::DecryptString(*answerCipher, line));
+}
+
+/// A line quotes what it holds, which may be of any length.
+constexpr size_t MAX_LOGGED_BYTES = 1000;
+
+/// What the backend read of the lines that were sent, in their order, and the lines that it skipped since nobody can
+/// read them, each with its number and why.
+struct SentReading {
+    std::vector<std::pair<int, SentEvent>> events;
+    std::vector<std::pair<int, std::string>> damaged;
+    /// Why a line cannot be told from one that only the key that the answer lacks would read, where one cannot: the
+    /// reading then stops there.
+    std::optional<std::string> unreadable;
+};
+
+SentReading ReadSentLines(const std::string& sentLines, const CacheFile& list, const std::optional<Aes>& answerCipher) {
+    SentReading reading;
+    TextReader reader(sentLines);
+    for (int lineNumber = 1; const auto line = reader.ReadLine(); ++lineNumber) {
+        try {
+            reading.events.emplace_back(lineNumber, ReadSentEvent(*line, list, answerCipher));
+        } catch (const UnreadableSentLineException& error) {
+            reading.unreadable = error.Message();
+            break;
+        } catch (const std::exception& error) {
+            reading.damaged.emplace_back(lineNumber, Text::Clip(error.what(), MAX_LOGGED_BYTES));
+        }
+    }
+    return reading;
+}
+
+/// The lines of `held` that no text of `read` stands for, in their order: for each text, one line that equals it.
+std::vector<std::string> Unmatched(const std::vector<std::string>& held, const SentReading& read) {
+    std::unordered_map<std::string_view, int> unmatchedReads;
+    for (const auto& [lineNumber, sent] : read.events) ++unmatchedReads[sent.text];
+    std::vector<std::string> unmatched;
+    for (const std::string& line : held) {
+        if (int& reads = unmatchedReads[line]; reads > 0) {
+            --reads;
+        } else {
+            unmatched.push_back(line);
+        }
+    }
+    return unmatched;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    TextReader reader(text);
+    while (auto line = reader.ReadLine()) lines.push_back(std::move(*line));
+    return lines;
+}
+
+void NameDamagedLines(const SentReading& reading, const CacheFile& list) {
+    for (const auto& [lineNumber, reason] : reading.damaged) {
+        Log::Error(fmt::format("Line {} of [ {} ], which was sent, cannot be read, and the backend skips it. {}",
+                               lineNumber, list.GetPath().string(), reason));
+    }
+}
+
+/// For a commit of the backend's model, where it skipped a line that was sent: the lines of events that the device
+/// holds and the backend did not get. Once a device has synced, each line goes to both lists, and the offline save
+/// keeps those that its commits emptied from its list until the backend's model comes in; so a line there that no line
+/// that the backend read stands for is one whose online copy was damaged. A device that has never synced has none,
+/// since its first sign-in takes the backend's model in place of all that it played; nor does one whose model of the
+/// last sync cannot be read, since an answer without a model may have emptied the online list since, which leaves the
+/// offline save with lines that the backend holds.
+Task<std::vector<std::string>> FindMissedLines(const SentReading& reading, const CacheHandle& onlineCache) {
+    if (reading.damaged.empty() || reading.unreadable) co_return std::vector<std::string>{};
+    if (!TryReadModel(co_await onlineCache.ReadModelText())) {
+        Log::Error(
+            "The device has no model of the last sync to tell what the backend lacks by: what a damaged line "
+            "held, if anything, is lost.");
+        co_return std::vector<std::string>{};
+    }
+    const CacheFile offlineList = CacheHandler<OfflineCache>::GetCacheHandler().GetFile(CacheType::List);
+    const CacheFile folded = offlineList.Beside(ModelCommit::FOLDED_SUFFIX);
+    const std::vector<std::string> held = co_await RunInBackground(
+        [folded, offlineList] { return LinesOf(folded.ReadWholeLines() + offlineList.ReadWholeLines()); });
+    std::vector<std::string> missed = Unmatched(held, reading);
+    if (missed.empty()) {
+        Log::Error("The device holds no line that the backend lacks: what a damaged line held, if anything, is lost.");
+    } else {
+        Log::Warning(
+            fmt::format("The device holds the lines of {} events that the backend did not get, in [ {} ] or [ {} "
+                        "]: they go with the backend's model, and to the backend with the next sync.",
+                        missed.size(), folded.GetPath().string(), offlineList.GetPath().string()));
+    }
+    co_return missed;
 }
 
 /// The model of the last sync with the lines that the backend applied since, as it holds it when it sends none. Throws
 /// before anything is stored where a line cannot be read for want of a key: the list and its version tag then stay, and
 /// the next exchange sends them again, which the backend answers as a repeat.
-std::optional<std::string> WithSentLines(const std::optional<std::string>& stored, const std::string& sentLines,
-                                         const CacheFile& list, const std::optional<Aes>& answerCipher) {
+std::optional<std::string> WithSentLines(const std::optional<std::string>& stored, const SentReading& reading) {
     std::optional<GameModel> model = TryReadModel(stored);
     if (!model) return std::nullopt;
+    if (reading.unreadable) throw UnreadableSentLineException(*reading.unreadable);
     // As the game read it to play them on, and as the backend serves it.
     MetaJson::FitToRules(*model, "model of the last sync");
-    TextReader reader(sentLines);
-    for (int lineNumber = 1; const auto line = reader.ReadLine(); ++lineNumber) {
+    for (const auto& [lineNumber, sent] : reading.events) {
         try {
-            const auto changeEvent = ReadSentEvent(*line, list, answerCipher);
-            if (!changeEvent) throw FormatException("It holds no event.");
-            RulesCheck::CheckSent(*changeEvent);
+            RulesCheck::CheckSent(*sent.changeEvent);
             // An event that throws leaves the model as it was.
             GameModel changed = model->Clone();
-            if (changeEvent->TryExecute(changed)) model = std::move(changed);
-        } catch (const UnreadableSentLineException&) {
-            throw;
+            if (sent.changeEvent->TryExecute(changed)) model = std::move(changed);
         } catch (const std::exception& error) {
-            constexpr size_t MAX_LOGGED_BYTES = 1000;
             Log::Error(fmt::format("Line {} of the events sent is skipped. {}", lineNumber,
                                    Text::Clip(error.what(), MAX_LOGGED_BYTES)));
         }
@@ -120,12 +216,12 @@ std::optional<std::string> WithSentLines(const std::optional<std::string>& store
 
 /// The backend's model, else the caller's, else the one of the last sync with the lines that were sent.
 Task<std::optional<std::string>> ChooseOnlineModel(std::optional<std::string> received,
-                                                   std::optional<std::string> modelCacheJson, std::string sentLines,
-                                                   const CacheHandle& onlineCache, std::optional<Aes> answerCipher) {
+                                                   std::optional<std::string> modelCacheJson,
+                                                   const SentReading& reading, const CacheHandle& onlineCache) {
     if (received) co_return received;
     if (TryReadModel(modelCacheJson)) co_return modelCacheJson;
     const std::optional<std::string> stored = co_await onlineCache.ReadModelText();
-    co_return WithSentLines(stored, sentLines, onlineCache.GetFile(CacheType::List), answerCipher);
+    co_return WithSentLines(stored, reading);
 }
 
 /// One that could not be sent back is dropped, so that the backend sends its whole model next time.
@@ -204,10 +300,14 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
         co_await CacheHandler<ConfigCache>::GetCacheHandler().WriteModelAsync(*result.configJson);
         Log::Warning("ReceiveSyncModelResponse. Config has updated");
     }
+    const SentReading reading =
+        ReadSentLines(sentLines, onlineCache.GetFile(CacheType::List), TryReadEventsCipher(response));
+    NameDamagedLines(reading, onlineCache.GetFile(CacheType::List));
     // Until the model and its tag are in, a restart sends the same events again under the same tag.
-    if (const auto model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), std::move(sentLines),
-                                                      onlineCache, TryReadEventsCipher(response))) {
-        co_await ModelCommit::CommitOnline(*model, std::move(etag), carriedLines);
+    if (const auto model =
+            co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), reading, onlineCache)) {
+        const std::vector<std::string> missed = co_await FindMissedLines(reading, onlineCache);
+        co_await ModelCommit::CommitOnline(*model, std::move(etag), carriedLines, missed);
     } else {
         // With no model to take its place, the offline save stays.
         co_await ModelCommit::CommitSentList(std::move(etag));

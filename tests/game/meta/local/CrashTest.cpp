@@ -313,8 +313,9 @@ GameRun Restart(const Remains& remains, const TempDirectory& restart, TestBacken
 }
 
 /// Signs a restart in, which is then to keep `kept`, and plays `last` more, which both the device and the backend must
-/// hold.
-void ExpectSignInKeeps(GameRun& run, const TestBackend& backend, int kept, int last) {
+/// hold; by default with no error.
+void ExpectSignInKeeps(GameRun& run, const TestBackend& backend, int kept, int last,
+                       const Matcher<std::vector<std::string>>& errors = IsEmpty()) {
     run.SignIn();
     ASSERT_TRUE(run.handler->IsOnline());
     EXPECT_EQ(GameRun::Earned(), kept);
@@ -322,7 +323,7 @@ void ExpectSignInKeeps(GameRun& run, const TestBackend& backend, int kept, int l
     run.Settle();
     EXPECT_EQ(GameRun::Earned(), kept + last);
     EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), kept + last);
-    EXPECT_THAT(run.log.Errors(), IsEmpty());
+    EXPECT_THAT(run.log.Errors(), errors);
 }
 
 /// A device that has never synced plays, and signs in for the first time while it plays on; it dies at any file
@@ -546,6 +547,100 @@ TEST(SignInCrashTest, AListThatTheBackendAppliedWithoutSendingAModelIsEmptiedAsI
         ASSERT_TRUE(run.handler->IsOnline());
         EXPECT_EQ(GameRun::Earned(), ALL);
         EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), ALL);
+    }
+}
+
+/// A synced device plays offline: its line of what it earns goes to both lists, and its offline commits keep the lines
+/// that they empty from the offline list until the backend's model comes in. The backend skips a line of the online
+/// list that is damaged, and the device then carries its own copy with the backend's model.
+class DamagedCopyCrashTest : public Test {
+protected:
+    // Powers of four: synced; played offline and flushed in the run before; played offline and only listed, which the
+    // next start commits; played after the sign-in.
+    static constexpr int SYNCED = 1;
+    static constexpr int FLUSHED = 4;
+    static constexpr int LISTED = 16;
+    static constexpr int ALL = SYNCED + FLUSHED + LISTED;
+    static constexpr int LAST = 64;
+
+    DamagedCopyCrashTest() : deaths(folder, backend) {
+        {
+            GameRun run(folder.GetPath(), &backend);
+            SignInAndSync(run, SYNCED);
+        }
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        EXPECT_TRUE(GameRun::EarnUrgently(FLUSHED));
+        run.Settle();
+        EXPECT_TRUE(GameRun::Earn(LISTED));
+        run.Settle();
+    }
+
+    /// Flips a bit of each line of the online list, which the backend then skips.
+    static void DamageTheOnlineList(const Path& folder) {
+        const Path list = folder / "cache" / "OnlineCache.list";
+        std::string text = File::ReadAllText(list);
+        for (size_t start = 0; start < text.size();) {
+            text.at(start + 10) ^= 0x10;
+            start = text.find('\n', start) + 1;
+            if (start == 0) break;
+        }
+        File::WriteAllText(list, text);
+    }
+
+    /// A restart keeps all, and so does its sign-in, once: the backend holds what the device holds.
+    static void ExpectKept(GameRun& run, const TestBackend& backend, const Matcher<std::vector<std::string>>& errors) {
+        run.Start();
+        EXPECT_EQ(GameRun::Earned(), ALL);
+        ExpectSignInKeeps(run, backend, ALL, LAST, errors);
+    }
+
+    TestBackend backend;
+    const TempDirectory folder;
+    Deaths deaths;
+};
+
+TEST_F(DamagedCopyCrashTest, DyingAtAnyFileOperationOfAnOfflineCommitKeepsOneCopyOfEachLine) {
+    deaths.Record(true);
+    {
+        // Its start commits the listed line.
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+    }
+    File::SetInterceptor({});
+    ASSERT_GT(deaths.All().size(), 8u);
+
+    for (const Remains& remains : deaths.All()) {
+        for (const bool isDamaged : {false, true}) {
+            SCOPED_TRACE(remains.where + (isDamaged ? ", the online list damaged" : ""));
+            const TempDirectory restart;
+            GameRun run = Restart(remains, restart, backend);
+            if (isDamaged) DamageTheOnlineList(restart.GetPath());
+            using Errors = Matcher<std::vector<std::string>>;
+            ExpectKept(run, backend, isDamaged ? Errors(Contains(HasSubstr("Line 1 of"))) : Errors(IsEmpty()));
+        }
+    }
+}
+
+TEST_F(DamagedCopyCrashTest, DyingAtAnyFileOperationOfASignInThatCarriesTheDevicesCopiesCountsThemOnce) {
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        DamageTheOnlineList(folder.GetPath());
+        deaths.Record(true);
+        run.SignIn();
+        File::SetInterceptor({});
+        ASSERT_TRUE(run.handler->IsOnline());
+        ASSERT_EQ(GameRun::Earned(), ALL);
+    }
+    ASSERT_GT(deaths.All().size(), 8u);
+
+    for (const Remains& remains : deaths.All()) {
+        SCOPED_TRACE(remains.where);
+        const TempDirectory restart;
+        GameRun run = Restart(remains, restart, backend);
+        // Where the kill came before the backend's model was in, the damaged lines go again, and are named again.
+        ExpectKept(run, backend, _);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -77,6 +78,16 @@ struct OnlineTest : Test {
     void StepUntilRequestArrives() const { GameRun::StepUntilRequested(backend, backend.Server().Requests().size()); }
 
     int BackendEarned() const { return GameRun::Earned(backend.GetAccount().model.value()); }
+    /// After a sync, and after a restart's sign-in.
+    void ExpectBothEarnedAfterSync(int coins, int earned) {
+        Sync(coins);
+        EXPECT_EQ(GameRun::Earned(), earned);
+        EXPECT_EQ(BackendEarned(), earned);
+        Restart();
+        run->SignIn();
+        EXPECT_EQ(GameRun::Earned(), earned);
+        EXPECT_EQ(BackendEarned(), earned);
+    }
     TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
 
     void ExpectNoSecretInLogsOrFiles() const {
@@ -487,13 +498,161 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelOrAKeyAfterARestartDropsNoLineTha
         EXPECT_TRUE(run->handler->IsOnline());
         EXPECT_EQ(GameRun::Earned(), 3);
         EXPECT_EQ(BackendEarned(), 3);
-        Sync(4);
+        ExpectBothEarnedAfterSync(4, 7);
+    }
+}
+
+// Once a device has synced, each line goes to both lists: the online one for the backend, the offline one for the
+// device's own start. A line of the online list that is damaged, which the backend cannot read and skips, is one that
+// the device still has: it goes with the backend's model, and the damaged line is named.
+TEST_F(OnlineTest, ALineDamagedInTheListForTheBackendIsSentAgainFromTheDevicesOwn) {
+    const struct {
+        const char* name;
+        /// Played after a sync that failed in the same run, its line is encrypted; after a restart, it is plain.
+        bool isEncrypted;
+        /// Flushed, the event is in the device's model and in none of its lists.
+        bool isFlushed;
+        /// Else one bit of it flips.
+        bool isGarbage;
+    } cases[] = {
+        {"a bit of a plain line", false, false, false},
+        {"a bit of an encrypted line", true, false, false},
+        {"a plain line that is garbage", false, false, true},
+        {"a bit of an encrypted line whose event is flushed", true, true, false},
+        {"a bit of a plain line whose event is flushed", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAnew();
+        run->SignIn();
+        Sync(1);
+        if (c.isEncrypted) {
+            backend.SetTamper([](Reply& reply) { reply.status = 500; });
+            Sync(2);
+            ASSERT_FALSE(run->handler->IsOnline());
+            backend.SetTamper({});
+        } else {
+            Restart();
+            GameRun::Earn(2);
+            run->Settle();
+        }
+        // Damages the line that the play adds to the online list.
+        const auto damageWhatFollows = [&](const std::string& sent) {
+            std::string damaged = *GameRun::Read("OnlineCache.list");
+            ASSERT_GT(damaged.size(), sent.size() + 20);
+            if (c.isGarbage) {
+                damaged.replace(sent.size(), damaged.size() - sent.size() - 1, "not a line");
+            } else {
+                damaged[sent.size() + 10] ^= 0x10;
+            }
+            folder->Write("cache/OnlineCache.list", damaged);
+        };
+        const std::string sent = *GameRun::Read("OnlineCache.list");
+        ASSERT_TRUE(c.isFlushed ? GameRun::EarnUrgently(4) : GameRun::Earn(4));
+        run->Settle();
+        damageWhatFollows(sent);
+
+        Restart();
         EXPECT_EQ(GameRun::Earned(), 7);
-        EXPECT_EQ(BackendEarned(), 7);
+        // Only garbage can be told before the backend's key reads the lines.
+        if (c.isGarbage) EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("skip line 2 of")));
+        run->SignIn();
+        EXPECT_TRUE(run->handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), 7);
+        EXPECT_THAT(run->log.Errors(), Contains(AllOf(HasSubstr("Line 2 of"), HasSubstr("OnlineCache.list"))));
+        ExpectBothEarnedAfterSync(8, 15);
+
+        // The backend's model holds those events now, so the offline save no longer has their lines to carry.
+        Restart();
+        ASSERT_TRUE(GameRun::Earn(16));
+        run->Settle();
+        damageWhatFollows("");
         Restart();
         run->SignIn();
-        EXPECT_EQ(GameRun::Earned(), 7);
-        EXPECT_EQ(BackendEarned(), 7);
+        EXPECT_EQ(GameRun::Earned(), 31);
+        ExpectBothEarnedAfterSync(32, 63);
+    }
+}
+
+// A line that the disk did not take into the online list, the running game carries itself; where it is also in the
+// offline save beside a damaged one, it goes with the backend's model once.
+TEST_F(OnlineTest, ALineThatTheRunningGameCarriesGoesOnceBesideTheCopyOfADamagedOne) {
+    run->SignIn();
+    Sync(1);
+    Restart();
+    ASSERT_TRUE(GameRun::Earn(2));
+    run->Settle();
+    std::string damaged = *GameRun::Read("OnlineCache.list");
+    damaged[10] ^= 0x10;
+    folder->Write("cache/OnlineCache.list", damaged);
+    // Appends to the online list fail, and so its line stays with the running game.
+    File::SetInterceptor([](FileOperation operation, const Path& path) {
+        if (operation == FileOperation::Write && path.filename() == "OnlineCache.list") {
+            throw IOException("The disk refused.");
+        }
+    });
+    ASSERT_TRUE(GameRun::Earn(4));
+    run->Settle();
+    ASSERT_EQ(GameRun::Read("OnlineCache.list"), damaged);
+
+    run->SignIn();
+    File::SetInterceptor({});
+    EXPECT_TRUE(run->handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), 7);
+    // Quitting writes at once what the refusals held back.
+    Restart();
+    EXPECT_EQ(GameRun::Earned(), 7);
+    run->SignIn();
+    EXPECT_EQ(GameRun::Earned(), 7);
+    EXPECT_EQ(BackendEarned(), 7);
+    ExpectBothEarnedAfterSync(8, 15);
+}
+
+// The same event played first in two runs has the same line, and each copy counts: one that the backend reads stands
+// for one of the device's, never for both.
+TEST_F(OnlineTest, LikeLinesCountEachWhereSomeOfTheirCopiesForTheBackendAreDamaged) {
+    const struct {
+        const char* name;
+        std::vector<int> damaged;
+    } cases[] = {{"the first copy damaged", {0}}, {"the second copy damaged", {1}}, {"both copies damaged", {0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAnew();
+        run->SignIn();
+        Sync(1);
+        for (int play = 0; play < 2; ++play) {
+            Restart();
+            ASSERT_TRUE(GameRun::Earn(4));
+            run->Settle();
+        }
+        std::vector<std::string> lines;
+        for (const auto& line : std::views::split(*GameRun::Read("OnlineCache.list"), '\n')) {
+            if (!line.empty()) lines.emplace_back(line.begin(), line.end());
+        }
+        ASSERT_EQ(lines.size(), 2u);
+        ASSERT_EQ(lines[0], lines[1]);
+        for (const int index : c.damaged) lines[index][10] ^= 0x10;
+        folder->Write("cache/OnlineCache.list", lines[0] + '\n' + lines[1] + '\n');
+
+        Restart();
+        EXPECT_EQ(GameRun::Earned(), 9);
+        run->SignIn();
+        EXPECT_TRUE(run->handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), 9);
+        for (const int index : c.damaged) {
+            EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("Line " + std::to_string(index + 1) + " of")));
+        }
+        // The sync that sends them loses its answer, and the sign-in after a restart sends them again under the same
+        // tag: the backend takes them for a resend.
+        backend.SetTamper([](Reply& reply) { reply.status = 500; });
+        Sync(16);
+        ASSERT_FALSE(run->handler->IsOnline());
+        EXPECT_EQ(BackendEarned(), 25);
+        Restart();
+        run->SignIn();
+        EXPECT_EQ(GameRun::Earned(), 25);
+        EXPECT_EQ(BackendEarned(), 25);
+        ExpectBothEarnedAfterSync(32, 57);
     }
 }
 
