@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/core/Disposable.h"
@@ -49,9 +50,12 @@ std::string Failure(FileOperation operation, const Path& path, std::string_view 
     throw IOException(Failure(operation, path, error.message()));
 }
 
+std::string TooLarge(size_t maxLength) {
+    return Text::Format("It holds more than the {0} bytes that such a file can hold", maxLength);
+}
+
 [[noreturn]] void ThrowTooLarge(const Path& path, size_t maxLength) {
-    Detail::ThrowInvalidFile(FileOperation::Read, path,
-                             Text::Format("It holds more than the {0} bytes that such a file can hold", maxLength));
+    Detail::ThrowInvalidFile(FileOperation::Read, path, TooLarge(maxLength));
 }
 
 template <class Step>
@@ -105,6 +109,18 @@ bool IsTaken(const Path& path) {
     return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
+std::optional<std::string> Obstruction(const Path& path, size_t maxLength) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ELOOP) return Detail::LINK_TO_NOTHING;
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) return Detail::KindOf(status.st_mode);
+    if (std::cmp_greater(status.st_size, maxLength)) return TooLarge(maxLength);
+    return std::nullopt;
+}
+
 Bytes ReadAllBytes(const Path& path) {
     return FileStream(path, FileMode::Read).ReadToEnd();
 }
@@ -135,10 +151,10 @@ void WriteAllText(const Path& path, std::string_view text) {
 }
 
 void ReplaceAtomically(const Path& path, std::string_view text) {
-    const Path temporary = Path(path).concat(".tmp");
-    ScopeExit cleanUp([&temporary] { unlink(temporary.c_str()); });
-
+    const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
     FileStream stream(temporary, FileMode::Create);
+    // Only once it is ours: whatever stood there before is left as it was, to be named.
+    ScopeExit cleanUp([&temporary] { unlink(temporary.c_str()); });
     stream.Write(AsBytes(text));
     stream.Sync();
     stream.Close();
@@ -155,7 +171,17 @@ void Truncate(const Path& path, int64_t length) {
 }
 
 void Rename(const Path& from, const Path& to) {
-    Perform(FileOperation::Rename, from, [&](auto& error) { std::filesystem::rename(from, to, error); });
+    Detail::BeforeFileOperation(FileOperation::Rename, from);
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) {
+        // The file that was to move is likely sound, and to name it would send whoever acts on the message after it.
+        std::error_code ignored;
+        if (std::filesystem::symlink_status(to, ignored).type() == std::filesystem::file_type::directory) {
+            throw InvalidFileException(Text::Format("Could not rename a file to [ {0} ]: Is a directory", to.string()));
+        }
+        Throw(FileOperation::Rename, from, error);
+    }
     SyncDirectoryOf(to);
 }
 

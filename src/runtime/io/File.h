@@ -23,9 +23,14 @@ namespace File {
 [[nodiscard]] bool DirectoryExists(const Path& path);
 /// Whether anything at all is there: a file, a folder, or a link, also one that leads nowhere.
 [[nodiscard]] bool IsTaken(const Path& path);
+/// What stands at `path` that no read or write of a file of at most `maxLength` bytes can take: anything but a file or
+/// a link to one (a folder, a pipe, a device, a link that leads nowhere), or a file larger than that. None where the
+/// path is free, holds such a file, or cannot be looked at, as when the disk fails: that may pass.
+[[nodiscard]] std::optional<std::string> Obstruction(const Path& path, size_t maxLength);
 
 /// Reading, like any open, takes only a regular file or a link to one; anything else there throws an
-/// `InvalidFileException` at once. So does a file of more than `maxLength` bytes, read no further than that.
+/// `InvalidFileException` at once, and no open creates a file where a link leads. So does a file of more than
+/// `maxLength` bytes, read no further than that.
 [[nodiscard]] Bytes ReadAllBytes(const Path& path);
 [[nodiscard]] Bytes ReadAllBytes(const Path& path, size_t maxLength);
 /// Drops a byte-order mark.
@@ -34,19 +39,21 @@ namespace File {
 
 /// Writes in place, so a crash can leave half a file.
 void WriteAllText(const Path& path, std::string_view text);
+/// The name of the file beside `path` through which `ReplaceAtomically` writes, after the path's own.
+inline constexpr const char* REPLACEMENT_SUFFIX = ".tmp";
 /// Writes beside the file, syncs and renames: a crash leaves the old content or the new.
 void ReplaceAtomically(const Path& path, std::string_view text);
 /// Creates the file if it is absent.
 void AppendAllText(const Path& path, std::string_view text);
 void Truncate(const Path& path, int64_t length);
 
-/// Replaces `to` if it exists.
+/// Replaces `to` if it exists. A folder there fails it with an `InvalidFileException` that names `to` alone.
 void Rename(const Path& from, const Path& to);
 /// An absent file is no error.
 void Delete(const Path& path);
 /// Creates the missing parents too.
 void CreateDirectory(const Path& path);
-/// Deletes all that is in it too. An absent directory is no error.
+/// Deletes all that is in it too; a file or a link there goes as `Delete` would take it. An absent one is no error.
 void DeleteDirectory(const Path& path);
 
 /// Called before every step, on the thread that takes it, so that a test can count steps or throw in place of one.
@@ -62,6 +69,10 @@ void BeforeFileOperation(FileOperation operation, const Path& path);
 [[noreturn]] void ThrowFileError(FileOperation operation, const Path& path);
 /// Throws an `InvalidFileException` that gives the reason.
 [[noreturn]] void ThrowInvalidFile(FileOperation operation, const Path& path, std::string_view reason);
+
+inline constexpr const char* LINK_TO_NOTHING = "Is a link that leads nowhere";
+/// What a file's mode says it is, where it is no regular file.
+[[nodiscard]] const char* KindOf(unsigned mode);
 
 }  // namespace Detail
 

@@ -41,8 +41,23 @@ int OpenFlags(FileMode mode) {
     throw ArgumentException("Unknown file mode.", "mode");
 }
 
-/// What a file's mode says it is, where it is no regular file.
-const char* KindOf(mode_t mode) {
+/// Opens a file, or a link to one; never creates a file where a link leads, which would put it wherever that is.
+int OpenFileOrLinkToOne(const Path& path, int flags) {
+    int descriptor = open(path.c_str(), flags | O_NOFOLLOW, 0666);
+    if (descriptor < 0 && errno == ELOOP) {
+        descriptor = open(path.c_str(), flags & ~O_CREAT, 0666);
+        if (descriptor < 0 && (errno == ENOENT || errno == ELOOP)) {
+            Detail::ThrowInvalidFile(FileOperation::Open, path, Detail::LINK_TO_NOTHING);
+        }
+    }
+    // A folder, which only a read can open, is told apart as the other things that are no file are.
+    if (descriptor < 0 && errno == EISDIR) Detail::ThrowInvalidFile(FileOperation::Open, path, Detail::KindOf(S_IFDIR));
+    return descriptor;
+}
+
+}  // namespace
+
+const char* Detail::KindOf(unsigned mode) {
     if (S_ISDIR(mode)) return "Is a directory";
     if (S_ISFIFO(mode)) return "Is a named pipe, not a file";
     if (S_ISCHR(mode)) return "Is a character device, not a file";
@@ -50,8 +65,6 @@ const char* KindOf(mode_t mode) {
     if (S_ISSOCK(mode)) return "Is a socket, not a file";
     return "Is not a regular file";
 }
-
-}  // namespace
 
 Bytes Stream::ReadToEnd() {
     Bytes bytes;
@@ -100,11 +113,11 @@ FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
     // what it opened is looked at, not what the path named a moment before, which may since have been replaced.
     struct stat status{};
     _descriptor = Perform(FileOperation::Open, _path, [&] {
-        const int descriptor = open(_path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
+        const int descriptor = OpenFileOrLinkToOne(_path, OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0 && errno == ENXIO) {
             // A pipe that nobody reads turns away a writer that does not wait: that says less than what it is.
             if (stat(_path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-                Detail::ThrowInvalidFile(FileOperation::Open, _path, KindOf(status.st_mode));
+                Detail::ThrowInvalidFile(FileOperation::Open, _path, Detail::KindOf(status.st_mode));
             }
             errno = ENXIO;
         }
@@ -112,7 +125,7 @@ FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
     });
     ScopeExit closeOnFailure([this] { Close(); });
     Checked(FileOperation::Open, _path, [&] { return fstat(_descriptor, &status); });
-    if (!S_ISREG(status.st_mode)) Detail::ThrowInvalidFile(FileOperation::Open, _path, KindOf(status.st_mode));
+    if (!S_ISREG(status.st_mode)) Detail::ThrowInvalidFile(FileOperation::Open, _path, Detail::KindOf(status.st_mode));
     const int flags = Checked(FileOperation::Open, _path, [&] { return fcntl(_descriptor, F_GETFL); });
     Checked(FileOperation::Open, _path, [&] { return fcntl(_descriptor, F_SETFL, flags & ~O_NONBLOCK); });
     closeOnFailure.Dismiss();

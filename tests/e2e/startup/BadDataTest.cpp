@@ -108,10 +108,15 @@ struct Case {
     Outcome outcome;
     /// A warning says this when the game fits, an error when it sets aside, skips or refuses, and either when it does
     /// without.
-    const char* said;
+    std::string said;
     /// Checks what the player has after the start.
     std::function<void(const Install&, const Output&)> keeps = {};
 };
+
+/// What the error says of a file of the cache in whose place stands what no file can be.
+std::string NoFile(std::string_view name, std::string_view reason) {
+    return fmt::format("{0} ] is no file that the game can use, and is kept as [ {0}.bad ]. {1}", name, reason);
+}
 
 /// What stands at a path of the data folder in place of a file.
 std::function<void(const Install&)> InPlaceOf(const char* name, const std::function<void(const Path&)>& make) {
@@ -243,6 +248,24 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
             EXPECT_FALSE(File::Exists(i.Cache() / "OfflineCache.list.new"));
         };
     };
+    // A sign-in that staged the backend's model of 150 coins in place of the veteran's, and died before it finished.
+    const std::string synced = [&] {
+        GameModel model = GameMeta::MetaJson::ReadModel(veteran).value();
+        model.InventoryGameModel.Resources->Values[0].Count = 150;
+        return GameMeta::MetaJson::Write(model);
+    }();
+    const auto stagedSync = [&](const char* obstacle) {
+        const auto files =
+            Cached({{"OfflineCache.model", veteran}, {"OnlineCache.model.new", synced}, {"OnlineCache.etag.new", ""}});
+        return [files, obstacle](const Install& i) {
+            files(i);
+            File::CreateDirectory(i.Cache() / obstacle / "in it");
+        };
+    };
+    const auto keepsSync = [&](const Install& i, const Output&) {
+        EXPECT_EQ(SavedCoins(i), 150);
+        EXPECT_EQ(ReadCached(i, "OfflineCache.model.bak"), veteran);
+    };
     const Case cases[] = {
         {"a selected level past the map",
          Saved(save, [](GameModel& m) { m.LocationLevelsGameModel.SelectedLevelIndex = 1000; }), Outcome::Fits,
@@ -330,14 +353,15 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
              EXPECT_EQ(SavedCoins(i), 107);
              EXPECT_LT(output.text.size(), size_t{100'000});
          }},
-        {"a folder in place of the save", [](const Install& i) { File::CreateDirectory(i.Save()); }, Outcome::Refuses,
-         "Is a directory"},
+        // Nothing that no read can take could hold progress, and it is kept all the same.
+        {"a folder in place of the save", [](const Install& i) { File::CreateDirectory(i.Save()); }, Outcome::SetsAside,
+         NoFile("OfflineCache.model", "Is a directory")},
         {"a link to itself in place of the save",
          [](const Install& i) {
              File::CreateDirectory(i.Cache());
              std::filesystem::create_symlink("OfflineCache.model", i.Save());
          },
-         Outcome::Refuses, "Too many levels of symbolic links"},
+         Outcome::SetsAside, NoFile("OfflineCache.model", "Is a link that leads nowhere")},
         {"a file in place of the cache folder",
          [&](const Install& i) {
              File::CreateDirectory(i.Data());
@@ -355,33 +379,38 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
         {"garbled languages", [&](const Install& i) { rewrite(i.Content() / "languages.raw.json", "garbage{"); },
          Outcome::Refuses, "languages.raw.json: Line 1, column 1"},
         // None of these may keep a read waiting, or go on reading for good.
-        {"a pipe in place of the save", InPlaceOf("cache/OfflineCache.model", MakePipe), Outcome::Refuses,
-         "OfflineCache.model ]: Is a named pipe"},
-        {"a pipe in place of the saved events", InPlaceOf("cache/OfflineCache.list", MakePipe), Outcome::Refuses,
-         "OfflineCache.list ]: Is a named pipe"},
-        {"a pipe in place of the synced save", InPlaceOf("cache/OnlineCache.model", MakePipe), Outcome::Refuses,
-         "OnlineCache.model ]: Is a named pipe"},
+        {"a pipe in place of the save", InPlaceOf("cache/OfflineCache.model", MakePipe), Outcome::SetsAside,
+         NoFile("OfflineCache.model", "Is a named pipe")},
+        {"a pipe in place of the saved events", InPlaceOf("cache/OfflineCache.list", MakePipe), Outcome::SetsAside,
+         NoFile("OfflineCache.list", "Is a named pipe")},
+        {"a pipe in place of the synced save", InPlaceOf("cache/OnlineCache.model", MakePipe), Outcome::SetsAside,
+         NoFile("OnlineCache.model", "Is a named pipe")},
         {"a link to the null device in place of the save", InPlaceOf("cache/OfflineCache.model", LinkToNull),
-         Outcome::Refuses, "OfflineCache.model ]: Is a character device"},
+         Outcome::SetsAside, NoFile("OfflineCache.model", "Is a character device")},
         {"endless zeros in place of the synced save", InPlaceOf("cache/OnlineCache.model", LinkToZeros),
-         Outcome::Refuses, "OnlineCache.model ]: Is a character device"},
-        {"a huge save", InPlaceOf("cache/OfflineCache.model", MakeHuge), Outcome::Refuses,
-         "OfflineCache.model ]: It holds more than the"},
-        {"a huge staged save", InPlaceOf("cache/OfflineCache.model.new", MakeHuge), Outcome::Refuses,
-         "OfflineCache.model.new ]: It holds more than the"},
-        {"huge saved events", InPlaceOf("cache/OfflineCache.list", MakeHuge), Outcome::Refuses,
-         "OfflineCache.list ]: It holds more than the"},
-        {"huge waiting events", InPlaceOf("cache/OfflineCache.list.waiting", MakeHuge), Outcome::Refuses,
-         "OfflineCache.list.waiting ]: It holds more than the"},
-        {"a huge synced save", InPlaceOf("cache/OnlineCache.model", MakeHuge), Outcome::Refuses,
-         "OnlineCache.model ]: It holds more than the"},
+         Outcome::SetsAside, NoFile("OnlineCache.model", "Is a character device")},
+        {"a huge save", InPlaceOf("cache/OfflineCache.model", MakeHuge), Outcome::SetsAside,
+         NoFile("OfflineCache.model", "It holds more than the")},
+        {"a huge staged save", InPlaceOf("cache/OfflineCache.model.new", MakeHuge), Outcome::SetsAside,
+         NoFile("OfflineCache.model.new", "It holds more than the")},
+        {"huge saved events", InPlaceOf("cache/OfflineCache.list", MakeHuge), Outcome::SetsAside,
+         NoFile("OfflineCache.list", "It holds more than the")},
+        {"huge waiting events", InPlaceOf("cache/OfflineCache.list.waiting", MakeHuge), Outcome::SetsAside,
+         NoFile("OfflineCache.list.waiting", "It holds more than the")},
+        {"a huge synced save", InPlaceOf("cache/OnlineCache.model", MakeHuge), Outcome::SetsAside,
+         NoFile("OnlineCache.model", "It holds more than the")},
+        // In the way of the finish of a sync, which every start would try again.
+        {"a folder in place of the copy of the save that a sync replaces", stagedSync("OfflineCache.model.bak"),
+         Outcome::SetsAside, NoFile("OfflineCache.model.bak", "Is a directory"), keepsSync},
+        {"a folder in the way of the synced events' replacement", stagedSync("OnlineCache.list.tmp"),
+         Outcome::SetsAside, NoFile("OnlineCache.list.tmp", "Is a directory"), keepsSync},
         // The built-in rules and preferences serve in place of these, as of damaged ones.
-        {"a pipe in place of the cached rules", InPlaceOf("cache/ConfigCache.model", MakePipe), Outcome::DoesWithout,
-         "ConfigCache.model ] are unusable, so the built-in ones apply. Could not open"},
+        {"a pipe in place of the cached rules", InPlaceOf("cache/ConfigCache.model", MakePipe), Outcome::SetsAside,
+         NoFile("ConfigCache.model", "Is a named pipe")},
         {"endless zeros in place of the cached rules", InPlaceOf("cache/ConfigCache.model", LinkToZeros),
-         Outcome::DoesWithout, "ConfigCache.model ] are unusable, so the built-in ones apply. Could not open"},
-        {"huge cached rules", InPlaceOf("cache/ConfigCache.model", MakeHuge), Outcome::DoesWithout,
-         "ConfigCache.model ] are unusable, so the built-in ones apply. Could not read"},
+         Outcome::SetsAside, NoFile("ConfigCache.model", "Is a character device")},
+        {"huge cached rules", InPlaceOf("cache/ConfigCache.model", MakeHuge), Outcome::SetsAside,
+         NoFile("ConfigCache.model", "It holds more than the")},
         {"a pipe in place of the preferences", InPlaceOf("preferences.json", MakePipe), Outcome::DoesWithout,
          "The preferences cannot be read"},
         {"huge preferences", InPlaceOf("preferences.json", MakeHuge), Outcome::DoesWithout,
@@ -420,7 +449,7 @@ TEST(Startup, NeverHangsAndPlaysOnlyWithWhatItsRulesCanServe) {
         }
         if (c.outcome == Outcome::SetsAside && !output.Errors().empty()) {
             const std::optional<std::string> kept = KeptAs(output.Errors().front());
-            EXPECT_TRUE(kept && File::Exists(install.Cache() / *kept)) << said;
+            EXPECT_TRUE(kept && File::IsTaken(install.Cache() / *kept)) << said;
         }
         if (c.keeps) {
             SCOPED_TRACE(said);

@@ -1,5 +1,7 @@
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -88,10 +90,13 @@ TEST(File, OpensOnlyARegularFileAndNeverWaitsForWhatStandsInItsPlace) {
     std::filesystem::create_symlink("/dev/zero", directory / "zeros");
     std::filesystem::create_symlink("/dev/null", directory / "null");
     File::CreateDirectory(directory / "folder");
-    const std::pair<const char*, const char*> cases[] = {{"pipe", "Is a named pipe, not a file"},
-                                                         {"zeros", "Is a character device, not a file"},
-                                                         {"null", "Is a character device, not a file"},
-                                                         {"folder", "Is a directory"}};
+    // A write through either would create a file wherever it leads.
+    std::filesystem::create_symlink(directory / "gone", directory / "nowhere");
+    std::filesystem::create_symlink("loop", directory / "loop");
+    const std::pair<const char*, const char*> cases[] = {
+        {"pipe", "Is a named pipe, not a file"},       {"zeros", "Is a character device, not a file"},
+        {"null", "Is a character device, not a file"}, {"folder", "Is a directory"},
+        {"nowhere", "Is a link that leads nowhere"},   {"loop", "Is a link that leads nowhere"}};
     for (const auto& [name, said] : cases) {
         const Path path = directory / name;
         const std::string expected = "Could not open [ " + path.string() + " ]: " + said;
@@ -99,6 +104,57 @@ TEST(File, OpensOnlyARegularFileAndNeverWaitsForWhatStandsInItsPlace) {
                                                [&path] { File::WriteAllText(path, "lost"); },
                                                [&path] { File::AppendAllText(path, "lost"); }};
         for (const auto& step : steps) EXPECT_EQ(OutcomeOf(step), expected) << name;
+    }
+    EXPECT_FALSE(File::IsTaken(directory / "gone"));
+}
+
+/// Moving a sound file onto a folder fails, and a message that named the file would send whoever acts on it there.
+TEST(File, AFolderInTheWayOfAMoveIsWhatTheFailureNames) {
+    const TempDirectory directory;
+    const Path save = directory.Write("save", "progress");
+    const Path folder = directory / "folder";
+    File::CreateDirectory(folder / "in it");
+    const std::function<void()> steps[] = {[&] { File::Rename(save, folder); },
+                                           [&] { File::ReplaceAtomically(folder, "lost"); }};
+    for (const auto& step : steps) {
+        try {
+            step();
+            ADD_FAILURE() << "the folder was replaced";
+        } catch (const InvalidFileException& error) {
+            EXPECT_EQ(error.Message(), "Could not rename a file to [ " + folder.string() + " ]: Is a directory");
+        }
+    }
+    EXPECT_EQ(File::ReadAllText(save), "progress");
+    EXPECT_FALSE(File::IsTaken(directory / "folder.tmp"));
+
+    // What stood in the replacement's place is not the replacement's to delete.
+    File::CreateDirectory(directory / "save.tmp/in it");
+    EXPECT_THROW(File::ReplaceAtomically(save, "lost"), InvalidFileException);
+    EXPECT_TRUE(File::DirectoryExists(directory / "save.tmp/in it"));
+    EXPECT_EQ(File::ReadAllText(save), "progress");
+}
+
+TEST(File, TellsWhatStandsWhereNoFileOfABoundCouldBeReadOrWritten) {
+    const TempDirectory directory;
+    const Path file = directory.Write("file", "12345");
+    File::CreateDirectory(directory / "folder");
+    std::filesystem::create_symlink(file, directory / "to a file");
+    std::filesystem::create_symlink(directory / "folder", directory / "to a folder");
+    std::filesystem::create_symlink(directory / "gone", directory / "nowhere");
+    ASSERT_EQ(mkfifo((directory / "pipe").c_str(), 0644), 0);
+    const std::tuple<const char*, size_t, std::optional<std::string>> cases[] = {
+        {"absent", 5, std::nullopt},
+        {"file", 5, std::nullopt},
+        {"to a file", 5, std::nullopt},
+        {"file", 4, "It holds more than the 4 bytes that such a file can hold"},
+        {"to a file", 4, "It holds more than the 4 bytes that such a file can hold"},
+        {"folder", 5, "Is a directory"},
+        {"to a folder", 5, "Is a directory"},
+        {"nowhere", 5, "Is a link that leads nowhere"},
+        {"pipe", 5, "Is a named pipe, not a file"},
+    };
+    for (const auto& [name, maxLength, obstruction] : cases) {
+        EXPECT_EQ(File::Obstruction(directory / name, maxLength), obstruction) << name;
     }
 }
 

@@ -1,14 +1,73 @@
 #include "game/meta/cache/CacheFile.h"
 
+#include <fmt/format.h>
+
 #include "corvantis/encryption/AesEncryptionExt.h"
 #include "runtime/core/Disposable.h"
+#include "runtime/core/Log.h"
 #include "runtime/io/Stream.h"
+#include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta {
 
 using namespace Corvantis;
 
 namespace {
+
+/// One of the copies of damaged files that are kept, by age: the newest under the file's name plus ".bad", and the
+/// earlier ones with a number after that.
+Path DamagedPath(const Path& path, int age) {
+    Path copy = path;
+    copy += age == 0 ? std::string(CacheFile::DAMAGED_SUFFIX) : fmt::format("{}.{}", CacheFile::DAMAGED_SUFFIX, age);
+    return copy;
+}
+
+/// Whether the newest copy holds `stored` already, as after a start that was cut short or that met the same damage.
+bool IsKept(const Path& path, size_t maxLength, std::string_view stored) {
+    try {
+        const Path copy = DamagedPath(path, 0);
+        return File::Exists(copy) && File::ReadAllText(copy, maxLength) == stored;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Makes the newest copy's place free: each copy moves one age on, and the oldest goes. Tells whether there was a
+/// newest copy.
+bool AgeCopies(const Path& path) {
+    constexpr int OLDEST = CacheFile::KEPT_DAMAGED_COPIES - 1;
+    for (int age = OLDEST; age > 0; --age) {
+        const Path younger = DamagedPath(path, age - 1);
+        if (!File::IsTaken(younger)) continue;
+        const Path older = DamagedPath(path, age);
+        // The oldest goes first, whatever it is: a move replaces neither a folder nor, with one, a file. Every other
+        // place is free by now, as the copies move oldest first.
+        if (age == OLDEST && File::IsTaken(older)) File::DeleteDirectory(older);
+        File::Rename(younger, older);
+    }
+    return File::IsTaken(DamagedPath(path, 1));
+}
+
+std::string Kept(const Path& path, bool isAged) {
+    std::string kept = fmt::format("is kept as [ {} ]", DamagedPath(path, 0).filename().string());
+    if (isAged) {
+        kept += fmt::format(", and the copy kept before it is now [ {} ]", DamagedPath(path, 1).filename().string());
+    }
+    return kept;
+}
+
+/// Moves whatever is at `path` to the newest copy's place, and says where it went.
+std::string SetAsideAt(const Path& path, size_t maxLength) {
+    std::optional<std::string> stored;
+    try {
+        stored = File::ReadAllText(path, maxLength);
+    } catch (const std::exception&) {
+        // Then it is no copy of the newest one, and goes before it all the same.
+    }
+    const bool isAged = !(stored && IsKept(path, maxLength, *stored)) && AgeCopies(path);
+    File::Rename(path, DamagedPath(path, 0));
+    return Kept(path, isAged);
+}
 
 /// A line that a crash or a full disk cut short would otherwise spoil the next one too.
 void CutTornTail(const Path& path, size_t maxLength) {
@@ -41,7 +100,8 @@ std::string CacheFile::Decrypt(std::string text) const {
 
 std::optional<std::string> CacheFile::ReadStored() const {
     const std::scoped_lock lock(*_guard);
-    // Whatever else stands there, a folder or a broken link, may hide the player's progress: reading it fails.
+    ClearOwnWay();
+    // What is left there is a file or a link to one, whose progress a fault of the disk may hide for now: that fails.
     if (!File::IsTaken(_path)) return std::nullopt;
     return File::ReadAllText(_path, _maxLength);
 }
@@ -61,25 +121,65 @@ std::string CacheFile::ReadWholeLines() const {
 
 void CacheFile::WriteStored(std::string_view text) const {
     const std::scoped_lock lock(*_guard);
+    ClearOwnWay();
+    ClearReplacementsWay();
     File::ReplaceAtomically(_path, text);
 }
 
 void CacheFile::MoveTo(const CacheFile& target) const {
     const std::scoped_lock lock(*_guard);
+    target.ClearOwnWay();
     File::Rename(_path, target._path);
 }
 
 void CacheFile::Delete() const {
     const std::scoped_lock lock(*_guard);
+    ClearOwnWay();
     File::Delete(_path);
 }
 
 void CacheFile::Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written) const {
     const std::scoped_lock lock(*_guard);
     written = 0;
+    ClearOwnWay();
     CutTornTail(_path, _maxLength);
     FileStream stream(_path, FileMode::Append);
     for (; written < count; ++written) stream.Write(AsBytes(Encrypt(entry(written)) + '\n'));
+}
+
+std::string CacheFile::SetAside() const {
+    const std::scoped_lock lock(*_guard);
+    return SetAsideAt(_path, _maxLength);
+}
+
+std::string CacheFile::KeepCopy(std::string_view stored) const {
+    const std::scoped_lock lock(*_guard);
+    if (IsKept(_path, _maxLength, stored)) return Kept(_path, false);
+    const bool isAged = AgeCopies(_path);
+    File::ReplaceAtomically(DamagedPath(_path, 0), stored);
+    return Kept(_path, isAged);
+}
+
+bool CacheFile::ClearWay() const {
+    const std::scoped_lock lock(*_guard);
+    const bool isOwnCleared = ClearOwnWay();
+    ClearReplacementsWay();
+    return isOwnCleared;
+}
+
+bool CacheFile::ClearReplacementsWay() const {
+    // It is written whole, so a file of any length there is in nobody's way.
+    return ClearWay(Path(_path).concat(File::REPLACEMENT_SUFFIX), SIZE_MAX);
+}
+
+bool CacheFile::ClearWay(const Path& path, size_t maxLength) const {
+    const std::optional<std::string> obstruction = File::Obstruction(path, maxLength);
+    if (!obstruction) return false;
+    std::string message = fmt::format("[ {} ] is no file that the game can use, and {}. {}.", path.string(),
+                                      SetAsideAt(path, maxLength), *obstruction);
+    // Any thread may get here, and only the main one logs.
+    Scheduler::Post([message = std::move(message)] { Log::Error(message); });
+    return true;
 }
 
 void CacheFile::DrainInto(std::vector<std::string>& entries) const {

@@ -15,8 +15,19 @@ namespace GameMeta {
 
 /// One file of the cache, with the cipher of its entries. Every call blocks, and throws when it fails.
 /// A copy may go to a worker thread: copies share a guard, so that one operation runs at a time.
+///
+/// Whatever stands in a file's place that no read or write can take (a folder, a pipe, a device, a link that leads
+/// nowhere, a file over the bound) is set aside before an operation, with an error in the log, as a damaged file is:
+/// so it costs no progress, since none could be read from it, and it keeps none of the saves from being written. So
+/// does any such thing in the way of the file's replacement, or of a move to it. A fault of the disk, which may pass,
+/// fails the operation instead and leaves all as it was. The error reaches the log in the main thread's next update.
 class CacheFile {
 public:
+    static constexpr const char* DAMAGED_SUFFIX = ".bad";
+    /// Copies of one file that are kept: the newest under its name plus ".bad", and the earlier ones with ".1" (the
+    /// newer of them) and so on after that.
+    static constexpr int KEPT_DAMAGED_COPIES = 5;
+
     /// A stored text of more than `maxLength` bytes is no such file, and reading it throws.
     CacheFile(Path path, size_t maxLength) : _path(std::move(path)), _maxLength(maxLength) {}
 
@@ -30,8 +41,7 @@ public:
     [[nodiscard]] std::string Decrypt(std::string text) const;
 
     [[nodiscard]] bool Exists() const { return File::Exists(_path); }
-    /// The text as it is stored; none when nothing is there. Anything but a file there, or a link to one, throws
-    /// without waiting, and so does a file larger than the bound.
+    /// The text as it is stored; none when nothing is there, or nothing that could be read.
     [[nodiscard]] std::optional<std::string> ReadStored() const;
     [[nodiscard]] std::optional<std::string> Read() const;
     /// The stored text without a last line that a crash cut short; empty for an absent file.
@@ -52,7 +62,24 @@ public:
     /// Moves the entries into the file, a line each. After a failure `entries` holds just those that are not in it.
     void DrainInto(std::vector<std::string>& entries) const;
 
+    /// Moves the file, whatever it is, to the newest copy's place. A kill in between the moves that this takes leaves a
+    /// gap and loses nothing. Says where it went, and where the copy that was the newest went, for a message.
+    [[nodiscard]] std::string SetAside() const;
+    /// Keeps `stored` as the newest copy, unless that holds it already, as after a start that was cut short or that met
+    /// the same damage. Says where, as `SetAside` does.
+    [[nodiscard]] std::string KeepCopy(std::string_view stored) const;
+
+    /// Sets aside what stands in the file's place, or in that of its replacement. Every operation does this first; a
+    /// start does it for all the files, so that each is named at once. Tells whether the file itself was in the way,
+    /// which loses all that it was to hold.
+    bool ClearWay() const;
+
 private:
+    /// Sets aside what stands at `path` that no file of `maxLength` bytes could be. Under the guard.
+    bool ClearWay(const Path& path, size_t maxLength) const;
+    bool ClearOwnWay() const { return ClearWay(_path, _maxLength); }
+    bool ClearReplacementsWay() const;
+
     Path _path;
     size_t _maxLength;
     std::optional<Aes> _cipher;

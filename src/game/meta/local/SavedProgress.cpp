@@ -1,5 +1,8 @@
 #include "game/meta/local/SavedProgress.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -31,66 +34,19 @@ CacheFile ListFile() {
     return CacheHandler<Kind>::GetCacheHandler().GetFile(CacheType::List);
 }
 
-/// One of the copies of a damaged file that are kept, by age: the newest under the file's name plus ".bad", and the
-/// earlier ones with a number after that.
-CacheFile DamagedCopy(const CacheFile& file, int age) {
-    return age == 0 ? file.Beside(DAMAGED_SUFFIX) : file.Beside(fmt::format("{}.{}", DAMAGED_SUFFIX, age));
-}
-
 std::string NameOf(const CacheFile& file) {
     return file.GetPath().filename().string();
 }
 
-/// Whether the newest copy holds `stored` already, as after a start that was cut short or that met the same damage.
-bool IsKept(const CacheFile& file, const std::string& stored) {
-    try {
-        return DamagedCopy(file, 0).ReadStored() == stored;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-/// Makes the newest copy's place free: each copy moves one age on, and the oldest goes. A kill in between leaves a gap
-/// and loses nothing. Tells whether there was a newest copy.
-bool AgeCopies(const CacheFile& file) {
-    for (int age = KEPT_DAMAGED_COPIES - 1; age > 0; --age) {
-        const CacheFile younger = DamagedCopy(file, age - 1);
-        if (File::IsTaken(younger.GetPath())) younger.MoveTo(DamagedCopy(file, age));
-    }
-    return File::IsTaken(DamagedCopy(file, 1).GetPath());
-}
-
-std::string Kept(const CacheFile& file, bool isAged) {
-    std::string kept = fmt::format("is kept as [ {} ]", NameOf(DamagedCopy(file, 0)));
-    if (isAged) kept += fmt::format(", and the copy kept before it is now [ {} ]", NameOf(DamagedCopy(file, 1)));
-    return kept;
-}
-
 /// Moves a damaged file out of the way.
 Task<> SetAside(CacheFile file, std::string reason) {
-    const bool isAged = co_await RunInBackground([file] {
-        std::optional<std::string> stored;
-        try {
-            stored = file.ReadStored();
-        } catch (const std::exception&) {
-            // Then it is no copy of the newest one, and goes before it all the same.
-        }
-        const bool aged = !(stored && IsKept(file, *stored)) && AgeCopies(file);
-        file.MoveTo(DamagedCopy(file, 0));
-        return aged;
-    });
-    Log::Error(
-        fmt::format("The save [ {} ] is damaged, and {}. {}", file.GetPath().string(), Kept(file, isAged), reason));
+    const std::string kept = co_await RunInBackground([file] { return file.SetAside(); });
+    Log::Error(fmt::format("The save [ {} ] is damaged, and {}. {}", file.GetPath().string(), kept, reason));
 }
 
 /// Keeps a copy of a file, byte for byte, that is read all the same.
-Task<bool> KeepCopy(CacheFile file, std::string stored) {
-    return RunInBackground([file, stored = std::move(stored)] {
-        if (IsKept(file, stored)) return false;
-        const bool aged = AgeCopies(file);
-        DamagedCopy(file, 0).WriteStored(stored);
-        return aged;
-    });
+Task<std::string> KeepCopy(CacheFile file, std::string stored) {
+    return RunInBackground([file, stored = std::move(stored)] { return file.KeepCopy(stored); });
 }
 
 /// A part that the save lacks starts anew, which may well cost progress: so the file as it was is kept first.
@@ -102,9 +58,9 @@ Task<> KeepIfPartsAreMissing(CacheFile file, std::string stored, const std::stri
         // It has been read as a model, so it parses.
     }
     if (missing.empty()) co_return;
-    const bool isAged = co_await KeepCopy(file, std::move(stored));
+    const std::string kept = co_await KeepCopy(file, std::move(stored));
     Log::Warning(fmt::format("The save [ {} ] has no {}, which starts anew; the file as it was {}.",
-                             file.GetPath().string(), fmt::join(missing, ", "), Kept(file, isAged)));
+                             file.GetPath().string(), fmt::join(missing, ", "), kept));
 }
 
 /// The model that `file` holds, and its text as stored and as read.
@@ -193,14 +149,44 @@ Task<> NameUnsendableLines(CacheFile list) {
                            isOne ? "is" : "are"));
 }
 
+/// Sets aside whatever stands in the place of a file of the saves, so that each is named at once and none stops a start
+/// for good.
+Task<> ClearWays() {
+    std::vector<CacheFile> files = CacheHandler<OfflineCache>::GetCacheHandler().GetAllFiles();
+    std::ranges::move(CacheHandler<OnlineCache>::GetCacheHandler().GetAllFiles(), std::back_inserter(files));
+    // The rules are a model alone.
+    files.push_back(ModelFile<ConfigCache>());
+    return RunInBackground([files = std::move(files)] {
+        for (const CacheFile& file : files) file.ClearWay();
+    });
+}
+
+/// Every step that puts a model of the backend in place leaves an online list, so a device that has synced and has
+/// none has lost it, as when something that no list could be stood in its place. Since the sync every line went to the
+/// online list first and then to the offline one, and the offline commits since have kept the lines that they emptied
+/// from it as its folded lines: together those are the lines that the model of the last sync lacks, and they go to the
+/// backend again. It comes after every unfinished step is done, which may put a list there and which leaves no line
+/// both folded and listed, and before the waiting lines join the lists. A kill before its write leaves the list
+/// missing, for the next start to do the same.
+Task<> RelistOfflineLines() {
+    return RunInBackground(
+        [online = ListFile<OnlineCache>(), offline = ListFile<OfflineCache>(), synced = ModelFile<OnlineCache>()] {
+            if (File::IsTaken(online.GetPath()) || synced.ReadStored().value_or("").empty()) return;
+            const CacheFile folded = offline.Beside(ModelCommit::FOLDED_SUFFIX);
+            online.WriteStored(folded.ReadWholeLines() + offline.ReadWholeLines());
+        });
+}
+
 }  // namespace
 
 Task<> Recover() {
+    co_await ClearWays();
     co_await CheckStagedModel(ModelFile<OfflineCache>());
     co_await CheckStagedModel(ModelFile<OnlineCache>());
     co_await CheckStagedList(ListFile<OfflineCache>());
     co_await CheckStagedList(ListFile<OnlineCache>());
     co_await ModelCommit::FinishAsync();
+    co_await RelistOfflineLines();
     ModelCommit::TakeInWaitingLines();
     co_await NameUnsendableLines(ListFile<OnlineCache>());
 }

@@ -15,15 +15,10 @@ class IGameModelChangeEvent;
 /// Reads the saves at a start-up, whatever state a crash or a bad disk has left them in.
 ///
 /// Damaged content is logged and never stops the start; a damaged model is kept under its name plus ".bad", as is a
-/// copy of one that lacks a part, and a value that the rules cannot serve is fitted to them. A file that cannot be read
-/// at all, or a folder in its place, fails the task instead, since it may hold sound progress that must not be
-/// replaced.
+/// copy of one that lacks a part, and a value that the rules cannot serve is fitted to them. So is anything that stands
+/// in a file's place and that no read could take (see `CacheFile`). A file that cannot be read for now, as when the
+/// disk fails, fails the task instead, since it may hold sound progress that must not be replaced.
 namespace GameMeta::SavedProgress {
-
-inline constexpr const char* DAMAGED_SUFFIX = ".bad";
-/// Copies of one file that are kept: the newest under its name plus ".bad", and the earlier ones with ".1" (the newer
-/// of them) and so on after that.
-inline constexpr int KEPT_DAMAGED_COPIES = 5;
 
 /// Completes what the last run was writing. It comes before any other read.
 Task<> Recover();

@@ -50,6 +50,9 @@ std::vector<int> TotalsBetween(int listed, int sent) {
     return totals;
 }
 
+/// A copy of a data folder, with each link copied as a link, which may lead nowhere.
+constexpr auto AS_IT_IS = std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks;
+
 using BeforeStep = std::function<void(const Path&)>;
 
 /// Plays anew until each file operation that a play reaches has failed once, in turn, and checks what each play left
@@ -146,7 +149,7 @@ protected:
     }
 
     static void Copy(const TempDirectory& from, const TempDirectory& to) {
-        std::filesystem::copy(from.GetPath(), to.GetPath(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(from.GetPath(), to.GetPath(), AS_IT_IS);
     }
 
     TestBackend backend;
@@ -267,8 +270,7 @@ public:
             const std::scoped_lock lock(_mutex);
             if (!isEveryOperation && !IsWriting()) return;
             Remains& remains = _all.emplace_back();
-            std::filesystem::copy(_folder.GetPath(), remains.folder.GetPath(),
-                                  std::filesystem::copy_options::recursive);
+            std::filesystem::copy(_folder.GetPath(), remains.folder.GetPath(), AS_IT_IS);
             remains.account = _backend.GetAccount();
             remains.where = "step " + std::to_string(_all.size()) + ", on " + path.filename().string();
         });
@@ -307,7 +309,7 @@ void StartSigningIn(const TestBackend& backend) {
 
 /// Restarts from the remains, with the backend as the kill left it.
 GameRun Restart(const Remains& remains, const TempDirectory& restart, TestBackend& backend) {
-    std::filesystem::copy(remains.folder.GetPath(), restart.GetPath(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(remains.folder.GetPath(), restart.GetPath(), AS_IT_IS);
     backend.SetAccount(remains.account);
     return GameRun(restart.GetPath(), &backend);
 }
@@ -641,6 +643,65 @@ TEST_F(DamagedCopyCrashTest, DyingAtAnyFileOperationOfASignInThatCarriesTheDevic
         GameRun run = Restart(remains, restart, backend);
         // Where the kill came before the backend's model was in, the damaged lines go again, and are named again.
         ExpectKept(run, backend, _);
+    }
+}
+
+/// A synced device has played offline, 4 coins that an offline commit took into its model and 16 whose line is in both
+/// lists, when something that no save can be takes the place of one of its files. Wherever a kill falls while the start
+/// and the sign-in after it set that aside and go on, a restart plays with all of that play, and its sign-in goes
+/// through with it.
+TEST(ObstacleCrashTest, DyingAtAnyFileOperationWhileSomethingInTheWayIsSetAsideLosesNoPlay) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* file;
+        std::function<void(const Path&)> make;
+    } obstacles[] = {
+        // The sign-in's finish moves the device's model there.
+        {"OfflineCache.model.bak", [](const Path& path) { fs::create_directories(path / "in it"); }},
+        // Its lines are lost, and the start lists those of the offline save for the backend again.
+        {"OnlineCache.list", [](const Path& path) { fs::create_symlink("nowhere", path); }},
+        {"OnlineCache.etag.new", [](const Path& path) { fs::create_directories(path / "in it"); }},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.file);
+        TestBackend backend;
+        const TempDirectory folder;
+        {
+            GameRun run(folder.GetPath(), &backend);
+            SignInAndSync(run, 1);
+        }
+        {
+            GameRun run(folder.GetPath(), &backend);
+            run.Start();
+            ASSERT_TRUE(GameRun::EarnUrgently(4));
+            run.Settle();
+            ASSERT_TRUE(GameRun::Earn(16));
+            run.Settle();
+        }
+        const Path path = folder / "cache" / obstacle.file;
+        fs::remove(path);
+        obstacle.make(path);
+        Deaths deaths(folder, backend);
+        {
+            GameRun run(folder.GetPath(), &backend);
+            deaths.Record(true);
+            run.Start().SignIn();
+            File::SetInterceptor({});
+            ASSERT_TRUE(run.handler->IsOnline());
+            ASSERT_EQ(GameRun::Earned(), 21);
+            ASSERT_FALSE(fs::is_directory(path));
+        }
+        ASSERT_GT(deaths.All().size(), 8u);
+
+        for (const Remains& remains : deaths.All()) {
+            SCOPED_TRACE(remains.where);
+            const TempDirectory restart;
+            GameRun run = Restart(remains, restart, backend);
+            run.Start();
+            EXPECT_EQ(GameRun::Earned(), 21);
+            // Where the kill came before the obstacle went, the restart names it again.
+            ExpectSignInKeeps(run, backend, 21, 64, Each(HasSubstr("is no file that the game can use")));
+        }
     }
 }
 

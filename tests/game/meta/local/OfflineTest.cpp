@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "corvantis/json/JsonExt.h"
@@ -302,6 +303,33 @@ TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
             EXPECT_EQ(GameRun::Read(place.file + std::string(".bad")), damage);
             EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr(place.file)));
         }
+    }
+}
+
+/// A move replaces neither a folder nor, with one, a file, and a copy that was set aside may be either.
+TEST(Offline, TheOldestDamagedCopyGoesWhateverItAndTheOneBeforeItAre) {
+    for (const int folderAge : {4, 3}) {
+        SCOPED_TRACE(fmt::format("a folder at .bad.{}", folderAge));
+        const TempDirectory folder;
+        GameRun run(folder.GetPath());
+        folder.Write("cache/OfflineCache.model", "{damaged");
+        folder.Write("cache/OnlineCache.model", ModelText(run, 7));
+        for (int age = 0; age <= 4; ++age) {
+            const std::string name =
+                age == 0 ? "cache/OfflineCache.model.bad" : fmt::format("cache/OfflineCache.model.bad.{}", age);
+            if (age == folderAge) {
+                File::CreateDirectory(folder / name / "in it");
+            } else {
+                folder.Write(name, fmt::format("copy {}", age));
+            }
+        }
+        run.Start();
+
+        EXPECT_EQ(GameRun::Earned(), 7);
+        EXPECT_EQ(GameRun::Read("OfflineCache.model.bad"), "{damaged");
+        EXPECT_EQ(GameRun::Read("OfflineCache.model.bad.1"), "copy 0");
+        EXPECT_EQ(File::DirectoryExists(folder / "cache/OfflineCache.model.bad.4"), folderAge == 3);
+        EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("OfflineCache.model ] is damaged")));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <ranges>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "corvantis/json/JsonExt.h"
@@ -237,6 +238,103 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
             Sync(100);
             EXPECT_EQ(BackendEarned(), GameRun::Earned());
             EXPECT_EQ(BackendEarned(), kept + 100);
+        }
+    }
+}
+
+/// A synced device has played offline: 4 coins in a batch that an offline commit took into its model, and 16 whose
+/// line is in both lists. Then something that no save can be takes the place of one of its files. It plays on, and its
+/// sign-in goes through with all of its progress.
+TEST_F(OnlineTest, WhatStandsInThePlaceOfASaveIsSetAsideAndCostsNoPlay) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const Path&)> make;
+        fs::file_type kept;
+    } obstacles[] = {
+        {"a folder", [](const Path& path) { fs::create_directories(path / "in it"); }, fs::file_type::directory},
+        {"a link that leads nowhere", [](const Path& path) { fs::create_symlink("nowhere", path); },
+         fs::file_type::symlink},
+        {"a link to a folder", [this](const Path& path) { fs::create_directory_symlink(folder->GetPath(), path); },
+         fs::file_type::symlink},
+        // A gibibyte, which takes no room on the disk, is over the bound of every file.
+        {"a huge file",
+         [](const Path& path) {
+             File::WriteAllText(path, "");
+             File::Truncate(path, int64_t{1} << 30);
+         },
+         fs::file_type::regular},
+    };
+    const struct {
+        const char* file;
+        /// What the start plays with: what a lost offline model or list held is in no other file that it reads.
+        int atStart = 21;
+        /// Replaced whole, so a file of any length there is in nobody's way.
+        bool isReplacement = false;
+    } places[] = {
+        {"OfflineCache.model", 17},
+        {"OfflineCache.model.new"},
+        {"OfflineCache.model.bak"},
+        {"OfflineCache.model.tmp", 21, true},
+        {"OfflineCache.list", 5},
+        {"OfflineCache.list.new"},
+        {"OfflineCache.list.waiting"},
+        {"OfflineCache.list.carried"},
+        {"OfflineCache.list.folded"},
+        {"OfflineCache.list.folded.new"},
+        {"OfflineCache.list.tmp", 21, true},
+        {"OnlineCache.model"},
+        {"OnlineCache.model.new"},
+        {"OnlineCache.model.tmp", 21, true},
+        {"OnlineCache.list"},
+        {"OnlineCache.list.new"},
+        {"OnlineCache.list.waiting"},
+        {"OnlineCache.list.carried"},
+        {"OnlineCache.list.carried.new"},
+        {"OnlineCache.list.tmp", 21, true},
+        {"OnlineCache.etag"},
+        {"OnlineCache.etag.new"},
+        {"OnlineCache.etag.emptied"},
+        {"OnlineCache.etag.tmp", 21, true},
+        {"ConfigCache.model"},
+    };
+    for (const auto& place : places) {
+        for (const auto& obstacle : obstacles) {
+            if (place.isReplacement && obstacle.kept == fs::file_type::regular) continue;
+            SCOPED_TRACE(fmt::format("{} at {}", obstacle.name, place.file));
+            StartAnew();
+            run->SignIn();
+            Sync(1);
+            Restart();
+            Sync(4);
+            ASSERT_TRUE(GameRun::Earn(16));
+            run->Settle();
+            run.reset();
+            const Path path = folder->GetPath() / "cache" / place.file;
+            fs::remove(path);
+            obstacle.make(path);
+
+            try {
+                Restart();
+                EXPECT_EQ(GameRun::Earned(), place.atStart);
+                GameRun::Earn(64);
+                run->Settle();
+                EXPECT_TRUE(run->SignIn().connectionSuccess);
+                EXPECT_TRUE(run->handler->IsOnline());
+                EXPECT_EQ(GameRun::Earned(), 85);
+                Sync(256);
+                EXPECT_EQ(GameRun::Earned(), 341);
+                EXPECT_EQ(BackendEarned(), 341);
+                EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("[ " + path.string() + " ] is no file")));
+                EXPECT_THAT(run->log.Errors(), Not(Contains(HasSubstr("Could not"))));
+                EXPECT_EQ(fs::symlink_status(Path(path) += ".bad").type(), obstacle.kept);
+
+                Restart();
+                EXPECT_EQ(GameRun::Earned(), 341);
+                EXPECT_THAT(run->log.Errors(), IsEmpty());
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what() << PrintToString(run->log.Errors());
+            }
         }
     }
 }
