@@ -131,7 +131,7 @@ TEST(SparseSet, AGrowthThatTheSystemRefusesLeavesTheSetAsItWas) {
         for (int id = 0; id < 4; ++id) set.EnsureGet(id).fill(id);
         {
             const WritableMemoryLimit limit(size_t{512} << 10);
-            // An emulator may map the memory of the whole program in advance, and then refuses nothing.
+            // An emulator may accept the limit without applying it, since it would bound its own memory too.
             if (!RefusesWritablePages()) GTEST_SKIP() << "the system does not bound writable memory here";
             EXPECT_THROW(set.EnsureGet(4), std::bad_alloc);
         }
