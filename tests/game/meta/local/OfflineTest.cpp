@@ -52,8 +52,9 @@ std::string ModelText(GameRun& run, int coins) {
     return MetaJson::Write(model);
 }
 
-/// Holds up a flush's thread at each of its file operations, while the main thread plays on. The interceptor that calls
-/// `Step` keeps the test's own records under `mutex`.
+/// Holds up a flush's thread at the writes of the model that it stages, while the main thread plays on: at no file of
+/// the lists, whose guard the main thread may wait for. The interceptor that calls `Step` keeps the test's own records
+/// under `mutex`.
 class FlushHold {
 public:
     std::mutex mutex;
@@ -65,9 +66,11 @@ public:
     }
 
     /// Under `lock` on `mutex`; tells whether the step is the main thread's.
-    bool Step(std::unique_lock<std::mutex>& lock) {
+    bool Step(std::unique_lock<std::mutex>& lock, const Path& path) {
         if (std::this_thread::get_id() == _mainThread) return true;
-        _released.wait_for(lock, 10s, [this] { return !_isHeld; });
+        if (path.filename().string().starts_with("OfflineCache.model.new")) {
+            _released.wait_for(lock, 10s, [this] { return !_isHeld; });
+        }
         return false;
     }
 
@@ -196,9 +199,9 @@ TEST(Offline, ADiskThatRefusesEveryWriteIsTriedOnlyNowAndThen) {
     {
         GameRun run(folder.GetPath());
         run.Start();
-        File::SetInterceptor([&](FileOperation operation, const Path&) {
+        File::SetInterceptor([&](FileOperation operation, const Path& path) {
             std::unique_lock lock(flush.mutex);
-            if (flush.Step(lock)) ++steps[Engine::Time::FrameCount()];
+            if (flush.Step(lock, path)) ++steps[Engine::Time::FrameCount()];
             if (refuses && operation != FileOperation::Open && operation != FileOperation::Read) {
                 throw IOException("No space left on device.");
             }
@@ -246,7 +249,7 @@ TEST(Offline, LinesSetAsideWhileARefusedWriteWaitsAreAppliedOnce) {
         run.Start();
         File::SetInterceptor([&](FileOperation operation, const Path& path) {
             std::unique_lock lock(flush.mutex);
-            flush.Step(lock);
+            flush.Step(lock, path);
             if (refuses && operation == FileOperation::Write && path.filename() == "OfflineCache.list") {
                 ++refusals;
                 throw IOException("No space left on device.");
@@ -279,6 +282,60 @@ TEST(Offline, LinesSetAsideWhileARefusedWriteWaitsAreAppliedOnce) {
     GameRun run(killed.GetPath());
     run.Start();
     EXPECT_EQ(GameRun::Earned(), 8);
+}
+
+// The try that follows a refusal takes the lines that waited beside the list in, in one step: a kill between any two of
+// its file operations leaves every coin once, as a kill before the refusal would.
+TEST(Offline, DyingAtAnyStepOfTheTryAfterARefusalLosesNothingAndRepeatsNothing) {
+    FlushHold flush;
+    bool refuses = true;
+    bool isRecording = false;
+    std::list<TempDirectory> deaths;
+
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        GameRun::Earn(1);
+        run.Settle();
+        File::SetInterceptor([&](FileOperation operation, const Path& path) {
+            std::unique_lock lock(flush.mutex);
+            flush.Step(lock, path);
+            if (isRecording) {
+                std::filesystem::copy(folder.GetPath(), deaths.emplace_back().GetPath(),
+                                      std::filesystem::copy_options::recursive);
+            }
+            if (refuses && operation == FileOperation::Open &&
+                path.filename().string().starts_with("OfflineCache.list.new")) {
+                throw IOException("No space left on device.");
+            }
+        });
+        // A coin comes during a flush, and the disk refuses the list that is to take its line in.
+        flush.Set(true);
+        GameRun::EarnUrgently(2);
+        for (int frame = 0; frame < 2; ++frame) Engine::FrameLoop::Step(EngineHarness::FRAME);
+        GameRun::Earn(4);
+        for (int frame = 0; frame < 2; ++frame) Engine::FrameLoop::Step(EngineHarness::FRAME);
+        flush.Set(false);
+        run.Settle();
+        ASSERT_THAT(GameRun::Read("OfflineCache.list.waiting"), Optional(Not(IsEmpty())));
+
+        {
+            const std::scoped_lock lock(flush.mutex);
+            refuses = false;
+            isRecording = true;
+        }
+        run.engine->Run(EventJournal::MAX_RETRY_DELAY + 1);
+        File::SetInterceptor({});
+        ASSERT_EQ(GameRun::Read("OfflineCache.list.waiting"), std::nullopt);
+    }
+    ASSERT_GT(deaths.size(), 4u);
+    int step = 0;
+    for (const TempDirectory& death : deaths) {
+        GameRun run(death.GetPath());
+        run.Start();
+        EXPECT_EQ(GameRun::Earned(), 7) << "a kill before step " << ++step;
+    }
 }
 
 TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
