@@ -74,7 +74,7 @@ std::vector<CacheFile> CacheHandle::GetAllFiles() const {
             model.Beside(ModelCommit::STAGED_SUFFIX),
             model.Beside(ModelCommit::BACKUP_SUFFIX),
             list,
-            list.Beside(ModelCommit::STAGED_SUFFIX),
+            list.Beside(WaitingList::STAGED_SUFFIX),
             list.Beside(WaitingList::WAITING_SUFFIX),
             carried,
             carried.Beside(ModelCommit::STAGED_SUFFIX),

@@ -14,13 +14,13 @@ class CacheFile;
 /// and the waiting ones must go in the same step, which no crash can split: so the longer list is first staged beside
 /// the list, as ".new", and from that moment the waiting lines do not count. `Finish` completes such a step.
 ///
-/// The main thread owns these files: it sets lines aside while a flush's worker may be writing the saves, so every call
-/// here is made on the main thread too. A worker that finished a step left unfinished by a failure could delete a line
-/// set aside since, which no list has yet.
+/// The main thread owns these files: it puts lines beside the lists while a flush's worker may be writing the saves, so
+/// every call here is made on the main thread too. A worker that finished a step left unfinished by a failure could
+/// delete a line put beside the list since, which no list has yet.
 ///
 /// Beside them, as ".carried", may lie the carried lines that a commit of an online model staged from the game that
 /// made it: they wait as those do, and come before them. Only such a commit writes them, under the `SyncGuard`, which
-/// no line is set aside under.
+/// is never held while a line goes beside a list.
 namespace GameMeta::WaitingList {
 
 inline constexpr const char* WAITING_SUFFIX = ".waiting";

@@ -47,7 +47,7 @@ std::exception_ptr TryDrain(std::vector<std::string>& lines, bool& isLeftWaiting
 }
 
 template <class Kind>
-std::exception_ptr TryDrainAside(std::vector<std::string>& lines) {
+std::exception_ptr TryDrainBeside(std::vector<std::string>& lines) {
     if (lines.empty()) return nullptr;
     try {
         WaitingList::Drain(ListOf<Kind>(), lines);
@@ -66,16 +66,16 @@ void EventJournal::Add(const std::string& line) {
 
 void EventJournal::Write(bool listedOnline) {
     // The events are applied, so these lines are about to stand for them.
-    _asideOffline.clear();
-    _asideOnline.clear();
+    _besideOffline.clear();
+    _besideOnline.clear();
     if (!_listRetries.IsDue()) {
         // What went beside a list since its last try now stands for applied events, as after a refused write.
-        _isLeftBesideOffline = _isLeftBesideOffline || _isAsideSinceTryOffline;
-        _isLeftBesideOnline = _isLeftBesideOnline || _isAsideSinceTryOnline;
+        _isLeftBesideOffline = _isLeftBesideOffline || _isBesideSinceTryOffline;
+        _isLeftBesideOnline = _isLeftBesideOnline || _isBesideSinceTryOnline;
         return;
     }
-    _isAsideSinceTryOffline = false;
-    _isAsideSinceTryOnline = false;
+    _isBesideSinceTryOffline = false;
+    _isBesideSinceTryOnline = false;
 
     const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_carried, _isLeftBesideOnline, listedOnline);
     const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _isLeftBesideOffline);
@@ -84,29 +84,29 @@ void EventJournal::Write(bool listedOnline) {
     Report(failure);
 }
 
-void EventJournal::SetAside(const std::string& line, bool listedOnline) {
-    if (listedOnline) _asideOnline.push_back(line);
-    _asideOffline.push_back(line);
+void EventJournal::PutBeside(const std::string& line, bool listedOnline) {
+    if (listedOnline) _besideOnline.push_back(line);
+    _besideOffline.push_back(line);
 }
 
-void EventJournal::WriteAside() {
-    if ((_asideOffline.empty() && _asideOnline.empty()) || !_asideRetries.IsDue()) return;
+void EventJournal::WriteBeside() {
+    if ((_besideOffline.empty() && _besideOnline.empty()) || !_besideRetries.IsDue()) return;
     // Online first: a line beside that list alone still reaches the model, by the backend. One beside the offline list
     // alone would not: a restart applies it, and the next sign-in takes the backend's model, which never had it, in
     // place of the offline save. So the offline list gets none while one for the online list is still missing there.
     // A try may write some of the lines before it fails.
-    _isAsideSinceTryOnline = _isAsideSinceTryOnline || !_asideOnline.empty();
-    const std::exception_ptr onlineFailure = TryDrainAside<OnlineCache>(_asideOnline);
-    _isAsideSinceTryOffline = _isAsideSinceTryOffline || (_asideOnline.empty() && !_asideOffline.empty());
+    _isBesideSinceTryOnline = _isBesideSinceTryOnline || !_besideOnline.empty();
+    const std::exception_ptr onlineFailure = TryDrainBeside<OnlineCache>(_besideOnline);
+    _isBesideSinceTryOffline = _isBesideSinceTryOffline || (_besideOnline.empty() && !_besideOffline.empty());
     const std::exception_ptr offlineFailure =
-        _asideOnline.empty() ? TryDrainAside<OfflineCache>(_asideOffline) : nullptr;
-    _asideRetries.Note(!_asideOnline.empty() || !_asideOffline.empty());
+        _besideOnline.empty() ? TryDrainBeside<OfflineCache>(_besideOffline) : nullptr;
+    _besideRetries.Note(!_besideOnline.empty() || !_besideOffline.empty());
     Report(offlineFailure ? offlineFailure : onlineFailure);
 }
 
 void EventJournal::RetryNow() {
     _listRetries.MakeDue();
-    _asideRetries.MakeDue();
+    _besideRetries.MakeDue();
 }
 
 bool EventJournal::IsAnyWaiting(bool besideOnline) const {

@@ -16,7 +16,7 @@ namespace GameMeta {
 /// the last, up to `MAX_RETRY_DELAY`: meanwhile the lines wait in memory. So a disk that refuses every write costs a
 /// frame only now and then, each try no more than a frame's write when the disk takes it, and a disk that takes writes
 /// again has all the lines within that delay. The tries stay on the main thread, which owns the waiting lines: a
-/// worker that replaced a list would delete the lines set aside while it ran.
+/// worker that replaced a list would delete the lines put beside it while it ran.
 class EventJournal {
 public:
     /// Seconds, of the time that a pause does not stop.
@@ -27,7 +27,7 @@ public:
 
     /// Appends what is missing; to the online list only when it is `listedOnline`. A failure is logged once and left
     /// for a later call, which tries again once the delay has passed. The caller holds the `SyncGuard`, and has
-    /// applied every event that it set aside.
+    /// applied every event whose line it put beside the lists.
     void Write(bool listedOnline);
     /// Also false while a failed write may have left lines beside a list, which the next write takes away.
     [[nodiscard]] bool IsWritten(bool listedOnline) const {
@@ -35,10 +35,10 @@ public:
     }
 
     /// For an event that waits for the `SyncGuard`; its line goes beside the online list too when `listedOnline`.
-    void SetAside(const std::string& line, bool listedOnline);
-    /// Writes what was set aside and is still missing; beside the offline list only once all that goes beside the
-    /// online one is there. Needs no guard. After a refusal it waits as `Write` does.
-    void WriteAside();
+    void PutBeside(const std::string& line, bool listedOnline);
+    /// Writes what is to go beside the lists and is still missing there; beside the offline list only once all that
+    /// goes beside the online one is there. Needs no guard. After a refusal it waits as `Write` does.
+    void WriteBeside();
     /// The next writes are tried even before the delay has passed: for the last frame, or a sign-in, whose model cannot
     /// come in while a refused write leaves a line beside a list.
     void RetryNow();
@@ -80,18 +80,18 @@ private:
     std::vector<std::string> _unsaved;
     /// In no online list: the carried lines. While nothing goes to that list, these are all that were added.
     std::vector<std::string> _carried;
-    /// Set aside, and not yet beside the offline list or the online one.
-    std::vector<std::string> _asideOffline;
-    std::vector<std::string> _asideOnline;
+    /// To go beside the offline list or the online one, and not yet there.
+    std::vector<std::string> _besideOffline;
+    std::vector<std::string> _besideOnline;
     /// The last write to the list failed while lines waited beside it. Those are all of applied events by then.
     bool _isLeftBesideOffline = false;
     bool _isLeftBesideOnline = false;
     /// Lines went beside the list since its last try. When that try is put off, they count as left beside it.
-    bool _isAsideSinceTryOffline = false;
-    bool _isAsideSinceTryOnline = false;
+    bool _isBesideSinceTryOffline = false;
+    bool _isBesideSinceTryOnline = false;
     bool _isFailing = false;
     Retries _listRetries;
-    Retries _asideRetries;
+    Retries _besideRetries;
 };
 
 }  // namespace GameMeta

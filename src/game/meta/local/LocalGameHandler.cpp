@@ -68,7 +68,7 @@ LocalGameHandler::~LocalGameHandler() {
 
 void LocalGameHandler::AddEvent(const IGameModelChangeEvent& changeEvent) {
     _eventsToCache.push_back(changeEvent.Clone());
-    ++_eventsNotSetAside;
+    ++_eventsNotBeside;
     _eventPriority = std::max(_eventPriority, changeEvent.GetEventPriority());
 }
 
@@ -97,7 +97,7 @@ void LocalGameHandler::OnQuitting() {
         if (const SyncGuard guard = SyncGuard::TryTake()) {
             SyncEventsCache();
         } else {
-            SetQueueAside();
+            PutQueueBeside();
         }
     }
     // This breaks a request off. What it carried is still in the lists, and what came since beside them.
@@ -218,7 +218,7 @@ void LocalGameHandler::Update() {
     if (!_isInitialized) return;
     SyncGuard guard = SyncGuard::TryTake();
     if (!guard) {
-        SetQueueAside();
+        PutQueueBeside();
         return;
     }
 
@@ -235,23 +235,23 @@ void LocalGameHandler::SyncEventsCache() {
     const auto onlineCache = CacheHandler<OnlineCache>::TryGetCacheHandler();
     if (!offlineCache || !onlineCache) return;
 
-    _eventsNotSetAside = 0;
+    _eventsNotBeside = 0;
     for (const auto& changeEvent : std::exchange(_eventsToCache, {})) Log::Catching([&] { Apply(*changeEvent); });
     _journal.Write(IsListingOnline());
 }
 
 /// The flush or sign-in under way may yet empty the lists, so the lines of the events that wait for it go beside them.
-void LocalGameHandler::SetQueueAside() {
-    for (size_t index = _eventsToCache.size() - _eventsNotSetAside; index < _eventsToCache.size(); ++index) {
+void LocalGameHandler::PutQueueBeside() {
+    for (size_t index = _eventsToCache.size() - _eventsNotBeside; index < _eventsToCache.size(); ++index) {
         IGameModelChangeEvent& changeEvent = *_eventsToCache[index];
         // As it will be numbered once it is applied, unless a sign-in puts earlier events before it.
         changeEvent.SetIndex(_cachedEventsCount + static_cast<int>(index));
         // A sign-in sends the online list, so what comes meanwhile goes beside that list too: the next start then sends
         // it after the list, if this run does not live to.
-        Log::Catching([&] { _journal.SetAside(MetaJson::Write(changeEvent), IsListingOnline() || _isSigningIn); });
+        Log::Catching([&] { _journal.PutBeside(MetaJson::Write(changeEvent), IsListingOnline() || _isSigningIn); });
     }
-    _eventsNotSetAside = 0;
-    _journal.WriteAside();
+    _eventsNotBeside = 0;
+    _journal.WriteBeside();
 }
 
 void LocalGameHandler::Apply(IGameModelChangeEvent& changeEvent) {
@@ -318,7 +318,7 @@ Task<> LocalGameHandler::SyncLocal() {
 bool LocalGameHandler::PrepareCommit() {
     if (!_journal.IsAnyWaiting(false)) return true;
     // Lines that wait for events still queued stand beside those of the applied ones, and a write would drop them.
-    if (_eventsToCache.size() != _eventsNotSetAside) return false;
+    if (_eventsToCache.size() != _eventsNotBeside) return false;
     _journal.Write(IsListingOnline());
     return !_journal.IsAnyWaiting(false);
 }

@@ -75,7 +75,7 @@ private:
     [[nodiscard]] bool IsListingOnline() const { return _isOnline || _hasSynced; }
     void SyncEventsCache();
     /// While somebody else holds the `SyncGuard`.
-    void SetQueueAside();
+    void PutQueueBeside();
     void Apply(Ostrevan::IGameModelChangeEvent& changeEvent);
     [[nodiscard]] bool IsFlushDue() const;
     /// Tells whether the backend sent a model.
@@ -92,8 +92,8 @@ private:
     std::optional<Ostrevan::GameModel> _cachedModel;
     /// Accepted by the holder, and not yet applied to the cached model.
     std::vector<std::unique_ptr<Ostrevan::IGameModelChangeEvent>> _eventsToCache;
-    /// How many at the end of the queue have not been set aside.
-    size_t _eventsNotSetAside = 0;
+    /// How many at the end of the queue have no line beside the lists yet.
+    size_t _eventsNotBeside = 0;
     EventJournal _journal;
 
     /// The size of the batch, and so the index of its next event.

@@ -431,12 +431,12 @@ INSTANTIATE_TEST_SUITE_P(, FirstSignInCrashTest,
                                         .isLeftBesideOnlineList = true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-/// A synced device's sync fails after the backend has taken its list, while a line is set aside beside the lists; a
+/// A synced device's sync fails after the backend has taken its list, while a line goes beside the lists; a
 /// failed write then leaves that line beside the online list though its event is applied, and the game signs in again.
 /// Wherever a kill falls from that sign-in until the line is in the list, a restart sends it once: the backend takes
 /// the list that it has applied, sent again under the same version tag, for a repeat.
 TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBackendOnce) {
-    // Synced, sent with the sync that fails, set aside during it, and played after the restart.
+    // Synced, sent with the sync that fails, put beside the lists during it, and played after the restart.
     constexpr int SYNCED = 1;
     constexpr int SENT = 4;
     constexpr int ASIDE = 16;

@@ -234,10 +234,10 @@ TEST(Offline, ADiskThatRefusesEveryWriteIsTriedOnlyNowAndThen) {
     EXPECT_THAT(run.log.Errors(), IsEmpty());
 }
 
-// A refused write to the list leaves the next try a while off. A flush meanwhile sets lines aside, which the disk
+// A refused write to the list leaves the next try a while off. A flush meanwhile puts lines beside it, which the disk
 // takes, and once their events are applied, those lines stand beside the list for events that the next commit holds:
 // that commit must wait for the list to take their place, or a restart applies them on a model that has them.
-TEST(Offline, LinesSetAsideWhileARefusedWriteWaitsAreAppliedOnce) {
+TEST(Offline, LinesPutBesideTheListWhileARefusedWriteWaitsAreAppliedOnce) {
     FlushHold flush;
     bool refuses = true;
     int refusals = 0;

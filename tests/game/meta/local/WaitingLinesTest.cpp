@@ -52,15 +52,15 @@ std::vector<int> IndexesIn(const Path& name) {
 }
 
 // A failed rename leaves the step that takes in the waiting lines unfinished, and the flush that begins in the same
-// frame finishes it. The lines set aside while that flush runs must survive a kill at any later file operation, so no
-// other thread than the one that sets them aside may delete them.
-TEST(WaitingLines, ALineSetAsideDuringAFlushOutlivesAStepThatAFailureLeftUnfinished) {
+// frame finishes it. The lines put beside the lists while that flush runs must survive a kill at any later file
+// operation, so no other thread than the one that puts them there may delete them.
+TEST(WaitingLines, ALinePutBesideTheListsDuringAFlushOutlivesAStepThatAFailureLeftUnfinished) {
     constexpr int EARNED = 1 + 4 + 16;
     std::mutex mutex;
     std::condition_variable released;
     bool isFirstFlushHeld = true;
     bool failsRename = false;
-    /// The last line is set aside, so that from here on a kill must keep it.
+    /// The last line is beside the lists, so that from here on a kill must keep it.
     bool isLastListed = false;
     std::vector<std::string> workersSteps;
     std::list<TempDirectory> kills;
