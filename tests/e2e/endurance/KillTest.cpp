@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -74,9 +75,10 @@ struct Account {
     }
 };
 
-/// The progress that the game finds in the folder when it starts, read as the game reads it. With a backend, once the
+/// The model that the game finds in the folder when it starts, read as the game reads it. With a backend, once the
 /// sign-in and the syncs that it brings are over.
-Progress Recorded(const Path& folder, std::vector<std::string>& errors, const TestBackend* backend = nullptr) {
+Ostrevan::GameModel RecordedModel(const Path& folder, std::vector<std::string>& errors,
+                                  const TestBackend* backend = nullptr) {
     GameHarness game{folder};
     if (backend) {
         GameMeta::BackendSettings::Current().hostPath = backend->Server().Url();
@@ -94,10 +96,14 @@ Progress Recorded(const Path& folder, std::vector<std::string>& errors, const Te
         }
         return screen->EntryId() == GameUI::ScreenType::HUD || screen->EntryId() == GameUI::ScreenType::MAIN_MENU;
     });
-    const Progress found = Progress::Of(GameMeta::GameModelHandler::RequireGameModel());
+    Ostrevan::GameModel found = GameMeta::GameModelHandler::RequireGameModel();
     game.Quit();
     errors = game.Errors();
     return found;
+}
+
+Progress Recorded(const Path& folder, std::vector<std::string>& errors, const TestBackend* backend = nullptr) {
+    return Progress::Of(RecordedModel(folder, errors, backend));
 }
 
 /// Puts the game's rules in force in this process, by which the backend applies what it gets: a game on a folder of its
@@ -595,6 +601,36 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     if (rounds >= 10) {
         EXPECT_GT(last.victories, 1) << "of " << victories << " won at the window";
         EXPECT_GT(last.levels, first.levels);
+    }
+}
+
+/// `timeout` sends SIGTERM to the game and again to its process group, and a person may press Ctrl-C twice: the quit
+/// that the first signal asks for runs to its end, and the battle that the game had started is in its save.
+TEST(Quit, ASecondSignalMomentsAfterTheFirstLetsTheQuitFinish) {
+    ASSERT_TRUE(File::Exists(OSTREVAN_EXECUTABLE)) << "Build the game first: " << OSTREVAN_EXECUTABLE;
+    const VirtualDesktop desktop(VirtualDesktop::Displays{.first = 57, .count = 100}, WINDOW);
+    using std::chrono::milliseconds;
+    for (const milliseconds gap : {milliseconds(10), milliseconds(50), milliseconds(100), milliseconds(200)}) {
+        const TempDirectory folder;
+        const Path data = folder / "data";
+        const GameLog log(folder / "output");
+        ChildProcess game(
+            {OSTREVAN_EXECUTABLE, "--data-dir", data.string(), "--window", fmt::format("{}x{}", WINDOW.x, WINDOW.y)},
+            {desktop.Variable(), "ALSOFT_DRIVERS=null"}, folder / "output");
+        const auto end = Clock::now() + std::chrono::seconds(30);
+        while (game.IsRunning() && !log.IsFighting() && Clock::now() < end)
+            std::this_thread::sleep_for(milliseconds(50));
+        ASSERT_TRUE(log.IsFighting()) << "The first start did not reach its battle:\n" << log.Tail();
+        kill(game.Id(), SIGTERM);
+        std::this_thread::sleep_for(gap);
+        const int status = game.Terminate();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "With " << gap.count() << " ms between the signals, the status is " << status << ":\n"
+            << log.Tail();
+        EXPECT_THAT(log.Errors(), testing::IsEmpty()) << gap.count() << " ms";
+        std::vector<std::string> errors;
+        EXPECT_TRUE(RecordedModel(data, errors).LocationLevelsGameModel.ActiveLevel) << gap.count() << " ms";
+        EXPECT_THAT(errors, testing::IsEmpty()) << gap.count() << " ms";
     }
 }
 

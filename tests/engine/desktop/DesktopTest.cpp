@@ -1,8 +1,11 @@
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
@@ -17,6 +20,7 @@
 
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/DesktopHost.h"
+#include "engine/desktop/QuitSignals.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
@@ -119,6 +123,25 @@ TEST_F(DesktopTest, EveryWayToEndShutsDownInOrder) {
         EXPECT_EQ(Time::FrameCount(), 1);
         EXPECT_THAT(File::ReadAllText(folder / "ostrevan/preferences.json"), HasSubstr("quitting destroyed"));
     }
+}
+
+TEST(QuitSignals, RepeatsLetTheQuitFinishUntilTheGraceIsOver) {
+    // A new process, so that the signal that ends it ends only that; it writes nothing through the locks of stdio,
+    // which another thread may have held when it was forked.
+    const auto say = [](std::string_view text) {
+        if (write(STDERR_FILENO, text.data(), text.size()) < 0) std::_Exit(1);
+    };
+    EXPECT_EXIT(
+        {
+            const QuitSignals signals;
+            for (const int signal : {SIGTERM, SIGTERM, SIGINT, SIGTERM}) std::raise(signal);
+            if (signals.HasArrived()) say("asked to quit; ");
+            std::this_thread::sleep_for(QuitSignals::GRACE);
+            say("forcing");
+            std::raise(SIGINT);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "^asked to quit; forcing$");
 }
 
 TEST_F(DesktopTest, TheTerminalGetsTheLogWithoutMarkupAndListenersGetItAsWritten) {
