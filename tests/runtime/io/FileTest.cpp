@@ -126,12 +126,27 @@ TEST(File, AFolderInTheWayOfAMoveIsWhatTheFailureNames) {
     }
     EXPECT_EQ(File::ReadAllText(save), "progress");
     EXPECT_FALSE(File::IsTaken(directory / "folder.tmp"));
+}
 
-    // What stood in the replacement's place is not the replacement's to delete.
-    File::CreateDirectory(directory / "save.tmp/in it");
-    EXPECT_THROW(File::ReplaceAtomically(save, "lost"), InvalidFileException);
-    EXPECT_TRUE(File::DirectoryExists(directory / "save.tmp/in it"));
-    EXPECT_EQ(File::ReadAllText(save), "progress");
+/// What stood in the replacement's place is not the replacement's to delete: it stays, to be named and kept aside.
+TEST(File, AnAtomicReplaceThatCannotOpenItsReplacementLeavesWhatStoodThere) {
+    const TempDirectory directory;
+    const Path save = directory.Write("save", "progress");
+    const Path replacement = directory / "save.tmp";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder", [&] { File::CreateDirectory(replacement / "in it"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(replacement.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", replacement); }},
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(directory / "gone", replacement); }},
+    };
+    for (const auto& [what, make] : cases) {
+        make();
+        const auto kind = std::filesystem::symlink_status(replacement).type();
+        EXPECT_THROW(File::ReplaceAtomically(save, "lost"), InvalidFileException) << what;
+        EXPECT_EQ(std::filesystem::symlink_status(replacement).type(), kind) << what;
+        EXPECT_EQ(File::ReadAllText(save), "progress") << what;
+        std::filesystem::remove_all(replacement);
+    }
 }
 
 TEST(File, TellsWhatStandsWhereNoFileOfABoundCouldBeReadOrWritten) {
