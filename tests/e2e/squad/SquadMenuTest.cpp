@@ -324,6 +324,13 @@ TEST_F(SquadMenu, TheBackKeyGoesBackAsTheCloseButtonDoes) {
     Tap("Squad");
     TapSlot(0);
     Tap("Ilvane");
+    ASSERT_THAT(Menu(), ElementsAre("Info", "Remove"));
+    back();
+    ASSERT_TRUE(IsWindowShown()) << "the menu goes first";
+    EXPECT_THAT(Menu(), IsEmpty());
+    Screenshot("squad_window_back_from_menu");
+    Tap("Ilvane");
+    ASSERT_THAT(Menu(), ElementsAre("Info", "Remove")) << "as after a touch elsewhere";
     Tap("Info");
     ASSERT_NE(UI().TryFind("Details"), nullptr);
     back();

@@ -21,6 +21,12 @@ void SquadSelectionScrollItem::HideContextMenu() {
     _buttonGroup->Hide();
 }
 
+bool SquadSelectionScrollItem::OnBackKey() {
+    if (!ButtonGroupActive()) return false;
+    HideContextMenu();
+    return true;
+}
+
 void SquadSelectionScrollItem::OnLayoutInstalled() {
     Layout().sortingOverrider->Setup(Layer());
     CreateWidget(_character, Layout().character);

@@ -30,7 +30,7 @@ struct SquadSelectionScrollItemArgs {
     bool operator==(const SquadSelectionScrollItemArgs&) const = default;
 };
 
-/// A character's card in the grid, with a menu of buttons that any touch elsewhere closes.
+/// A character's card in the grid, with a menu of buttons that any touch elsewhere closes, and so does the back key.
 class SquadSelectionScrollItem final
     : public Infrastructure::UIScrollListItem<SquadSelectionScrollItemLayout, SquadSelectionScrollItemArgs> {
 public:
@@ -49,6 +49,7 @@ private:
     void OnLayoutCleared() override;
     void OnShow(Args& args) override;
     void OnReset() override;
+    bool OnBackKey() override;
 
     std::shared_ptr<CharacterWidget> _character;
     std::shared_ptr<Infrastructure::UIToggleWidget> _toggle;

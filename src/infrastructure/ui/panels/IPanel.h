@@ -18,7 +18,8 @@ public:
     [[nodiscard]] virtual std::string EntryId() const = 0;
     /// Asks its manager, which decides.
     virtual void RequestClose() = 0;
-    /// Answers the back key as its close button would, if it shows one that can be pressed; false when it does not.
+    /// Answers the back key: what it holds open within it goes first, as a menu's own closing would, and else it goes
+    /// as its close button would, if it shows one that can be pressed. False when neither answers.
     virtual bool GoBack() = 0;
 
     // For its manager only.

@@ -25,6 +25,7 @@ void UIPanel::Show(std::any args) {
 
 bool UIPanel::GoBack() {
     if (!Active() || !HasLayout()) return false;
+    if (GoBackWithin()) return true;
     const auto& close = dynamic_cast<UIPanelLayout&>(BaseLayout()).close;
     if (!close || !close->GetSceneObject().ActiveInHierarchy() || !close->IsInteractable()) return false;
     OnCloseClicked();

@@ -1,6 +1,7 @@
 #include "infrastructure/ui/widgets/UIWidget.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "infrastructure/ui/logging/GUIDebug.h"
 #include "infrastructure/ui/widgets/UILayoutWidget.h"
@@ -13,6 +14,15 @@ void UIWidget::SetActive(bool active, bool immediate) {
     if (_isDisposed || _active == active) return;
     _active = active;
     if (_activeInHierarchy) SetActiveInternal(active, immediate);
+}
+
+bool UIWidget::GoBackWithin() {
+    // Nothing is looked at after the one that answers, which may dispose children.
+    for (const auto& child : std::views::reverse(_children)) {
+        if (child->_isDisposed || !child->_active || !child->_activeInHierarchy) continue;
+        if (child->GoBackWithin() || child->OnBackKey()) return true;
+    }
+    return false;
 }
 
 void UIWidget::SetActiveInternal(bool active, bool) {

@@ -45,6 +45,9 @@ public:
     [[nodiscard]] std::string_view WidgetTypeName() const { return _typeName; }
 
     void SetActive(bool active, bool immediate = false) override;
+    /// The back key, for what lies open within it: the innermost shown widget that answers it goes back a step, and
+    /// among siblings the one made last, which lies on top. False when none does.
+    bool GoBackWithin();
     /// Disposes its children, depth first. It does not hide it, and runs no closing hook.
     void Dispose() final;
 
@@ -100,6 +103,9 @@ protected:
 
     virtual void OnShow() {}
     virtual void OnHide() {}
+    /// Closes what it alone holds open, a menu say, as the player's own way of closing it would, and says whether it
+    /// did. Its shown children have been asked first.
+    virtual bool OnBackKey() { return false; }
     virtual void OnChildWidgetRegistered(UIWidget& child) { child._layer = Layer(); }
     /// Just before it disposes that child.
     virtual void OnChildDispose([[maybe_unused]] UIWidget& child) {}

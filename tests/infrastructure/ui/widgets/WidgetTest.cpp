@@ -32,6 +32,8 @@ public:
 
     /// Hears of each hook after it is noted.
     ActionOf<std::string_view> onHook;
+    /// A menu of its own that the back key closes.
+    bool menuOpen = false;
 
 private:
     void OnShow(int& value) override { Note(fmt::format("show{}", value)); }
@@ -41,6 +43,7 @@ private:
     void OnBeganClosing() override { Note("closing"); }
     void OnEndedClosing() override { Note("closed"); }
     void OnDispose() override { Note("disposed"); }
+    bool OnBackKey() override { return std::exchange(menuOpen, false); }
 
     void Note(const std::string& hook) {
         _trace += (_trace.empty() ? "" : " ") + hook + (Visible() ? "*" : "");
@@ -175,6 +178,34 @@ TEST_F(WidgetTest, ChildrenFollowTheirParentAndKeepTheirOwnFlag) {
     EXPECT_EQ(gone->Trace(), "");
     EXPECT_EQ(wait.Status(), TaskStatus::Cancelled);
     EXPECT_THAT(log.Entries(), IsEmpty());
+}
+
+TEST_F(WidgetTest, TheBackKeyClosesTheInnermostShownMenuAndAmongSiblingsTheLatest) {
+    const auto window = Make<Probe>(PLAIN);
+    window->Show(1, /*immediate=*/true);
+    const auto first = AddChild(*window);
+    const auto inner = AddChild(*first);
+    const auto hidden = AddChild(*window);
+    const auto last = AddChild(*window);
+    const auto gone = AddChild(*window);
+    hidden->Hide();
+    gone->Dispose();
+    const std::vector probes{window.get(), first.get(), inner.get(), hidden.get(), last.get(), gone.get()};
+    for (Probe* probe : probes) probe->menuOpen = true;
+    const auto open = [&] {
+        std::vector<bool> flags;
+        for (const Probe* probe : probes) flags.push_back(probe->menuOpen);
+        return flags;
+    };
+
+    for (const auto& left : {std::vector{true, true, true, true, false, true},
+                             {true, true, false, true, false, true},
+                             {true, false, false, true, false, true}}) {
+        EXPECT_TRUE(window->GoBackWithin());
+        EXPECT_EQ(open(), left);
+    }
+    EXPECT_FALSE(window->GoBackWithin()) << "its own menu, a hidden one's and a disposed one's are out of reach";
+    EXPECT_EQ(open(), (std::vector{true, false, false, true, false, true}));
 }
 
 TEST_F(WidgetTest, MisuseIsReported) {
