@@ -141,7 +141,7 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
         });
 }
 
-Task<> CommitSentList(std::optional<std::string> etag) {
+Task<> CommitEmptiedList(std::optional<std::string> etag) {
     return RunInBackground([saves = Saves(), etag = std::move(etag)] {
         const CacheFile& staged = saves.online.emptiedListEtag;
         staged.WriteStored(etag ? staged.Encrypt(*etag) : "");

@@ -26,9 +26,9 @@
 /// line of that event, and the online commit carries it. They are staged with the model, as ".folded.new".
 ///
 /// An answer that brings no model to take the place of the online list, which the backend has applied, empties that
-/// list and stores its version tag as one step too: the tag is written beside the stored one as ".emptied", and from
-/// that moment the list counts as empty. Under the old tag the backend would take a list that begins as the one that
-/// it applied for that list sent again.
+/// list and stores its version tag as one step too, the emptied list: the tag is written beside the stored one as
+/// ".emptied", and from that moment the list counts as empty. Under the old tag the backend would take a list that
+/// begins as the one that it applied for that list sent again.
 ///
 /// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
 /// there why no worker may.
@@ -57,9 +57,9 @@ Task<> CommitOffline(std::string json);
 Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines,
                     const std::vector<std::string>& missed = {});
 
-/// For an answer without a model, with the offline save staying as it is: empties the online list, and replaces the
-/// stored version tag as `CommitOnline` does.
-Task<> CommitSentList(std::optional<std::string> etag);
+/// The emptied list, for an answer without a model, with the offline save staying as it is: empties the online list,
+/// and replaces the stored version tag as `CommitOnline` does.
+Task<> CommitEmptiedList(std::optional<std::string> etag);
 
 /// Does nothing unless a commit is unfinished.
 void Finish();

@@ -310,7 +310,7 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
         co_await ModelCommit::CommitOnline(*model, std::move(etag), carriedLines, missed);
     } else {
         // With no model to take its place, the offline save stays.
-        co_await ModelCommit::CommitSentList(std::move(etag));
+        co_await ModelCommit::CommitEmptiedList(std::move(etag));
     }
     if (result.modelJson) Log::Warning("ReceiveSyncModelResponse. Model has updated");
     co_await ModelCommit::FinishAsync();
