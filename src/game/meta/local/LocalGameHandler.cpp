@@ -282,7 +282,7 @@ Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
 
 Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
     const SyncModelResult result = co_await RemoteUserModel::SyncModel(
-        std::move(modelCacheJson), [this](const auto& missed) { return CarriedLines(missed); });
+        std::move(modelCacheJson), [this](const auto& missed) { return Carry(missed); });
     if (!result.success) {
         _isOnline = false;
         co_await NoteStoredOnlineModel();
@@ -323,7 +323,7 @@ bool LocalGameHandler::PrepareCommit() {
     return !_journal.IsAnyWaiting(false);
 }
 
-std::vector<std::string> LocalGameHandler::CarriedLines(const std::vector<std::string>& missed) {
+std::vector<std::string> LocalGameHandler::Carry(const std::vector<std::string>& missed) {
     // The backend's model and these lines hold every event applied, so a line of one that still waited beside either
     // list would count twice after a restart. No write can take it away here: the lines of the events that came during
     // the exchange wait there too, and the list that was sent must stay as it is until the model comes in. Until then a

@@ -49,7 +49,7 @@ public:
     void AddEvent(const Ostrevan::IGameModelChangeEvent& changeEvent) override;
     /// For a commit of the backend's model. Throws while a line of an applied event may still wait beside a list,
     /// before the commit writes anything.
-    [[nodiscard]] std::vector<std::string> CarriedLines(const std::vector<std::string>& missed) override;
+    [[nodiscard]] std::vector<std::string> Carry(const std::vector<std::string>& missed) override;
 
 private:
     void OnSignInStart(const SignInStartMessage& message);

@@ -11,10 +11,11 @@ class IRunningGame {
 public:
     virtual ~IRunningGame() = default;
 
-    /// The carried lines: those of the events that it applied and no online list holds, in their order, after `missed`,
-    /// those of events that it holds and the backend did not get, which it carries from now on unless they are among
-    /// its own. Throws while its model cannot be replaced yet.
-    [[nodiscard]] virtual std::vector<std::string> CarriedLines(const std::vector<std::string>& missed) = 0;
+    /// Carries `missed`, the lines of events that it holds and the backend did not get, from now on, those among its
+    /// own carried lines once; and gives all that it carries: `missed`, then the lines of the events that it applied
+    /// and no online list holds, in their order. Throws while its model cannot be replaced yet, and then carries
+    /// nothing more.
+    [[nodiscard]] virtual std::vector<std::string> Carry(const std::vector<std::string>& missed) = 0;
 };
 
 }  // namespace GameMeta

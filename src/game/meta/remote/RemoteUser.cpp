@@ -74,9 +74,9 @@ void AcceptSession(const HttpResponse& response) {
 }
 
 /// Asked for when the answer's model is committed, by which time the game may have gone.
-std::vector<std::string> CarriedLinesOfTheRunningGame(const std::vector<std::string>& missed) {
+std::vector<std::string> CarryInTheRunningGame(const std::vector<std::string>& missed) {
     IRunningGame* game = ServiceLocator<IRunningGame>::Instance();
-    return game ? game->CarriedLines(missed) : missed;
+    return game ? game->Carry(missed) : missed;
 }
 
 Task<> HoldUntilEndOfFrame([[maybe_unused]] SyncGuard guard) {
@@ -100,7 +100,7 @@ Task<> Exchange(AuthInfo& authInfo) {
 
     AcceptSession(response);
     co_await RemoteUserModel::ReceiveSyncModelResponse(response, onlineCache, std::nullopt, request.body,
-                                                       CarriedLinesOfTheRunningGame);
+                                                       CarryInTheRunningGame);
     Log::Warning("Success SignIn_Firebase!");
 }
 
