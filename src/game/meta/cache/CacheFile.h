@@ -23,6 +23,9 @@ namespace GameMeta {
 /// fails the operation instead and leaves all as it was. The error reaches the log in the main thread's next update.
 class CacheFile {
 public:
+    /// A file written whole beside the one whose place it takes at the last rename of a step: the model that a commit
+    /// stages, with the tag, the carried lines and the folded lines that go with it, and a waiting list's longer list.
+    static constexpr const char* STAGED_SUFFIX = ".new";
     static constexpr const char* DAMAGED_SUFFIX = ".bad";
     /// Copies of one file that are kept: the newest under its name plus ".bad", and the earlier ones with ".1" (the
     /// newer of them) and so on after that.

@@ -71,17 +71,17 @@ std::vector<CacheFile> CacheHandle::GetAllFiles() const {
     const CacheFile carried = list.Beside(WaitingList::CARRIED_SUFFIX);
     const CacheFile folded = list.Beside(ModelCommit::FOLDED_SUFFIX);
     return {model,
-            model.Beside(ModelCommit::STAGED_SUFFIX),
+            model.Beside(CacheFile::STAGED_SUFFIX),
             model.Beside(ModelCommit::BACKUP_SUFFIX),
             list,
-            list.Beside(WaitingList::STAGED_SUFFIX),
+            list.Beside(CacheFile::STAGED_SUFFIX),
             list.Beside(WaitingList::WAITING_SUFFIX),
             carried,
-            carried.Beside(ModelCommit::STAGED_SUFFIX),
+            carried.Beside(CacheFile::STAGED_SUFFIX),
             folded,
-            folded.Beside(ModelCommit::STAGED_SUFFIX),
+            folded.Beside(CacheFile::STAGED_SUFFIX),
             etag,
-            etag.Beside(ModelCommit::STAGED_SUFFIX),
+            etag.Beside(CacheFile::STAGED_SUFFIX),
             etag.Beside(ModelCommit::EMPTIED_LIST_SUFFIX)};
 }
 

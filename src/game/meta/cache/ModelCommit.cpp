@@ -10,15 +10,15 @@ namespace {
 struct Save {
     explicit Save(const CacheHandle& cache)
         : model(cache.GetFile(CacheType::Model)),
-          staged(model.Beside(STAGED_SUFFIX)),
+          staged(model.Beside(CacheFile::STAGED_SUFFIX)),
           list(cache.GetFile(CacheType::List)),
           etag(cache.GetFile(CacheType::Etag)),
-          stagedEtag(etag.Beside(STAGED_SUFFIX)),
+          stagedEtag(etag.Beside(CacheFile::STAGED_SUFFIX)),
           emptiedListEtag(etag.Beside(EMPTIED_LIST_SUFFIX)),
           carried(list.Beside(WaitingList::CARRIED_SUFFIX)),
-          stagedCarried(carried.Beside(STAGED_SUFFIX)),
+          stagedCarried(carried.Beside(CacheFile::STAGED_SUFFIX)),
           folded(list.Beside(FOLDED_SUFFIX)),
-          stagedFolded(folded.Beside(STAGED_SUFFIX)) {}
+          stagedFolded(folded.Beside(CacheFile::STAGED_SUFFIX)) {}
 
     CacheFile model;
     CacheFile staged;

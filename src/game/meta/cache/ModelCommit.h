@@ -34,9 +34,6 @@
 /// there why no worker may.
 namespace GameMeta::ModelCommit {
 
-/// For the staged model, and for the tag, the carried lines and the folded lines that are staged with it. Not for the
-/// waiting list's staged list, whose suffix has the same value: see `WaitingList::STAGED_SUFFIX`.
-inline constexpr const char* STAGED_SUFFIX = ".new";
 inline constexpr const char* BACKUP_SUFFIX = ".bak";
 inline constexpr const char* EMPTIED_LIST_SUFFIX = ".emptied";
 inline constexpr const char* FOLDED_SUFFIX = ".folded";

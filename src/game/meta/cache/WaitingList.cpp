@@ -14,7 +14,7 @@ CacheFile Carried(const CacheFile& list) {
 }
 
 CacheFile Staged(const CacheFile& list) {
-    return list.Beside(STAGED_SUFFIX);
+    return list.Beside(CacheFile::STAGED_SUFFIX);
 }
 
 }  // namespace

@@ -25,9 +25,6 @@ namespace GameMeta::WaitingList {
 
 inline constexpr const char* WAITING_SUFFIX = ".waiting";
 inline constexpr const char* CARRIED_SUFFIX = ".carried";
-/// The staged list of a step. It is this step's own, though it has the value of the commit's suffix, under which saves
-/// have stored it.
-inline constexpr const char* STAGED_SUFFIX = ".new";
 
 /// Moves the entries to the waiting lines. After a failure `entries` holds just those that are not there.
 void Drain(const CacheFile& list, std::vector<std::string>& entries);

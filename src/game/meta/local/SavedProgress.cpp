@@ -94,7 +94,7 @@ Task<std::optional<GameModel>> ReadSave(CacheFile file) {
 
 /// Finishing a commit of anything but a model would destroy a sound save.
 Task<> CheckStagedModel(CacheFile model) {
-    const CacheFile staged = model.Beside(ModelCommit::STAGED_SUFFIX);
+    const CacheFile staged = model.Beside(CacheFile::STAGED_SUFFIX);
     if (!staged.Exists() || (co_await ReadModel(staged)).model) co_return;
     if (staged.Exists()) co_await SetAside(staged, "It holds no model.");
 }
@@ -102,7 +102,7 @@ Task<> CheckStagedModel(CacheFile model) {
 /// A staged list is always the list with whole lines added. Adopting any other would replace sound lines, and those
 /// that wait beside the list, which stay when it is set aside.
 Task<> CheckStagedList(CacheFile list) {
-    const CacheFile staged = list.Beside(WaitingList::STAGED_SUFFIX);
+    const CacheFile staged = list.Beside(CacheFile::STAGED_SUFFIX);
     const std::optional<std::string> fault = co_await RunInBackground([list, staged]() -> std::optional<std::string> {
         const std::optional<std::string> text = staged.ReadStored();
         if (!text) return std::nullopt;
