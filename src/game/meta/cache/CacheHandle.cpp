@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/meta/cache/ModelCommit.h"
 #include "game/meta/cache/PathExt.h"
-#include "game/meta/cache/WaitingList.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -62,27 +60,6 @@ void CacheHandle::SetAesEncryption(const std::optional<AesParameters>& parameter
 
 const CacheFile& CacheHandle::GetFile(CacheType cacheType) const {
     return At(Require(_kind, "cache handle").files, static_cast<int>(cacheType));
-}
-
-std::vector<CacheFile> CacheHandle::GetAllFiles() const {
-    const CacheFile& model = GetFile(CacheType::Model);
-    const CacheFile& list = GetFile(CacheType::List);
-    const CacheFile& etag = GetFile(CacheType::Etag);
-    const CacheFile carried = list.Beside(WaitingList::CARRIED_SUFFIX);
-    const CacheFile folded = list.Beside(ModelCommit::FOLDED_SUFFIX);
-    return {model,
-            model.Beside(CacheFile::STAGED_SUFFIX),
-            model.Beside(ModelCommit::BACKUP_SUFFIX),
-            list,
-            list.Beside(CacheFile::STAGED_SUFFIX),
-            list.Beside(WaitingList::WAITING_SUFFIX),
-            carried,
-            carried.Beside(CacheFile::STAGED_SUFFIX),
-            folded,
-            folded.Beside(CacheFile::STAGED_SUFFIX),
-            etag,
-            etag.Beside(CacheFile::STAGED_SUFFIX),
-            etag.Beside(ModelCommit::EMPTIED_LIST_SUFFIX)};
 }
 
 void CacheHandle::WriteModel(std::string json) const {

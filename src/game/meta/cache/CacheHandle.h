@@ -60,10 +60,6 @@ public:
     }
 
     [[nodiscard]] const CacheFile& GetFile(CacheType cacheType) const;
-    /// Every file that the saves of this kind may hold but the copies of damaged ones and the ".tmp" of each, which
-    /// `CacheFile` looks after: those of `GetFile` and those that the steps of `ModelCommit` and `WaitingList` put
-    /// beside them.
-    [[nodiscard]] std::vector<CacheFile> GetAllFiles() const;
 
     void WriteModel(std::string json) const;
     Task<> WriteModelAsync(std::string json) const;

@@ -160,6 +160,27 @@ Task<> FinishAsync() {
     if (saves.IsStaged()) co_await RunInBackground([saves] { saves.FinishModels(); });
 }
 
+std::vector<CacheFile> AllFiles(const CacheHandle& cache) {
+    const CacheFile& model = cache.GetFile(CacheType::Model);
+    const CacheFile& list = cache.GetFile(CacheType::List);
+    const CacheFile& etag = cache.GetFile(CacheType::Etag);
+    const CacheFile carried = list.Beside(WaitingList::CARRIED_SUFFIX);
+    const CacheFile folded = list.Beside(FOLDED_SUFFIX);
+    return {model,
+            model.Beside(CacheFile::STAGED_SUFFIX),
+            model.Beside(BACKUP_SUFFIX),
+            list,
+            list.Beside(CacheFile::STAGED_SUFFIX),
+            list.Beside(WaitingList::WAITING_SUFFIX),
+            carried,
+            carried.Beside(CacheFile::STAGED_SUFFIX),
+            folded,
+            folded.Beside(CacheFile::STAGED_SUFFIX),
+            etag,
+            etag.Beside(CacheFile::STAGED_SUFFIX),
+            etag.Beside(EMPTIED_LIST_SUFFIX)};
+}
+
 void TakeInWaitingLines() {
     const Saves saves;
     WaitingList::TakeIn(saves.online.list);

@@ -7,6 +7,11 @@
 
 #include "runtime/tasks/Task.h"
 
+namespace GameMeta {
+class CacheFile;
+class CacheHandle;
+}  // namespace GameMeta
+
 /// Replaces a model and empties the event lists that it covers, as one step that no crash can split.
 ///
 /// Emptying first would lose events, and writing first would apply them twice. So the model is first written beside
@@ -64,5 +69,9 @@ Task<> FinishAsync();
 
 /// For a start, after `FinishAsync`: the lines that waited beside the lists, which no model holds, join them.
 void TakeInWaitingLines();
+
+/// Every file that the saves of `cache`'s kind may hold but the copies of damaged ones and the ".tmp" of each, which
+/// `CacheFile` looks after: the kind's own and those that the steps here and of `WaitingList` put beside them.
+[[nodiscard]] std::vector<CacheFile> AllFiles(const CacheHandle& cache);
 
 }  // namespace GameMeta::ModelCommit

@@ -152,8 +152,8 @@ Task<> NameUnsendableLines(CacheFile list) {
 /// Sets aside whatever stands in the place of a file of the saves, so that each is named at once and none stops a start
 /// for good.
 Task<> ClearWays() {
-    std::vector<CacheFile> files = CacheHandler<OfflineCache>::GetCacheHandler().GetAllFiles();
-    std::ranges::move(CacheHandler<OnlineCache>::GetCacheHandler().GetAllFiles(), std::back_inserter(files));
+    std::vector<CacheFile> files = ModelCommit::AllFiles(CacheHandler<OfflineCache>::GetCacheHandler());
+    std::ranges::move(ModelCommit::AllFiles(CacheHandler<OnlineCache>::GetCacheHandler()), std::back_inserter(files));
     // The rules are a model alone.
     files.push_back(ModelFile<ConfigCache>());
     return RunInBackground([files = std::move(files)] {
