@@ -3,28 +3,11 @@
 #include <fmt/format.h>
 
 #include "game/meta/cache/PathExt.h"
-#include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta {
 
 using namespace Corvantis;
-
-namespace {
-
-void AppendEntries(const CacheFile& list, const std::vector<std::string>& entries, size_t& written) {
-    list.Append(entries.size(), [&entries](size_t index) { return entries[index]; }, written);
-}
-
-std::optional<std::vector<std::string>> ReadEntries(const CacheFile& list) {
-    TextReader reader(list.ReadStored().value_or(""));
-    std::vector<std::string> entries;
-    while (auto line = reader.ReadLine()) entries.push_back(list.Decrypt(std::move(*line)));
-    if (entries.empty()) return std::nullopt;
-    return entries;
-}
-
-}  // namespace
 
 Internal::CacheKindState::CacheKindState(std::string_view typeName, size_t maxModelLength) {
     const std::pair<const char*, size_t> kinds[] = {{CacheHandle::LIST_EXTENSION, CacheHandle::MAX_LIST_LENGTH},
@@ -62,10 +45,6 @@ const CacheFile& CacheHandle::GetFile(CacheType cacheType) const {
     return At(Require(_kind, "cache handle").files, static_cast<int>(cacheType));
 }
 
-void CacheHandle::WriteModel(std::string json) const {
-    GetFile(CacheType::Model).Write(std::move(json));
-}
-
 Task<> CacheHandle::WriteModelAsync(std::string json) const {
     return WriteStoredAsync(CacheType::Model, GetFile(CacheType::Model).Encrypt(std::move(json)));
 }
@@ -74,48 +53,8 @@ Task<std::optional<std::string>> CacheHandle::ReadModelText() const {
     return ReadAsync(CacheType::Model);
 }
 
-Task<> CacheHandle::ClearModel() const {
-    return WriteStoredAsync(CacheType::Model, "");
-}
-
-void CacheHandle::AppendList(std::string json) const {
-    std::vector<std::string> entries{std::move(json)};
-    DrainIntoList(entries);
-}
-
-Task<> CacheHandle::AppendListAsync(std::string json) const {
-    return AppendEntriesAsync({std::move(json)});
-}
-
-void CacheHandle::DrainIntoList(std::vector<std::string>& entries) const {
-    GetFile(CacheType::List).DrainInto(entries);
-}
-
-Task<> CacheHandle::AppendEntriesAsync(std::vector<std::string> entries) const {
-    return RunInBackground([list = GetFile(CacheType::List), entries = std::move(entries)] {
-        size_t written = 0;
-        AppendEntries(list, entries, written);
-    });
-}
-
-Task<> CacheHandle::WriteListFile(std::string json) const {
-    return WriteStoredAsync(CacheType::List, std::move(json));
-}
-
 Task<std::optional<std::string>> CacheHandle::ReadListFile() const {
     return RunInBackground([list = GetFile(CacheType::List)] { return list.ReadStored(); });
-}
-
-Task<std::optional<std::vector<std::string>>> CacheHandle::ReadList() const {
-    return RunInBackground([list = GetFile(CacheType::List)] { return ReadEntries(list); });
-}
-
-Task<> CacheHandle::ClearList() const {
-    return WriteStoredAsync(CacheType::List, "");
-}
-
-Task<> CacheHandle::WriteEtag(std::optional<std::string> etag) const {
-    return WriteStoredAsync(CacheType::Etag, etag ? GetFile(CacheType::Etag).Encrypt(std::move(*etag)) : "");
 }
 
 Task<std::optional<std::string>> CacheHandle::ReadEtag() const {

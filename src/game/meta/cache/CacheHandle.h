@@ -29,7 +29,8 @@ struct CacheKindState {
 
 }  // namespace Internal
 
-/// A hold on the three files of one kind of cache, and their operations on texts. Get one from `CacheHandler`.
+/// A hold on the three files of one kind of cache, and the operations on them that no step of `ModelCommit` or
+/// `WaitingList` makes. Get one from `CacheHandler`.
 ///
 /// The hold keeps other threads out, not other tasks: `SyncGuard` does that. An asynchronous operation runs to its end
 /// even if the handle is gone. Failures go to the caller, and nothing is logged.
@@ -55,40 +56,25 @@ public:
 
     /// For every handle of this kind, until the process ends. One cipher serves both directions; none means plain text.
     void SetAesEncryption(const std::optional<Corvantis::AesParameters>& parameters, CacheType cacheType) const;
-    void SetAesDecryption(const std::optional<Corvantis::AesParameters>& parameters, CacheType cacheType) const {
-        SetAesEncryption(parameters, cacheType);
-    }
 
     [[nodiscard]] const CacheFile& GetFile(CacheType cacheType) const;
 
-    void WriteModel(std::string json) const;
+    /// Only for the rules: they cover no event list, so they need no commit.
     Task<> WriteModelAsync(std::string json) const;
     /// None for an absent file.
     Task<std::optional<std::string>> ReadModelText() const;
-    Task<> ClearModel() const;
 
-    void AppendList(std::string json) const;
-    Task<> AppendListAsync(std::string json) const;
-    /// Moves the entries into the list, a line each. After a failure `entries` holds just those that are not in it.
-    void DrainIntoList(std::vector<std::string>& entries) const;
-    /// Replaces the list with the text as given.
-    Task<> WriteListFile(std::string json) const;
     /// The list as stored, encrypted lines included; none for an absent file.
     Task<std::optional<std::string>> ReadListFile() const;
-    /// The decrypted lines; none for an absent or empty file.
-    Task<std::optional<std::vector<std::string>>> ReadList() const;
-    Task<> ClearList() const;
 
-    Task<> WriteEtag(std::optional<std::string> etag) const;
     /// None for an absent file.
     Task<std::optional<std::string>> ReadEtag() const;
+    /// So that the backend sends its own model, where the device has none to build on.
     Task<> ClearEtag() const;
 
 protected:
     /// Takes over a hold on the kind's counter.
     CacheHandle(std::shared_ptr<Internal::CacheKindState> kind, Corvantis::BusyScope hold);
-
-    Task<> AppendEntriesAsync(std::vector<std::string> entries) const;
 
 private:
     Task<> WriteStoredAsync(CacheType cacheType, std::string text) const;

@@ -18,10 +18,4 @@ const Path& CachePath() {
     return Static<CacheDirectory>().path;
 }
 
-void ResetCache() {
-    if (!File::DirectoryExists(CachePath())) return;
-    File::DeleteDirectory(CachePath());
-    File::CreateDirectory(CachePath());
-}
-
 }  // namespace GameMeta::PathExt

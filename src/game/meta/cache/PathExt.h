@@ -8,7 +8,5 @@ inline constexpr const char* CACHE_DIRECTORY_NAME = "cache";
 
 /// The folder of the saves, inside the player's data folder. It is created at the first call.
 [[nodiscard]] const Path& CachePath();
-/// Deletes every save. Where the folder is gone, it stays gone.
-void ResetCache();
 
 }  // namespace GameMeta::PathExt

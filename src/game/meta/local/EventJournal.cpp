@@ -8,6 +8,7 @@
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
 #include "game/meta/cache/WaitingList.h"
+#include "runtime/core/Log.h"
 
 namespace GameMeta {
 namespace {

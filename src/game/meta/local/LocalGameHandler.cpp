@@ -20,6 +20,7 @@
 #include "game/meta/remote/RemoteUserModel.h"
 #include "generic/events/EngineEventHandler.h"
 #include "interop/rules/GameModelConfig.h"
+#include "runtime/core/Log.h"
 
 namespace GameMeta {
 

@@ -14,6 +14,7 @@
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/Bytes.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "corvantis/json/JsonExt.h"
 #include "corvantis/messaging/Messenger.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "engine/http/HttpClient.h"
@@ -15,6 +16,7 @@
 #include "interop/protocol/HeaderExt.h"
 #include "interop/rules/ServerTimeService.h"
 #include "runtime/core/ExceptionText.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/tasks/Scheduler.h"
 #include "runtime/tasks/TaskScope.h"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "corvantis/encryption/AesEncryptionExt.h"
+#include "corvantis/json/JsonExt.h"
 #include "engine/http/HttpClient.h"
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
@@ -17,6 +18,7 @@
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/ExceptionText.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/tasks/Scheduler.h"
