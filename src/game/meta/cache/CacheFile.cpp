@@ -23,7 +23,7 @@ Path DamagedPath(const Path& path, int age) {
 }
 
 /// Whether the newest copy holds `stored` already, as after a start that was cut short or that met the same damage.
-bool IsKept(const Path& path, size_t maxLength, std::string_view stored) {
+bool IsNewestCopy(const Path& path, size_t maxLength, std::string_view stored) {
     try {
         const Path copy = DamagedPath(path, 0);
         return File::Exists(copy) && File::ReadAllText(copy, maxLength) == stored;
@@ -48,7 +48,8 @@ bool AgeCopies(const Path& path) {
     return File::IsTaken(DamagedPath(path, 1));
 }
 
-std::string Kept(const Path& path, bool isAged) {
+/// Says where the newest copy is, and where the one that it pushed on went, for a message.
+std::string DescribeCopies(const Path& path, bool isAged) {
     std::string kept = fmt::format("is kept as [ {} ]", DamagedPath(path, 0).filename().string());
     if (isAged) {
         kept += fmt::format(", and the copy kept before it is now [ {} ]", DamagedPath(path, 1).filename().string());
@@ -57,16 +58,16 @@ std::string Kept(const Path& path, bool isAged) {
 }
 
 /// Moves whatever is at `path` to the newest copy's place, and says where it went.
-std::string SetAsideAt(const Path& path, size_t maxLength) {
+std::string MoveToNewestCopy(const Path& path, size_t maxLength) {
     std::optional<std::string> stored;
     try {
         stored = File::ReadAllText(path, maxLength);
     } catch (const std::exception&) {
         // Then it is no copy of the newest one, and goes before it all the same.
     }
-    const bool isAged = !(stored && IsKept(path, maxLength, *stored)) && AgeCopies(path);
+    const bool isAged = !(stored && IsNewestCopy(path, maxLength, *stored)) && AgeCopies(path);
     File::Rename(path, DamagedPath(path, 0));
-    return Kept(path, isAged);
+    return DescribeCopies(path, isAged);
 }
 
 /// A line that a crash or a full disk cut short would otherwise spoil the next one too.
@@ -149,15 +150,15 @@ void CacheFile::Append(size_t count, const std::function<std::string(size_t)>& e
 
 std::string CacheFile::SetAside() const {
     const std::scoped_lock lock(*_guard);
-    return SetAsideAt(_path, _maxLength);
+    return MoveToNewestCopy(_path, _maxLength);
 }
 
 std::string CacheFile::KeepCopy(std::string_view stored) const {
     const std::scoped_lock lock(*_guard);
-    if (IsKept(_path, _maxLength, stored)) return Kept(_path, false);
+    if (IsNewestCopy(_path, _maxLength, stored)) return DescribeCopies(_path, false);
     const bool isAged = AgeCopies(_path);
     File::ReplaceAtomically(DamagedPath(_path, 0), stored);
-    return Kept(_path, isAged);
+    return DescribeCopies(_path, isAged);
 }
 
 bool CacheFile::ClearWay() const {
@@ -176,7 +177,7 @@ bool CacheFile::ClearWay(const Path& path, size_t maxLength) const {
     const std::optional<std::string> obstruction = File::Obstruction(path, maxLength);
     if (!obstruction) return false;
     std::string message = fmt::format("[ {} ] is no file that the game can use, and {}. {}.", path.string(),
-                                      SetAsideAt(path, maxLength), *obstruction);
+                                      MoveToNewestCopy(path, maxLength), *obstruction);
     // Any thread may get here, and only the main one logs.
     Scheduler::Post([message = std::move(message)] { Log::Error(message); });
     return true;
