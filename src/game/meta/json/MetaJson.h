@@ -19,6 +19,8 @@ namespace GameMeta::MetaJson {
 
 /// The text of an absent model.
 inline constexpr const char* NO_MODEL = "null";
+/// The most of a line, or of what the backend answered, that a message quotes: either may be of any length.
+inline constexpr size_t MAX_LOGGED_BYTES = 1000;
 
 [[nodiscard]] std::string Write(const Ostrevan::GameModel& model);
 [[nodiscard]] std::optional<Ostrevan::GameModel> ReadModel(std::string_view json);

@@ -230,8 +230,6 @@ std::shared_ptr<const GameModelConfig> ReadRules() {
 }
 
 Task<bool> ApplyCachedEvents(GameModel& model) {
-    // A line quotes what it holds, which may be of any length.
-    constexpr size_t MAX_LOGGED_BYTES = 1000;
     TextReader reader((co_await CacheHandler<OfflineCache>::GetCacheHandler().ReadListFile()).value_or(""));
     int lineNumber = 0;
     while (const auto line = reader.ReadLine()) {
@@ -243,7 +241,7 @@ Task<bool> ApplyCachedEvents(GameModel& model) {
             TryApply(*changeEvent, model);
         } catch (const std::exception& error) {
             Log::Error(fmt::format("Line {} of the saved events is skipped. {}", lineNumber,
-                                   Text::Clip(error.what(), MAX_LOGGED_BYTES)));
+                                   Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
         }
     }
     co_return lineNumber > 0;

@@ -9,6 +9,7 @@
 #include "game/messages/Messages.h"
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/SyncGuard.h"
+#include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendRequest.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "game/meta/remote/IRunningGame.h"
@@ -48,13 +49,12 @@ HttpRequest CreateSignInRequest(const AuthInfo& authInfo) {
 
 /// An error page may well quote the address that was asked for, and its length is the backend's choice.
 std::string WithoutSecrets(std::string text, const AuthInfo& authInfo) {
-    constexpr size_t MAX_LOGGED_BYTES = 1000;
     for (const auto& secret : {authInfo.firebaseToken, authInfo.anonId}) {
         if (!secret || secret->empty()) continue;
         text = Text::Replace(text, BackendRequest::EncodeQueryValue(*secret), "***");
         text = Text::Replace(text, *secret, "***");
     }
-    return Text::Clip(text, MAX_LOGGED_BYTES);
+    return Text::Clip(text, MetaJson::MAX_LOGGED_BYTES);
 }
 
 void AcceptSession(const HttpResponse& response) {

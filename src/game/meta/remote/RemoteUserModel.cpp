@@ -104,9 +104,6 @@ SentEvent ReadSentEvent(const std::string& line, const CacheFile& list, const st
     return ReadEventText(AesEncryptionExt::DecryptString(*answerCipher, line));
 }
 
-/// A line quotes what it holds, which may be of any length.
-constexpr size_t MAX_LOGGED_BYTES = 1000;
-
 /// What the backend read of the lines that were sent, in their order, and the lines that it skipped since nobody can
 /// read them, each with its number and why.
 struct SentReading {
@@ -127,7 +124,7 @@ SentReading ReadSentLines(const std::string& sentLines, const CacheFile& list, c
             reading.unreadable = error.Message();
             break;
         } catch (const std::exception& error) {
-            reading.damaged.emplace_back(lineNumber, Text::Clip(error.what(), MAX_LOGGED_BYTES));
+            reading.damaged.emplace_back(lineNumber, Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES));
         }
     }
     return reading;
@@ -210,7 +207,7 @@ std::optional<std::string> WithSentLines(const std::optional<std::string>& store
             if (sent.changeEvent->TryExecute(changed)) model = std::move(changed);
         } catch (const std::exception& error) {
             Log::Error(fmt::format("Line {} of the events sent is skipped. {}", lineNumber,
-                                   Text::Clip(error.what(), MAX_LOGGED_BYTES)));
+                                   Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
         }
     }
     return MetaJson::Write(*model);
