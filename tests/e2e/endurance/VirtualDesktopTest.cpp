@@ -148,10 +148,22 @@ TEST(VirtualDesktop, TakesTheFirstDisplayThatNoOtherServerHolds) {
                     first, first + 1, first + 1))));
 }
 
+/// A harness reads a round's output where the last round's stood. Were it emptied by the child, this would fail only
+/// where a spawn returns before the child has run, as under the cross-build's emulator: a native spawn returns once the
+/// child has started its program.
 TEST(ChildProcess, EmptiesItsOutputBeforeItReturns) {
     const TempDirectory folder;
     const Path output = folder / "output";
     File::WriteAllText(output, "what the last run wrote\n");
     const ChildProcess child({"sleep", "30"}, {}, output);
     EXPECT_EQ(File::ReadAllText(output), "");
+}
+
+/// Opened before the start, an output that cannot be written is named, where the child's failure would name the
+/// program.
+TEST(ChildProcess, AnOutputThatCannotBeOpenedIsNamed) {
+    const TempDirectory folder;
+    const Path output = folder / "absent/output";
+    EXPECT_THAT([&] { const ChildProcess child({"sleep", "30"}, {}, output); },
+                ThrowsMessage<Exception>(HasSubstr("Could not open [ " + output.string() + " ] for the output")));
 }
