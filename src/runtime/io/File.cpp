@@ -121,6 +121,12 @@ std::optional<std::string> Obstruction(const Path& path, size_t maxLength) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReplacementObstruction(const Path& path) {
+    struct stat status{};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return Detail::LINK_IN_PLACE_OF_OWN_FILE;
+    return Obstruction(path, SIZE_MAX);
+}
+
 Bytes ReadAllBytes(const Path& path) {
     return FileStream(path, FileMode::Read).ReadToEnd();
 }
@@ -152,7 +158,7 @@ void WriteAllText(const Path& path, std::string_view text) {
 
 void ReplaceAtomically(const Path& path, std::string_view text) {
     const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
-    FileStream stream(temporary, FileMode::Create);
+    FileStream stream(temporary, FileMode::CreateOwn);
     // Only once it is ours: whatever stood there before is left as it was, to be named.
     ScopeExit cleanUp([&temporary] { unlink(temporary.c_str()); });
     stream.Write(AsBytes(text));

@@ -27,6 +27,9 @@ namespace File {
 /// a link to one (a folder, a pipe, a device, a link that leads nowhere), or a file larger than that. None where the
 /// path is free, holds such a file, or cannot be looked at, as when the disk fails: that may pass.
 [[nodiscard]] std::optional<std::string> Obstruction(const Path& path, size_t maxLength);
+/// The same for the replacement through which `ReplaceAtomically` writes, which must be a file of its own: a link there
+/// is in the way too, as the replace would write where it leads and then put the link in the file's place.
+[[nodiscard]] std::optional<std::string> ReplacementObstruction(const Path& path);
 
 /// Reading, like any open, takes only a regular file or a link to one; anything else there throws an
 /// `InvalidFileException` at once, and no open creates a file where a link leads. So does a file of more than
@@ -41,7 +44,8 @@ namespace File {
 void WriteAllText(const Path& path, std::string_view text);
 /// The name of the file beside `path` through which `ReplaceAtomically` writes, after the path's own.
 inline constexpr const char* REPLACEMENT_SUFFIX = ".tmp";
-/// Writes beside the file, syncs and renames: a crash leaves the old content or the new.
+/// Writes beside the file, syncs and renames: a crash leaves the old content or the new. Whatever stands in the
+/// replacement's place that `ReplacementObstruction` names is left there, and the replace fails.
 void ReplaceAtomically(const Path& path, std::string_view text);
 /// Creates the file if it is absent.
 void AppendAllText(const Path& path, std::string_view text);
@@ -71,6 +75,7 @@ void BeforeFileOperation(FileOperation operation, const Path& path);
 [[noreturn]] void ThrowInvalidFile(FileOperation operation, const Path& path, std::string_view reason);
 
 inline constexpr const char* LINK_TO_NOTHING = "Is a link that leads nowhere";
+inline constexpr const char* LINK_IN_PLACE_OF_OWN_FILE = "Is a link, where a file of its own must be written";
 /// What a file's mode says it is, where it is no regular file.
 [[nodiscard]] const char* KindOf(unsigned mode);
 

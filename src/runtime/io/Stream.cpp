@@ -35,6 +35,7 @@ int OpenFlags(FileMode mode) {
     switch (mode) {
         case FileMode::Read: return O_RDONLY;
         case FileMode::Create: return O_RDWR | O_CREAT | O_TRUNC;
+        case FileMode::CreateOwn: return O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW;
         case FileMode::Append: return O_WRONLY | O_CREAT | O_APPEND;
         case FileMode::ReadWrite: return O_RDWR | O_CREAT;
     }
@@ -44,6 +45,9 @@ int OpenFlags(FileMode mode) {
 /// Opens a file, or a link to one; never creates a file where a link leads, which would put it wherever that is.
 int OpenFileOrLinkToOne(const Path& path, int flags) {
     int descriptor = open(path.c_str(), flags | O_NOFOLLOW, 0666);
+    if (descriptor < 0 && errno == ELOOP && (flags & O_NOFOLLOW) != 0) {
+        Detail::ThrowInvalidFile(FileOperation::Open, path, Detail::LINK_IN_PLACE_OF_OWN_FILE);
+    }
     if (descriptor < 0 && errno == ELOOP) {
         descriptor = open(path.c_str(), flags & ~O_CREAT, 0666);
         if (descriptor < 0 && (errno == ENOENT || errno == ELOOP)) {

@@ -55,6 +55,9 @@ enum class FileMode {
     Read,
     /// Empties or creates the file.
     Create,
+    /// As `Create`, but never through a link: what it writes stays where it was meant to, and a link there is an
+    /// `InvalidFileException`.
+    CreateOwn,
     /// Creates the file if it is absent; every write goes to its end.
     Append,
     /// Creates the file if it is absent, and keeps its content.

@@ -138,13 +138,17 @@ TEST(File, AnAtomicReplaceThatCannotOpenItsReplacementLeavesWhatStoodThere) {
         {"a pipe", [&] { ASSERT_EQ(mkfifo(replacement.c_str(), 0644), 0); }},
         {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", replacement); }},
         {"a link that leads nowhere", [&] { std::filesystem::create_symlink(directory / "gone", replacement); }},
+        // The replace would write where it leads, and then put the link in the file's place.
+        {"a link to another file", [&] { std::filesystem::create_symlink(directory / "other", replacement); }},
     };
+    const Path other = directory.Write("other", "not the save's");
     for (const auto& [what, make] : cases) {
         make();
         const auto kind = std::filesystem::symlink_status(replacement).type();
         EXPECT_THROW(File::ReplaceAtomically(save, "lost"), InvalidFileException) << what;
         EXPECT_EQ(std::filesystem::symlink_status(replacement).type(), kind) << what;
         EXPECT_EQ(File::ReadAllText(save), "progress") << what;
+        EXPECT_EQ(File::ReadAllText(other), "not the save's") << what;
         std::filesystem::remove_all(replacement);
     }
 }

@@ -169,12 +169,15 @@ bool CacheFile::ClearWay() const {
 }
 
 bool CacheFile::ClearReplacementsWay() const {
-    // It is written whole, so a file of any length there is in nobody's way.
-    return ClearWay(Path(_path).concat(File::REPLACEMENT_SUFFIX), SIZE_MAX);
+    const Path replacement = Path(_path).concat(File::REPLACEMENT_SUFFIX);
+    return ClearWay(replacement, File::ReplacementObstruction(replacement), SIZE_MAX);
 }
 
 bool CacheFile::ClearWay(const Path& path, size_t maxLength) const {
-    const std::optional<std::string> obstruction = File::Obstruction(path, maxLength);
+    return ClearWay(path, File::Obstruction(path, maxLength), maxLength);
+}
+
+bool CacheFile::ClearWay(const Path& path, const std::optional<std::string>& obstruction, size_t maxLength) const {
     if (!obstruction) return false;
     std::string message = fmt::format("[ {} ] is no file that the game can use, and {}. {}.", path.string(),
                                       MoveToNewestCopy(path, maxLength), *obstruction);

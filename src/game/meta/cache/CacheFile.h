@@ -80,6 +80,7 @@ public:
 private:
     /// Sets aside what stands at `path` that no file of `maxLength` bytes could be. Under the guard.
     bool ClearWay(const Path& path, size_t maxLength) const;
+    bool ClearWay(const Path& path, const std::optional<std::string>& obstruction, size_t maxLength) const;
     bool ClearOwnWay() const { return ClearWay(_path, _maxLength); }
     bool ClearReplacementsWay() const;
 

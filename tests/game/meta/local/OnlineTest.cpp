@@ -90,6 +90,8 @@ struct OnlineTest : Test {
         EXPECT_EQ(BackendEarned(), earned);
     }
     TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
+    /// A file of the data folder that is none of the game's.
+    Path Elsewhere() const { return folder->GetPath() / "elsewhere"; }
 
     void ExpectNoSecretInLogsOrFiles() const {
         std::string everything;
@@ -251,6 +253,9 @@ TEST_F(OnlineTest, WhatStandsInThePlaceOfASaveIsSetAsideAndCostsNoPlay) {
         const char* name;
         std::function<void(const Path&)> make;
         fs::file_type kept;
+        /// A file written in place may well be a link to one, which a replacement must never be: it would write where
+        /// the link leads, and put the link in the file's place.
+        bool isInReplacementsOnly = false;
     } obstacles[] = {
         {"a folder", [](const Path& path) { fs::create_directories(path / "in it"); }, fs::file_type::directory},
         {"a link that leads nowhere", [](const Path& path) { fs::create_symlink("nowhere", path); },
@@ -264,6 +269,8 @@ TEST_F(OnlineTest, WhatStandsInThePlaceOfASaveIsSetAsideAndCostsNoPlay) {
              File::Truncate(path, int64_t{1} << 30);
          },
          fs::file_type::regular},
+        {"a link to another file", [this](const Path& path) { fs::create_symlink(Elsewhere(), path); },
+         fs::file_type::symlink, true},
     };
     const struct {
         const char* file;
@@ -301,6 +308,7 @@ TEST_F(OnlineTest, WhatStandsInThePlaceOfASaveIsSetAsideAndCostsNoPlay) {
     for (const auto& place : places) {
         for (const auto& obstacle : obstacles) {
             if (place.isReplacement && obstacle.kept == fs::file_type::regular) continue;
+            if (obstacle.isInReplacementsOnly && !place.isReplacement) continue;
             SCOPED_TRACE(fmt::format("{} at {}", obstacle.name, place.file));
             StartAnew();
             run->SignIn();
@@ -312,6 +320,7 @@ TEST_F(OnlineTest, WhatStandsInThePlaceOfASaveIsSetAsideAndCostsNoPlay) {
             run.reset();
             const Path path = folder->GetPath() / "cache" / place.file;
             fs::remove(path);
+            File::WriteAllText(Elsewhere(), "not the game's");
             obstacle.make(path);
 
             try {
@@ -328,6 +337,7 @@ TEST_F(OnlineTest, WhatStandsInThePlaceOfASaveIsSetAsideAndCostsNoPlay) {
                 EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("[ " + path.string() + " ] is no file")));
                 EXPECT_THAT(run->log.Errors(), Not(Contains(HasSubstr("Could not"))));
                 EXPECT_EQ(fs::symlink_status(Path(path) += ".bad").type(), obstacle.kept);
+                EXPECT_EQ(File::ReadAllText(Elsewhere()), "not the game's");
 
                 Restart();
                 EXPECT_EQ(GameRun::Earned(), 341);
