@@ -172,6 +172,11 @@ void AppendAllText(const Path& path, std::string_view text) {
     FileStream(path, FileMode::Append).Write(AsBytes(text));
 }
 
+void Sync(const Path& path) {
+    FileStream(path, FileMode::Read).Sync();
+    SyncDirectoryOf(path);
+}
+
 void Truncate(const Path& path, int64_t length) {
     Perform(FileOperation::Truncate, path, [&](auto& error) { std::filesystem::resize_file(path, length, error); });
 }

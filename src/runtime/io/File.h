@@ -49,6 +49,8 @@ inline constexpr const char* REPLACEMENT_SUFFIX = ".tmp";
 void ReplaceAtomically(const Path& path, std::string_view text);
 /// Creates the file if it is absent.
 void AppendAllText(const Path& path, std::string_view text);
+/// Returns once what was written to the file, and its entry in its folder, would survive a power cut.
+void Sync(const Path& path);
 void Truncate(const Path& path, int64_t length);
 
 /// Replaces `to` if it exists. A folder there fails it with an `InvalidFileException` that names `to` alone.

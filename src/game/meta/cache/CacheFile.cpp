@@ -1,5 +1,7 @@
 #include "game/meta/cache/CacheFile.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "corvantis/encryption/AesEncryptionExt.h"
@@ -83,6 +85,11 @@ void CutTornTail(const Path& path, size_t maxLength) {
     File::Truncate(path, lastBreak == std::string_view::npos ? 0 : static_cast<int64_t>(lastBreak) + 1);
 }
 
+[[noreturn]] void ThrowPastBound(const Path& path, size_t maxLength) {
+    throw IOException(fmt::format("Could not write [ {} ]: It would hold more than the {} bytes that a start reads.",
+                                  path.string(), maxLength));
+}
+
 }  // namespace
 
 CacheFile CacheFile::Beside(std::string_view suffix) const {
@@ -121,6 +128,7 @@ std::string CacheFile::ReadWholeLines() const {
 }
 
 void CacheFile::WriteStored(std::string_view text) const {
+    if (text.size() > _maxLength) ThrowPastBound(_path, _maxLength);
     const std::scoped_lock lock(*_guard);
     ClearOwnWay();
     ClearReplacementsWay();
@@ -139,13 +147,49 @@ void CacheFile::Delete() const {
     File::Delete(_path);
 }
 
-void CacheFile::Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written) const {
+void CacheFile::Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written,
+                       size_t besideLength) const {
     const std::scoped_lock lock(*_guard);
     written = 0;
     ClearOwnWay();
     CutTornTail(_path, _maxLength);
     FileStream stream(_path, FileMode::Append);
-    for (; written < count; ++written) stream.Write(AsBytes(Encrypt(entry(written)) + '\n'));
+    for (size_t length = size_t(stream.Length()) + besideLength; written < count; ++written) {
+        const std::string line = Encrypt(entry(written)) + '\n';
+        if (line.size() > _maxLength - std::min(length, _maxLength)) ThrowPastBound(_path, _maxLength);
+        stream.Write(AsBytes(line));
+        length += line.size();
+    }
+}
+
+size_t CacheFile::Length() const {
+    std::error_code absent;
+    const uintmax_t length = std::filesystem::file_size(_path, absent);
+    return absent ? 0 : size_t(length);
+}
+
+std::string CacheFile::KeepFitting(std::string lines) const {
+    if (lines.size() <= _maxLength) return lines;
+    const size_t lastBreak = lines.rfind('\n', _maxLength - 1);
+    const size_t kept = _maxLength == 0 || lastBreak == std::string::npos ? 0 : lastBreak + 1;
+    const auto left = std::count(lines.begin() + ptrdiff_t(kept), lines.end(), '\n');
+    std::string message = fmt::format(
+        "[ {} ] can hold no more than the {} bytes that a start reads, so it leaves out the last {} of the "
+        "lines that were to join it, which are lost.",
+        _path.string(), _maxLength, left);
+    Scheduler::Post([message = std::move(message)] { Log::Error(message); });
+    lines.resize(kept);
+    return lines;
+}
+
+void CacheFile::Sync() const {
+    {
+        const std::scoped_lock lock(*_guard);
+        ClearOwnWay();
+        if (!File::Exists(_path)) return;
+    }
+    // Without the guard: a sync may take milliseconds, and the main thread meanwhile puts lines beside the list.
+    File::Sync(_path);
 }
 
 std::string CacheFile::SetAside() const {
@@ -186,10 +230,10 @@ bool CacheFile::ClearWay(const Path& path, const std::optional<std::string>& obs
     return true;
 }
 
-void CacheFile::DrainInto(std::vector<std::string>& entries) const {
+void CacheFile::DrainInto(std::vector<std::string>& entries, size_t besideLength) const {
     size_t written = 0;
     const ScopeExit dropWritten([&] { entries.erase(entries.begin(), entries.begin() + ptrdiff_t(written)); });
-    Append(entries.size(), [&entries](size_t index) { return entries[index]; }, written);
+    Append(entries.size(), [&entries](size_t index) { return entries[index]; }, written, besideLength);
 }
 
 }  // namespace GameMeta

@@ -31,10 +31,12 @@ public:
     /// newer of them) and so on after that.
     static constexpr int KEPT_DAMAGED_COPIES = 5;
 
-    /// A stored text of more than `maxLength` bytes is no such file, and reading it throws.
+    /// A stored text of more than `maxLength` bytes is no such file, and reading it throws. So no write makes one: it
+    /// throws before it writes what would pass the bound.
     CacheFile(Path path, size_t maxLength) : _path(std::move(path)), _maxLength(maxLength) {}
 
     [[nodiscard]] const Path& GetPath() const { return _path; }
+    [[nodiscard]] size_t MaxLength() const { return _maxLength; }
     /// The file whose name is this one's followed by `suffix`, with the same bound, cipher and guard.
     [[nodiscard]] CacheFile Beside(std::string_view suffix) const;
 
@@ -61,9 +63,20 @@ public:
 
     /// Appends `entry(0)` to `entry(count - 1)`, a line each, after cutting off a torn last line. An entry is asked for
     /// only once the one before it is written, and `written` counts along, so a caller knows where a failure struck.
-    void Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written) const;
+    /// `besideLength` bytes that a start joins to the file count against its bound too.
+    void Append(size_t count, const std::function<std::string(size_t)>& entry, size_t& written,
+                size_t besideLength = 0) const;
     /// Moves the entries into the file, a line each. After a failure `entries` holds just those that are not in it.
-    void DrainInto(std::vector<std::string>& entries) const;
+    void DrainInto(std::vector<std::string>& entries, size_t besideLength = 0) const;
+    /// The bytes stored; 0 for an absent file.
+    [[nodiscard]] size_t Length() const;
+    /// The first whole lines of `lines` that the file can hold, for a step that joins lines kept apart, each within the
+    /// bound; an error in the log names those that it leaves out.
+    [[nodiscard]] std::string KeepFitting(std::string lines) const;
+    /// Makes what was appended survive a power cut, and the file's entry in its folder; an absent file is no error. An
+    /// append is not synced, so a step that relies on its lines calls this first: until then a power cut may keep the
+    /// step, which is synced, and lose them.
+    void Sync() const;
 
     /// Moves the file, whatever it is, to the newest copy's place. A kill in between the moves that this takes leaves a
     /// gap and loses nothing. Says where it went, and where the copy that was the newest went, for a message.

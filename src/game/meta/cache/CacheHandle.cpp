@@ -1,21 +1,36 @@
 #include "game/meta/cache/CacheHandle.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/meta/cache/PathExt.h"
+#include "runtime/core/Static.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta {
 
 using namespace Corvantis;
 
+namespace {
+
+struct ListBound {
+    size_t maxLength = CacheHandle::MAX_LIST_LENGTH;
+};
+
+}  // namespace
+
 Internal::CacheKindState::CacheKindState(std::string_view typeName, size_t maxModelLength) {
-    const std::pair<const char*, size_t> kinds[] = {{CacheHandle::LIST_EXTENSION, CacheHandle::MAX_LIST_LENGTH},
+    const std::pair<const char*, size_t> kinds[] = {{CacheHandle::LIST_EXTENSION, Static<ListBound>().maxLength},
                                                     {CacheHandle::MODEL_EXTENSION, maxModelLength},
                                                     {CacheHandle::ETAG_EXTENSION, CacheHandle::MAX_ETAG_LENGTH}};
     for (const auto& [extension, maxLength] : kinds) {
         files.emplace_back(PathExt::CachePath() / fmt::format("{}.{}", typeName, extension), maxLength);
     }
+}
+
+void CacheHandle::LowerMaxListLength(size_t maxLength) {
+    Static<ListBound>().maxLength = std::min(maxLength, MAX_LIST_LENGTH);
 }
 
 CacheHandle::CacheHandle(std::shared_ptr<Internal::CacheKindState> kind, BusyScope hold)

@@ -40,8 +40,12 @@ public:
     static constexpr const char* MODEL_EXTENSION = "model";
     static constexpr const char* ETAG_EXTENSION = "etag";
     /// The online list keeps what the backend has not yet taken, a line of some 150 bytes for each event: this is
-    /// hundreds of thousands of them, where a real list holds a few dozen.
+    /// hundreds of thousands of them, where a real list holds a few dozen. It bounds every file that holds lines, what
+    /// waits beside a list together with the list, and so the body of a sign-in or sync.
     static constexpr size_t MAX_LIST_LENGTH = size_t{64} << 20;
+    /// For tests, which cannot fill such a list: the bound of the lines of the kinds made from now on, until
+    /// `ResetStatics`.
+    static void LowerMaxListLength(size_t maxLength);
     /// An HTTP header's value.
     static constexpr size_t MAX_ETAG_LENGTH = size_t{64} << 10;
 

@@ -66,7 +66,16 @@ struct Saves {
             offline.stagedFolded.Delete();
             return;
         }
-        offline.stagedFolded.WriteStored(offline.folded.ReadWholeLines() + lines);
+        // Past the bound the later lines go without a copy, which only a damaged line of the online list would need.
+        offline.stagedFolded.WriteStored(offline.stagedFolded.KeepFitting(offline.folded.ReadWholeLines() + lines));
+    }
+
+    /// Before an offline model, which takes in events whose lines only the online list, or one beside it where a failed
+    /// write left it, keeps for the backend: nothing puts an append on the disk before a later rename unless it is
+    /// synced.
+    void SyncOnlineLines() const {
+        online.list.Sync();
+        online.list.Beside(WaitingList::WAITING_SUFFIX).Sync();
     }
 
     [[nodiscard]] bool IsStaged() const {
@@ -123,6 +132,7 @@ Task<> CommitOffline(std::string json) {
     saves.FinishWaiting();
     co_await RunInBackground([saves, json = std::move(json)] {
         saves.FinishModels();
+        saves.SyncOnlineLines();
         saves.StageFolded();
         saves.offline.staged.Write(json);
     });

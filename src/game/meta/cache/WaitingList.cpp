@@ -20,7 +20,8 @@ CacheFile Staged(const CacheFile& list) {
 }  // namespace
 
 void Drain(const CacheFile& list, std::vector<std::string>& entries) {
-    if (!entries.empty()) Waiting(list).DrainInto(entries);
+    // A start joins them to the list, which may hold no more than its bound then either.
+    if (!entries.empty()) Waiting(list).DrainInto(entries, list.Length() + Carried(list).Length());
 }
 
 bool HasLines(const CacheFile& list) {
@@ -29,11 +30,18 @@ bool HasLines(const CacheFile& list) {
 
 void Replace(const CacheFile& list, std::vector<std::string>& entries) {
     std::string whole = list.ReadWholeLines();
-    for (const std::string& entry : entries) whole += list.Encrypt(entry) + '\n';
+    size_t fitting = 0;
+    for (; fitting < entries.size(); ++fitting) {
+        const std::string line = list.Encrypt(entries[fitting]) + '\n';
+        if (whole.size() + line.size() > list.MaxLength()) break;
+        whole += line;
+    }
     Staged(list).WriteStored(whole);
     // From here on they are in the list, even if the rest fails.
-    entries.clear();
+    entries.erase(entries.begin(), entries.begin() + ptrdiff_t(fitting));
     Finish(list);
+    // Those past the bound stay with the caller, and this names the failure.
+    if (!entries.empty()) list.DrainInto(entries);
 }
 
 void Drop(const CacheFile& list) {
@@ -43,7 +51,8 @@ void Drop(const CacheFile& list) {
 
 void TakeIn(const CacheFile& list) {
     if (!HasLines(list)) return;
-    Staged(list).WriteStored(list.ReadWholeLines() + Carried(list).ReadWholeLines() + Waiting(list).ReadWholeLines());
+    Staged(list).WriteStored(
+        list.KeepFitting(list.ReadWholeLines() + Carried(list).ReadWholeLines() + Waiting(list).ReadWholeLines()));
     Finish(list);
 }
 

@@ -30,11 +30,13 @@ inline constexpr const char* CARRIED_SUFFIX = ".carried";
 void Drain(const CacheFile& list, std::vector<std::string>& entries);
 [[nodiscard]] bool HasLines(const CacheFile& list);
 
-/// Appends the entries, which stand for all that waits, to the list, and forgets what waits. Empties `entries`.
+/// Appends the entries, which stand for all that waits, to the list, and forgets what waits. Empties `entries`, but for
+/// those that the list cannot hold within its bound, and then throws.
 void Replace(const CacheFile& list, std::vector<std::string>& entries);
 /// Forgets what waits, for a list that is not to have it.
 void Drop(const CacheFile& list);
-/// Appends what waits to the list. Only a start does this: a run holds the events themselves.
+/// Appends what waits to the list, but for the lines past the list's bound, which an error names. Only a start does
+/// this: a run holds the events themselves.
 void TakeIn(const CacheFile& list);
 
 /// Does nothing unless a step is unfinished.

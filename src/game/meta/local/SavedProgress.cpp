@@ -174,7 +174,7 @@ Task<> RelistOfflineLines() {
         [online = ListFile<OnlineCache>(), offline = ListFile<OfflineCache>(), synced = ModelFile<OnlineCache>()] {
             if (File::IsTaken(online.GetPath()) || synced.ReadStored().value_or("").empty()) return;
             const CacheFile folded = offline.Beside(ModelCommit::FOLDED_SUFFIX);
-            online.WriteStored(folded.ReadWholeLines() + offline.ReadWholeLines());
+            online.WriteStored(online.KeepFitting(folded.ReadWholeLines() + offline.ReadWholeLines()));
         });
 }
 

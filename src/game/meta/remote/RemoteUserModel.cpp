@@ -284,8 +284,13 @@ Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCach
     if (!etag.empty() && BackendRequest::FitsInHeader(etag)) request.headers.push_back({HeaderExt::E_TAG, etag});
     // Not a last line that a crash cut short: the next append cuts it off, and the backend would take a new line that
     // begins with the same bytes for part of a list that it has already applied.
-    request.body =
-        co_await RunInBackground([list = onlineCache.GetFile(CacheType::List)] { return list.ReadWholeLines(); });
+    // Synced before it goes: a restart after a power cut sends again what the disk kept, and the backend knows a resend
+    // only by the list that it applied.
+    request.body = co_await RunInBackground([list = onlineCache.GetFile(CacheType::List)] {
+        std::string lines = list.ReadWholeLines();
+        list.Sync();
+        return lines;
+    });
 }
 
 Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,

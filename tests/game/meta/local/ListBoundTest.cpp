@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "game/meta/cache/CacheHandle.h"
+#include "support/saves/GameRun.h"
+
+using namespace GameMeta;
+using namespace testing;
+
+namespace {
+
+/// A synced device plays on while its backend is out of reach, so that the list for the backend grows, until it holds
+/// as much as a start reads: lowered here to two lines and a half, 4 and 16, while 64 comes after them.
+class ListBoundTest : public Test {
+protected:
+    static constexpr int SYNCED = 1;
+    static constexpr int LISTED = 4 + 16;
+    static constexpr int PAST = 64;
+
+    ListBoundTest() {
+        {
+            GameRun run(folder.GetPath(), &backend);
+            run.Start().SignIn();
+            EXPECT_TRUE(GameRun::EarnUrgently(SYNCED));
+            run.Settle();
+            backend.SetTamper([](TestServer::Reply& reply) { reply.status = 500; });
+            for (const int coins : {4, 16}) {
+                EXPECT_TRUE(GameRun::EarnUrgently(coins));
+                run.Settle();
+            }
+            EXPECT_FALSE(run.handler->IsOnline());
+        }
+        const size_t listed = std::filesystem::file_size(folder / "cache" / "OnlineCache.list");
+        maxListLength = listed + listed / 4;
+    }
+
+    /// Runs with the bound lowered, and plays past it.
+    GameRun& PlayPastTheBound() {
+        run.emplace(folder.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        run->Start();
+        EXPECT_TRUE(GameRun::EarnUrgently(PAST));
+        run->Settle();
+        EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + PAST);
+        // Named as it happens, and the list keeps what it held.
+        EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("OnlineCache.list ]: It would hold more than the")));
+        EXPECT_LE(GameRun::Read("OnlineCache.list").value_or("").size(), maxListLength);
+        return *run;
+    }
+
+    /// Restarts with the bound lowered, which finds every file of the saves within it, and signs in.
+    void ExpectSignInKeeps(int kept) {
+        run.reset();
+        backend.SetTamper({});
+        GameRun restart(folder.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        restart.Start();
+        EXPECT_THAT(restart.log.Errors(), IsEmpty());
+        restart.SignIn();
+        ASSERT_TRUE(restart.handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), kept);
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), kept);
+    }
+
+    TestBackend backend;
+    const TempDirectory folder;
+    size_t maxListLength = 0;
+    std::optional<GameRun> run;
+};
+
+TEST_F(ListBoundTest, PlayUpToTheBoundReachesTheBackendOnceAndWhatComesPastItIsNamed) {
+    PlayPastTheBound();
+    ExpectSignInKeeps(SYNCED + LISTED);
+}
+
+TEST_F(ListBoundTest, ASignInOfTheRunThatPlayedPastTheBoundCarriesWhatTheListCouldNotTake) {
+    GameRun& played = PlayPastTheBound();
+    backend.SetTamper({});
+    played.SignIn();
+    ASSERT_TRUE(played.handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + PAST);
+    ExpectSignInKeeps(SYNCED + LISTED + PAST);
+}
+
+}  // namespace

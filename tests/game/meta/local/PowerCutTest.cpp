@@ -1,0 +1,273 @@
+#include <fstream>
+#include <list>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/saves/GameRun.h"
+
+using namespace GameMeta;
+using namespace testing;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const Path& path) {
+    const std::ifstream stream(path, std::ios::binary);
+    return (std::ostringstream() << stream.rdbuf()).str();
+}
+
+/// The disk of a data folder as a power cut would leave it: each file of its saves keeps what it held at its last sync,
+/// or when the watch began, and loses what was written to it since. A file is known by its inode, which a rename keeps,
+/// and held open so that no new file takes its inode. Which names the folder holds is taken to be on the disk as it is,
+/// since every rename of the saves syncs the folder.
+class Disk {
+public:
+    /// What a cut keeps of what was written since the last sync.
+    enum class Kept { Nothing, HalfALine };
+
+    explicit Disk(const Path& dataFolder) : _dataFolder(dataFolder) {
+        for (const auto& [name, inode] : Inodes()) Note(_dataFolder / "cache" / name);
+    }
+    Disk(const Disk&) = delete;
+    ~Disk() {
+        for (const auto& [inode, synced] : _synced) close(synced.descriptor);
+    }
+
+    /// Call before every file operation, on any thread.
+    void Before(FileOperation operation, const Path& path) {
+        const std::scoped_lock lock(_mutex);
+        // A file that is gone frees its inode: another may take it from now on.
+        const std::map<std::string, ino_t> inodes = Inodes();
+        std::erase_if(_synced, [&](const auto& entry) {
+            const bool isGone =
+                std::ranges::none_of(inodes, [&](const auto& named) { return named.second == entry.first; });
+            if (isGone) close(entry.second.descriptor);
+            return isGone;
+        });
+        // Before the sync, what is there is what it makes sure of.
+        if (operation == FileOperation::Sync) Note(path);
+    }
+
+    /// The text of each file of the saves, by name, as a cut would leave it now.
+    [[nodiscard]] std::map<std::string, std::string> Cut(Kept kept) {
+        const std::scoped_lock lock(_mutex);
+        std::map<std::string, std::string> texts;
+        for (const auto& [name, inode] : Inodes()) {
+            const std::string now = ReadText(_dataFolder / "cache" / name);
+            const auto synced = _synced.find(inode);
+            std::string text = synced == _synced.end() ? "" : synced->second.text;
+            if (kept == Kept::HalfALine && now.starts_with(text) && now.size() > text.size()) {
+                const std::string_view since = std::string_view(now).substr(text.size());
+                text += since.substr(0, std::min(since.find('\n'), since.size()) / 2);
+            }
+            texts[name] = std::move(text);
+        }
+        return texts;
+    }
+
+private:
+    struct Synced {
+        int descriptor;
+        std::string text;
+    };
+
+    /// The files of the saves, by name.
+    [[nodiscard]] std::map<std::string, ino_t> Inodes() const {
+        std::map<std::string, ino_t> inodes;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(_dataFolder / "cache", ignored)) {
+            struct stat status{};
+            if (lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+                inodes[entry.path().filename().string()] = status.st_ino;
+            }
+        }
+        return inodes;
+    }
+
+    void Note(const Path& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status{};
+        if (descriptor < 0) return;
+        if (fstat(descriptor, &status) != 0) {
+            close(descriptor);
+            return;
+        }
+        std::string text = ReadText(path);
+        if (const auto known = _synced.find(status.st_ino); known != _synced.end()) {
+            close(descriptor);
+            known->second.text = std::move(text);
+        } else {
+            _synced.emplace(status.st_ino, Synced{descriptor, std::move(text)});
+        }
+    }
+
+    const Path _dataFolder;
+    std::map<ino_t, Synced> _synced;
+    std::mutex _mutex;
+};
+
+/// What a power cut before one file operation would leave, each unlike the one before.
+struct Remains {
+    TempDirectory folder;
+    TestBackend::Account account;
+    std::string where;
+};
+
+class PowerCuts {
+public:
+    PowerCuts(const TempDirectory& folder, const TestBackend& backend, Disk::Kept kept)
+        : _folder(folder), _backend(backend), _kept(kept), _disk(folder.GetPath()) {
+        File::SetInterceptor([this](FileOperation operation, const Path& path) { Before(operation, path); });
+    }
+    PowerCuts(const PowerCuts&) = delete;
+    ~PowerCuts() { Stop(); }
+
+    static void Stop() { File::SetInterceptor({}); }
+    [[nodiscard]] const std::list<Remains>& All() const { return _all; }
+
+private:
+    void Before(FileOperation operation, const Path& path) {
+        _disk.Before(operation, path);
+        const std::scoped_lock lock(_mutex);
+        std::map<std::string, std::string> texts = _disk.Cut(_kept);
+        TestBackend::Account account = _backend.GetAccount();
+        ++_steps;
+        if (texts == _lastTexts && account.version == _lastVersion) return;
+
+        Remains& remains = _all.emplace_back();
+        fs::copy(_folder.GetPath(), remains.folder.GetPath(),
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        // Not through `File`, whose steps this watches.
+        for (const auto& [name, text] : texts) std::ofstream(remains.folder / "cache" / name, std::ios::binary) << text;
+        remains.account = std::move(account);
+        remains.where = "step " + std::to_string(_steps) + ", on " + path.filename().string();
+        _lastTexts = std::move(texts);
+        _lastVersion = remains.account.version;
+    }
+
+    const TempDirectory& _folder;
+    const TestBackend& _backend;
+    const Disk::Kept _kept;
+    Disk _disk;
+    std::mutex _mutex;
+    std::list<Remains> _all;
+    std::map<std::string, std::string> _lastTexts;
+    int _lastVersion = -1;
+    int _steps = 0;
+};
+
+// Every event earns a power of four, so a total tells of each one whether it was lost or counted twice.
+
+bool CountsEachOnce(int total) {
+    for (; total > 0; total /= 4) {
+        if (total % 4 > 1) return false;
+    }
+    return true;
+}
+
+/// Whether `total` holds every event that `part` holds.
+bool Holds(int total, int part) {
+    for (; part > 0; part /= 4, total /= 4) {
+        if (part % 4 == 1 && total % 4 == 0) return false;
+    }
+    return true;
+}
+
+struct Play {
+    const char* name;
+    /// After a restart of a device that has synced 1.
+    std::function<void(GameRun&)> play;
+};
+
+struct Cut {
+    Play play;
+    Disk::Kept kept;
+};
+
+void PrintTo(const Cut& cut, std::ostream* stream) {
+    *stream << cut.play.name << (cut.kept == Disk::Kept::HalfALine ? ", keeping half a line" : "");
+}
+
+class PowerCutTest : public TestWithParam<Cut> {};
+
+/// A synced device plays on offline and then signs in, and the power fails before any file operation of that run. A
+/// restart, and the sign-in after it, which both sides must then agree on, keep every event once, and lose none that
+/// the restart showed: nothing that a commit took into a model was left to a line that the disk had not kept.
+TEST_P(PowerCutTest, APowerCutLosesNoPlayThatARestartShowsAndRepeatsNone) {
+    const Cut& cut = GetParam();
+    TestBackend backend;
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start().SignIn();
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.Settle();
+    }
+    std::optional<PowerCuts> cuts;
+    {
+        GameRun run(folder.GetPath(), &backend);
+        cuts.emplace(folder, backend, cut.kept);
+        run.Start();
+        ASSERT_NO_FATAL_FAILURE(cut.play.play(run));
+        run.Settle();
+        PowerCuts::Stop();
+    }
+    ASSERT_GT(cuts->All().size(), 4u);
+
+    for (const Remains& remains : cuts->All()) {
+        SCOPED_TRACE(remains.where);
+        backend.SetAccount(remains.account);
+        GameRun run(remains.folder.GetPath(), &backend);
+        run.Start();
+        const int restarted = GameRun::Earned();
+        run.SignIn();
+        ASSERT_TRUE(run.handler->IsOnline());
+        const int signedIn = GameRun::Earned();
+        EXPECT_TRUE(CountsEachOnce(signedIn)) << signedIn;
+        EXPECT_TRUE(Holds(signedIn, restarted)) << restarted << " after the restart, " << signedIn << " signed in";
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), signedIn);
+        if (cut.kept == Disk::Kept::Nothing) EXPECT_THAT(run.log.Errors(), IsEmpty());
+    }
+}
+
+const Play PLAYS[] = {
+    // Two offline commits, each of which takes a line that only the online list keeps for the backend into the model,
+    // and a line listed after them.
+    {"OfflineCommits",
+     [](GameRun& run) {
+         ASSERT_TRUE(GameRun::EarnUrgently(4));
+         run.Settle();
+         ASSERT_TRUE(GameRun::EarnUrgently(16));
+         run.Settle();
+         ASSERT_TRUE(GameRun::Earn(64));
+         run.Settle();
+     }},
+    // The backend applies a list that is committed only in part, and the restart sends again what the disk kept.
+    {"ASignInAfterOfflinePlay",
+     [](GameRun& run) {
+         ASSERT_TRUE(GameRun::EarnUrgently(4));
+         run.Settle();
+         ASSERT_TRUE(GameRun::Earn(16));
+         run.Settle();
+         run.SignIn();
+         ASSERT_TRUE(run.handler->IsOnline());
+         ASSERT_EQ(GameRun::Earned(), 21);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, PowerCutTest,
+                         Values(Cut{PLAYS[0], Disk::Kept::Nothing}, Cut{PLAYS[0], Disk::Kept::HalfALine},
+                                Cut{PLAYS[1], Disk::Kept::Nothing}, Cut{PLAYS[1], Disk::Kept::HalfALine}),
+                         [](const auto& test) {
+                             return std::string(test.param.play.name) +
+                                    (test.param.kept == Disk::Kept::HalfALine ? "KeepingHalfALine" : "");
+                         });
+
+}  // namespace
