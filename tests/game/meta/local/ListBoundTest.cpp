@@ -1,12 +1,21 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "game/meta/cache/CacheHandle.h"
+#include "game/meta/json/MetaJson.h"
+#include "interop/events/InventoryEvents.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
+using namespace Ostrevan;
 using namespace testing;
 
 namespace {
+
+std::string Line(int coins) {
+    return MetaJson::Write(ChangeResourceEvent(SampleRules::COINS, coins, EventPriority::Passive)) + '\n';
+}
 
 /// A synced device plays on while its backend is out of reach, so that the list for the backend grows, until it holds
 /// as much as a start reads: lowered here to two lines and a half, 4 and 16, while 64 comes after them.
@@ -79,6 +88,46 @@ TEST_F(ListBoundTest, ASignInOfTheRunThatPlayedPastTheBoundCarriesWhatTheListCou
     ASSERT_TRUE(played.handler->IsOnline());
     EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + PAST);
     ExpectSignInKeeps(SYNCED + LISTED + PAST);
+}
+
+/// A start joins lines that were kept apart, each within the bound, and together past it, as a run that died while
+/// lines waited beside a list may leave them: it keeps the first whole lines that fit, names the rest, and plays on.
+TEST_F(ListBoundTest, AStartThatJoinsLinesPastTheBoundKeepsTheFirstAndNamesTheRest) {
+    const struct {
+        const char* name;
+        std::function<void(const Path& cache, size_t maxListLength)> leave;
+    } joins[] = {
+        {"lines beside the online list",
+         [](const Path& cache, size_t) { std::ofstream(cache / "OnlineCache.list.waiting") << Line(256); }},
+        // The start lists the folded and the listed lines of the offline save for the backend again.
+        {"an online list that is lost",
+         [](const Path& cache, size_t maxListLength) {
+             std::filesystem::remove(cache / "OnlineCache.list");
+             const size_t folded = std::filesystem::file_size(cache / "OfflineCache.list.folded");
+             std::string lines;
+             while (folded + lines.size() <= maxListLength) lines += Line(256);
+             ASSERT_LE(lines.size(), maxListLength);
+             std::ofstream(cache / "OfflineCache.list") << lines;
+         }},
+    };
+    const TempDirectory earlier;
+    std::filesystem::copy(folder.GetPath(), earlier.GetPath(), std::filesystem::copy_options::recursive);
+    for (const auto& join : joins) {
+        SCOPED_TRACE(join.name);
+        std::filesystem::remove_all(folder / "cache");
+        std::filesystem::copy(earlier / "cache", folder / "cache");
+        join.leave(folder / "cache", maxListLength);
+        GameRun restart(folder.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        ASSERT_TRUE(restart.Start().handler->IsInitialized());
+        EXPECT_THAT(restart.log.Errors(), AllOf(Contains(HasSubstr("OnlineCache.list ] can hold no more than the")),
+                                                Each(HasSubstr("lines that were to join it, which are lost"))));
+        EXPECT_LE(GameRun::Read("OnlineCache.list").value_or("").size(), maxListLength);
+        backend.SetTamper({});
+        restart.SignIn();
+        ASSERT_TRUE(restart.handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
+    }
 }
 
 }  // namespace

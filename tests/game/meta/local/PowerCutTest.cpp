@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/scene/FrameLoop.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
+using namespace std::chrono_literals;
 using namespace testing;
 
 namespace {
@@ -132,6 +134,12 @@ public:
     static void Stop() { File::SetInterceptor({}); }
     [[nodiscard]] const std::list<Remains>& All() const { return _all; }
 
+    /// From now on the disk refuses each such operation on a file whose name begins so; none refuses nothing.
+    void Refuse(std::optional<std::pair<FileOperation, std::string>> refused) {
+        const std::scoped_lock lock(_mutex);
+        _refused = std::move(refused);
+    }
+
 private:
     void Before(FileOperation operation, const Path& path) {
         _disk.Before(operation, path);
@@ -139,7 +147,12 @@ private:
         std::map<std::string, std::string> texts = _disk.Cut(_kept);
         TestBackend::Account account = _backend.GetAccount();
         ++_steps;
-        if (texts == _lastTexts && account.version == _lastVersion) return;
+        const bool isRefused =
+            _refused && operation == _refused->first && path.filename().string().starts_with(_refused->second);
+        if (texts == _lastTexts && account.version == _lastVersion) {
+            if (isRefused) throw IOException("The disk refused.");
+            return;
+        }
 
         Remains& remains = _all.emplace_back();
         fs::copy(_folder.GetPath(), remains.folder.GetPath(),
@@ -150,6 +163,7 @@ private:
         remains.where = "step " + std::to_string(_steps) + ", on " + path.filename().string();
         _lastTexts = std::move(texts);
         _lastVersion = remains.account.version;
+        if (isRefused) throw IOException("The disk refused.");
     }
 
     const TempDirectory& _folder;
@@ -161,6 +175,7 @@ private:
     std::map<std::string, std::string> _lastTexts;
     int _lastVersion = -1;
     int _steps = 0;
+    std::optional<std::pair<FileOperation, std::string>> _refused;
 };
 
 // Every event earns a power of four, so a total tells of each one whether it was lost or counted twice.
@@ -183,7 +198,7 @@ bool Holds(int total, int part) {
 struct Play {
     const char* name;
     /// After a restart of a device that has synced 1.
-    std::function<void(GameRun&)> play;
+    std::function<void(GameRun&, TestBackend&, PowerCuts&)> play;
 };
 
 struct Cut {
@@ -215,7 +230,7 @@ TEST_P(PowerCutTest, APowerCutLosesNoPlayThatARestartShowsAndRepeatsNone) {
         GameRun run(folder.GetPath(), &backend);
         cuts.emplace(folder, backend, cut.kept);
         run.Start();
-        ASSERT_NO_FATAL_FAILURE(cut.play.play(run));
+        ASSERT_NO_FATAL_FAILURE(cut.play.play(run, backend, *cuts));
         run.Settle();
         PowerCuts::Stop();
     }
@@ -241,7 +256,7 @@ const Play PLAYS[] = {
     // Two offline commits, each of which takes a line that only the online list keeps for the backend into the model,
     // and a line listed after them.
     {"OfflineCommits",
-     [](GameRun& run) {
+     [](GameRun& run, TestBackend&, PowerCuts&) {
          ASSERT_TRUE(GameRun::EarnUrgently(4));
          run.Settle();
          ASSERT_TRUE(GameRun::EarnUrgently(16));
@@ -251,7 +266,7 @@ const Play PLAYS[] = {
      }},
     // The backend applies a list that is committed only in part, and the restart sends again what the disk kept.
     {"ASignInAfterOfflinePlay",
-     [](GameRun& run) {
+     [](GameRun& run, TestBackend&, PowerCuts&) {
          ASSERT_TRUE(GameRun::EarnUrgently(4));
          run.Settle();
          ASSERT_TRUE(GameRun::Earn(16));
@@ -260,11 +275,38 @@ const Play PLAYS[] = {
          ASSERT_TRUE(run.handler->IsOnline());
          ASSERT_EQ(GameRun::Earned(), 21);
      }},
+    // A sync fails once the backend has applied its list while a line goes beside the lists, and a refused write leaves
+    // that line beside the online list alone, though its event is applied: the offline commit of its batch relies on it
+    // there.
+    {"ALineThatAFailedWriteLeftBesideTheOnlineList",
+     [](GameRun& run, TestBackend& backend, PowerCuts& cuts) {
+         run.SignIn();
+         backend.SetTamper([](TestServer::Reply& reply) {
+             reply.status = 500;
+             reply.delay = 300ms;
+         });
+         const size_t requests = backend.Server().Requests().size();
+         ASSERT_TRUE(GameRun::EarnUrgently(4));
+         GameRun::StepUntilRequested(backend, requests);
+         ASSERT_TRUE(GameRun::Earn(16));
+         Engine::FrameLoop::Step(EngineHarness::FRAME);
+         cuts.Refuse(std::pair(FileOperation::Open, "OnlineCache.list.new"));
+         run.Settle();
+         // The batch of 16 is flushed when it is old enough.
+         run.engine->Step(LocalGameHandler::SEND_EVENTS_PASSIVE_INTERVAL + 1);
+         run.Settle();
+         cuts.Refuse(std::nullopt);
+         ASSERT_FALSE(run.handler->IsOnline());
+         ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
+         ASSERT_THAT(GameRun::Read("OfflineCache.list"), Optional(IsEmpty()));
+         backend.SetTamper({});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(, PowerCutTest,
                          Values(Cut{PLAYS[0], Disk::Kept::Nothing}, Cut{PLAYS[0], Disk::Kept::HalfALine},
-                                Cut{PLAYS[1], Disk::Kept::Nothing}, Cut{PLAYS[1], Disk::Kept::HalfALine}),
+                                Cut{PLAYS[1], Disk::Kept::Nothing}, Cut{PLAYS[1], Disk::Kept::HalfALine},
+                                Cut{PLAYS[2], Disk::Kept::Nothing}),
                          [](const auto& test) {
                              return std::string(test.param.play.name) +
                                     (test.param.kept == Disk::Kept::HalfALine ? "KeepingHalfALine" : "");
