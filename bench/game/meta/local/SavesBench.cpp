@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -8,6 +9,10 @@
 #include <sys/resource.h>
 
 #include "engine/scene/FrameLoop.h"
+#include "game/meta/auth/AuthManager.h"
+#include "game/meta/cache/SyncGuard.h"
+#include "game/meta/json/MetaJson.h"
+#include "interop/events/InventoryEvents.h"
 #include "support/Bench.h"
 #include "support/core/TempDirectory.h"
 #include "support/saves/GameRun.h"
@@ -92,6 +97,134 @@ const FrameTimes& Measured(bool isRefusing) {
     return *measured;
 }
 
+/// The wall-clock times of the frames stepped at the game's rate, in milliseconds, while `isBusy` holds and for two
+/// frames after; it throws after a minute.
+std::vector<double> StepWhile(const std::function<bool()>& isBusy) {
+    constexpr auto PERIOD = std::chrono::nanoseconds(1'000'000'000 / FRAMES_PER_SECOND);
+    constexpr int MAX_FRAMES = 60 * FRAMES_PER_SECOND;
+    std::vector<double> times;
+    auto due = std::chrono::steady_clock::now();
+    for (int freeFrames = 0; freeFrames < 2;) {
+        if (times.size() == MAX_FRAMES) throw Exception("The saves never came to rest.");
+        const auto start = std::chrono::steady_clock::now();
+        Engine::FrameLoop::Step(1.f / FRAMES_PER_SECOND);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        freeFrames = isBusy() ? 0 : freeFrames + 1;
+        std::this_thread::sleep_until(due += PERIOD);
+    }
+    return times;
+}
+
+/// Whether a start-up, a flush or a sign-in holds the saves.
+bool AreSavesBusy() {
+    return !GameMeta::SyncGuard::TryTake();
+}
+
+/// Earns a coin at a time, in urgent batches of 64 that a flush takes at once, frame by frame, until the saves rest.
+void EarnInBatches(GameRun& run, int coins) {
+    for (int earned = 0; earned < coins;) {
+        const int batch = std::min(coins - earned, GameMeta::LocalGameHandler::MAX_EVENTS_STORED);
+        for (int coin = 1; coin < batch; ++coin) GameRun::Earn(1);
+        GameRun::EarnUrgently(1);
+        run.Settle();
+        earned += batch;
+    }
+}
+
+constexpr int SENT_LINES = 10'000;
+
+/// A synced device has played long offline, `SENT_LINES` coins, whose lines wait in the online list: encrypted by the
+/// backend's key where it was played in the run that signed in, as the backend went out of reach, and plain where a
+/// later run played it. Then the first sign-in: the worst frame from its start until the saves rest, in milliseconds,
+/// while the backend answers with its model, or without one, so that the device applies the lines itself.
+double MeasureSignIn(bool isEncrypted, bool isAnsweredWithModel) {
+    TestBackend backend;
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start().SignIn();
+        GameRun::EarnUrgently(1);
+        run.Settle();
+        if (isEncrypted) {
+            backend.SetTamper([](TestServer::Reply& reply) { reply = {.status = 500}; });
+            EarnInBatches(run, SENT_LINES);
+        }
+    }
+    if (!isEncrypted) {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        EarnInBatches(run, SENT_LINES);
+    }
+    backend.SetTamper({});
+    backend.AnswerSignInsAsSyncs(!isAnsweredWithModel);
+
+    GameRun run(folder.GetPath(), &backend);
+    run.Start();
+    const bool isEncryptedListed = !GameRun::Read("OnlineCache.list").value_or("").starts_with('{');
+    bool isHeard = false;
+    const Subscription heard =
+        GameMeta::AuthManager::ANON_SIGN_IN_EVENT().SubscribeScoped([&isHeard](const auto&) { isHeard = true; });
+    GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
+    std::vector<double> times = StepWhile([&isHeard] { return !isHeard || AreSavesBusy(); });
+    // Else the row would time another list than it names, or play that is lost.
+    const int all = SENT_LINES + 1;
+    if (isEncryptedListed != isEncrypted || !run.handler->IsOnline() || GameRun::Earned() != all ||
+        GameRun::Earned(*backend.GetAccount().model) != all || !run.log.Errors().empty()) {
+        throw Exception("The sign-in did not take the play as the row says.");
+    }
+    return std::ranges::max(times);
+}
+
+constexpr int FOLDED_LINES = 100'000;
+
+/// A synced device whose offline commits have folded `FOLDED_LINES` lines since its last sign-in commits a batch of 64:
+/// the time from the frame that sends its urgent event until the saves rest, in milliseconds by the wall clock. The
+/// frames follow each other without a pause, so that the row times the commit's work and not the frames that its
+/// steps wait for.
+double MeasureFoldingCommit() {
+    TestBackend backend;
+    const TempDirectory folder;
+    std::string synced;
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start().SignIn();
+        synced = GameRun::Read("OnlineCache.model").value();
+    }
+    // As long offline play leaves them: each line in the online list and among the folded ones, and the offline model
+    // holding their events.
+    std::string lines;
+    for (int coin = 0; coin < FOLDED_LINES; ++coin) {
+        Ostrevan::ChangeResourceEvent event(SampleRules::COINS, 1, Ostrevan::EventPriority::Passive);
+        event.SetIndex(coin % GameMeta::LocalGameHandler::MAX_EVENTS_STORED);
+        lines += GameMeta::MetaJson::Write(event) + '\n';
+    }
+    auto model = GameMeta::MetaJson::ReadModel(synced);
+    model->InventoryGameModel.Resources->Values[0].Count += FOLDED_LINES;
+    // Synced, as files written long before are: else the commit's own sync would write them out.
+    File::ReplaceAtomically(folder / "cache/OnlineCache.list", lines);
+    File::ReplaceAtomically(folder / "cache/OfflineCache.list.folded", lines);
+    File::ReplaceAtomically(folder / "cache/OfflineCache.model", GameMeta::MetaJson::Write(*model));
+
+    GameRun run(folder.GetPath(), &backend);
+    run.Start();
+    constexpr int BATCH = GameMeta::LocalGameHandler::MAX_EVENTS_STORED;
+    for (int coin = 1; coin < BATCH; ++coin) GameRun::Earn(1);
+    const auto start = std::chrono::steady_clock::now();
+    GameRun::EarnUrgently(1);
+    for (bool isStepped = false; !isStepped || AreSavesBusy(); isStepped = true) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(1)) {
+            throw Exception("The saves never came to rest.");
+        }
+        Engine::FrameLoop::Step(1.f / FRAMES_PER_SECOND);
+    }
+    const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const size_t folded = std::ranges::count(GameRun::Read("OfflineCache.list.folded").value_or(""), '\n');
+    if (GameRun::Earned() != FOLDED_LINES + BATCH || folded != FOLDED_LINES + BATCH || !run.log.Errors().empty()) {
+        throw Exception("The commit did not fold the batch as the row says.");
+    }
+    return time;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,5 +234,9 @@ int main(int argc, char** argv) {
                        {"saves/refused-worst", BUDGET_MS, [] { return Measured(true).worst; }},
                        {"saves/taken-mean", BUDGET_MS, [] { return Measured(false).mean; }},
                        {"saves/taken-p99", BUDGET_MS, [] { return Measured(false).p99; }},
-                       {"saves/taken-worst", BUDGET_MS, [] { return Measured(false).worst; }}});
+                       {"saves/taken-worst", BUDGET_MS, [] { return Measured(false).worst; }},
+                       {"saves/sign-in-plain", BUDGET_MS, [] { return MeasureSignIn(false, true); }},
+                       {"saves/sign-in-encrypted", BUDGET_MS, [] { return MeasureSignIn(true, true); }},
+                       {"saves/sign-in-applied", BUDGET_MS, [] { return MeasureSignIn(false, false); }},
+                       {"saves/fold-commit", BUDGET_MS, MeasureFoldingCommit}});
 }

@@ -127,6 +127,18 @@ std::string CacheFile::ReadWholeLines() const {
     return text;
 }
 
+void CacheFile::WriteStoredAfter(size_t length, std::string_view stored) const {
+    const std::scoped_lock lock(*_guard);
+    ClearOwnWay();
+    FileStream stream(_path, FileMode::ReadWrite);
+    const auto end = std::min(stream.Length(), static_cast<int64_t>(length));
+    if (stored.size() > _maxLength - std::min(size_t(end), _maxLength)) ThrowPastBound(_path, _maxLength);
+    if (stream.Length() > end) File::Truncate(_path, end);
+    stream.SetPosition(end);
+    stream.Write(AsBytes(stored));
+    stream.Sync();
+}
+
 void CacheFile::WriteStored(std::string_view text) const {
     if (text.size() > _maxLength) ThrowPastBound(_path, _maxLength);
     const std::scoped_lock lock(*_guard);
@@ -168,10 +180,11 @@ size_t CacheFile::Length() const {
     return absent ? 0 : size_t(length);
 }
 
-std::string CacheFile::KeepFitting(std::string lines) const {
-    if (lines.size() <= _maxLength) return lines;
-    const size_t lastBreak = lines.rfind('\n', _maxLength - 1);
-    const size_t kept = _maxLength == 0 || lastBreak == std::string::npos ? 0 : lastBreak + 1;
+std::string CacheFile::KeepFitting(std::string lines, size_t after) const {
+    const size_t room = _maxLength - std::min(after, _maxLength);
+    if (lines.size() <= room) return lines;
+    const size_t lastBreak = lines.rfind('\n', room - 1);
+    const size_t kept = room == 0 || lastBreak == std::string::npos ? 0 : lastBreak + 1;
     const auto left = std::count(lines.begin() + ptrdiff_t(kept), lines.end(), '\n');
     std::string message = fmt::format(
         "[ {} ] can hold no more than the {} bytes that a start reads, so it leaves out the last {} of the "

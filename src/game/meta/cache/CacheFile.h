@@ -24,7 +24,7 @@ namespace GameMeta {
 class CacheFile {
 public:
     /// A file written whole beside the one whose place it takes at the last rename of a step: the model that a commit
-    /// stages, with the tag, the carried lines and the folded lines that go with it, and a waiting list's longer list.
+    /// stages, with the tag, the carried lines and the folded length that go with it, and a waiting list's longer list.
     static constexpr const char* STAGED_SUFFIX = ".new";
     static constexpr const char* DAMAGED_SUFFIX = ".bad";
     /// Copies of one file that are kept: the newest under its name plus ".bad", and the earlier ones with ".1" (the
@@ -41,6 +41,7 @@ public:
     [[nodiscard]] CacheFile Beside(std::string_view suffix) const;
 
     void SetCipher(std::optional<Aes> cipher) { _cipher = std::move(cipher); }
+    [[nodiscard]] bool IsEncrypted() const { return _cipher.has_value(); }
     /// Without a cipher both leave the text as it is. An empty text always stands for itself when read.
     [[nodiscard]] std::string Encrypt(std::string text) const;
     [[nodiscard]] std::string Decrypt(std::string text) const;
@@ -70,13 +71,16 @@ public:
     void DrainInto(std::vector<std::string>& entries, size_t besideLength = 0) const;
     /// The bytes stored; 0 for an absent file.
     [[nodiscard]] size_t Length() const;
-    /// The first whole lines of `lines` that the file can hold, for a step that joins lines kept apart, each within the
-    /// bound; an error in the log names those that it leaves out.
-    [[nodiscard]] std::string KeepFitting(std::string lines) const;
+    /// The first whole lines of `lines` that the file can hold after `after` bytes, for a step that joins lines kept
+    /// apart, each within the bound; an error in the log names those that it leaves out.
+    [[nodiscard]] std::string KeepFitting(std::string lines, size_t after = 0) const;
     /// Makes what was appended survive a power cut, and the file's entry in its folder; an absent file is no error. An
     /// append is not synced, so a step that relies on its lines calls this first: until then a power cut may keep the
     /// step, which is synced, and lose them.
     void Sync() const;
+    /// Writes `stored` as it is after the first `length` bytes, where the file ends if it is shorter, cutting off what
+    /// lay beyond them, and syncs: done again, it leaves the file as it did. Creates an absent file.
+    void WriteStoredAfter(size_t length, std::string_view stored) const;
 
     /// Moves the file, whatever it is, to the newest copy's place. A kill in between the moves that this takes leaves a
     /// gap and loses nothing. Says where it went, and where the copy that was the newest went, for a message.

@@ -1,5 +1,7 @@
 #include "game/meta/cache/ModelCommit.h"
 
+#include <charconv>
+
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
 #include "runtime/tasks/Scheduler.h"
@@ -34,8 +36,8 @@ struct Save {
     CacheFile carried;
     CacheFile stagedCarried;
     /// Offline only, while the device has synced: the lines that offline commits emptied from the list, whose events
-    /// the model holds. The staged ones count only beside a staged model, and each offline commit writes or deletes
-    /// them before the model.
+    /// the model holds. Their staged length counts only beside a staged model, and each offline commit writes or
+    /// deletes it before the model.
     CacheFile folded;
     CacheFile stagedFolded;
 
@@ -59,15 +61,14 @@ struct Saves {
     Save offline{CacheHandler<OfflineCache>::GetCacheHandler()};
     Save online{CacheHandler<OnlineCache>::GetCacheHandler()};
 
-    /// Before an offline model, on a worker.
+    /// Before an offline model, on a worker: the length of the folded lines, after which the finish puts those of the
+    /// list. It reads the lengths of the files alone, so that its cost does not grow with the play since the last sync.
     void StageFolded() const {
-        const std::string lines = offline.list.ReadWholeLines();
-        if (lines.empty() || online.model.ReadStored().value_or("").empty()) {
+        if (offline.list.Length() == 0 || online.model.Length() == 0) {
             offline.stagedFolded.Delete();
             return;
         }
-        // Past the bound the later lines go without a copy, which only a damaged line of the online list would need.
-        offline.stagedFolded.WriteStored(offline.stagedFolded.KeepFitting(offline.folded.ReadWholeLines() + lines));
+        offline.stagedFolded.WriteStored(std::to_string(offline.folded.Length()));
     }
 
     /// Before an offline model, which takes in events whose lines only the online list, or one beside it where a failed
@@ -76,6 +77,24 @@ struct Saves {
     void SyncOnlineLines() const {
         online.list.Sync();
         online.list.Beside(WaitingList::WAITING_SUFFIX).Sync();
+    }
+
+    /// Before the list is emptied, whose lines it takes, and before the model, whose rename ends the finish: a leftover
+    /// would be replaced by the next commit, with the lines of this one gone from the list. Writing after the staged
+    /// length, it cuts off what a finish that was cut short appended, so it can be repeated at will. An older game
+    /// staged the folded lines whole, which take the place of the stored ones.
+    void FinishFolded() const {
+        const std::optional<std::string> staged = offline.stagedFolded.ReadStored();
+        if (!staged) return;
+        size_t length = 0;
+        const auto [end, error] = std::from_chars(staged->data(), staged->data() + staged->size(), length);
+        if (staged->empty() || error != std::errc() || end != staged->data() + staged->size()) {
+            offline.stagedFolded.MoveTo(offline.folded);
+            return;
+        }
+        // Past the bound the later lines go without a copy, which only a damaged line of the online list would need.
+        offline.folded.WriteStoredAfter(length, offline.folded.KeepFitting(offline.list.ReadWholeLines(), length));
+        offline.stagedFolded.Delete();
     }
 
     [[nodiscard]] bool IsStaged() const {
@@ -97,9 +116,7 @@ struct Saves {
             online.emptiedListEtag.MoveTo(online.etag);
         }
         if (offline.staged.Exists()) {
-            // Before the model, whose rename ends the finish: a leftover would be replaced by the next commit, with
-            // the lines of this one gone from the list.
-            if (offline.stagedFolded.Exists()) offline.stagedFolded.MoveTo(offline.folded);
+            FinishFolded();
             offline.list.Clear();
             // Lines carried over stand for events that the model holds as well.
             offline.carried.Delete();

@@ -28,7 +28,9 @@ class CacheHandle;
 /// A device that has synced sends the backend what it plays through the online list, whose lines it also writes to the
 /// offline one. An offline commit keeps the lines that it empties from that list beside it, as ".folded", until an
 /// online commit: so where a line of the online list is damaged, which the backend skips, the device still has the
-/// line of that event, and the online commit carries it. They are staged with the model, as ".folded.new".
+/// line of that event, and the online commit carries it. Where they go, the length of the folded lines before them,
+/// is staged with the model, as ".folded.new", and the finish appends them there: a commit writes no more than what
+/// it folds, however long the play since the last sync.
 ///
 /// An answer that brings no model to take the place of the online list, which the backend has applied, empties that
 /// list and stores its version tag as one step too, the emptied list: the tag is written beside the stored one as

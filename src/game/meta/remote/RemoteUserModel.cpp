@@ -1,5 +1,6 @@
 #include "game/meta/remote/RemoteUserModel.h"
 
+#include <memory>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "game/meta/remote/RemoteUser.h"
 #include "interop/protocol/HeaderExt.h"
 #include "interop/protocol/ResponseContent.h"
+#include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/ExceptionText.h"
@@ -91,15 +93,20 @@ SentEvent ReadEventText(std::string text) {
 /// the backend skipped too.
 SentEvent ReadSentEvent(const std::string& line, const CacheFile& list, const std::optional<Aes>& answerCipher) {
     if (line.starts_with('{')) return ReadEventText(line);
-    try {
-        return ReadEventText(list.Decrypt(line));
-    } catch (const std::exception& error) {
-        if (!answerCipher) {
-            throw UnreadableSentLineException(
-                fmt::format("An encrypted line of the events sent cannot be read without the backend's key, which the "
-                            "answer lacks. {}",
-                            error.what()));
+    std::string why = "The list has no key of its own.";
+    // Without one the list would hand the line back as it is, which reads as no event: a throw for every line, which
+    // would cost more than all the reading.
+    if (list.IsEncrypted()) {
+        try {
+            return ReadEventText(list.Decrypt(line));
+        } catch (const std::exception& error) {
+            why = error.what();
         }
+    }
+    if (!answerCipher) {
+        throw UnreadableSentLineException(fmt::format(
+            "An encrypted line of the events sent cannot be read without the backend's key, which the answer lacks. {}",
+            why));
     }
     return ReadEventText(AesEncryptionExt::DecryptString(*answerCipher, line));
 }
@@ -114,6 +121,8 @@ struct SentReading {
     std::optional<std::string> unreadable;
 };
 
+/// On a worker, since it takes some 40 ms for 10,000 lines, and several times that where an earlier run encrypted them.
+/// It reads no rules: only the applying of the events does, in `WithSentLines`.
 SentReading ReadSentLines(const std::string& sentLines, const CacheFile& list, const std::optional<Aes>& answerCipher) {
     SentReading reading;
     TextReader reader(sentLines);
@@ -166,8 +175,9 @@ void NameDamagedLines(const SentReading& reading, const CacheFile& list) {
 /// since its first sign-in takes the backend's model in place of all that it played; nor does one whose model of the
 /// last sync cannot be read, since an answer without a model may have emptied the online list since, which leaves the
 /// offline save with lines that the backend holds.
-Task<std::vector<std::string>> FindMissedLines(const SentReading& reading, const CacheHandle& onlineCache) {
-    if (reading.damaged.empty() || reading.unreadable) co_return std::vector<std::string>{};
+Task<std::vector<std::string>> FindMissedLines(std::shared_ptr<const SentReading> reading,
+                                               const CacheHandle& onlineCache) {
+    if (reading->damaged.empty() || reading->unreadable) co_return std::vector<std::string>{};
     if (!TryReadModel(co_await onlineCache.ReadModelText())) {
         Log::Error(
             "The device has no model of the last sync to tell what the backend lacks by: what a damaged line "
@@ -176,9 +186,9 @@ Task<std::vector<std::string>> FindMissedLines(const SentReading& reading, const
     }
     const CacheFile offlineList = CacheHandler<OfflineCache>::GetCacheHandler().GetFile(CacheType::List);
     const CacheFile folded = offlineList.Beside(ModelCommit::FOLDED_SUFFIX);
-    const std::vector<std::string> held = co_await RunInBackground(
-        [folded, offlineList] { return LinesOf(folded.ReadWholeLines() + offlineList.ReadWholeLines()); });
-    std::vector<std::string> missed = Unmatched(held, reading);
+    std::vector<std::string> missed = co_await RunInBackground([folded, offlineList, reading] {
+        return Unmatched(LinesOf(folded.ReadWholeLines() + offlineList.ReadWholeLines()), *reading);
+    });
     if (missed.empty()) {
         Log::Error("The device holds no line that the backend lacks: what a damaged line held, if anything, is lost.");
     } else {
@@ -190,37 +200,56 @@ Task<std::vector<std::string>> FindMissedLines(const SentReading& reading, const
     co_return missed;
 }
 
+/// The model with the events applied, and why each line that was skipped was, for the log.
+struct AppliedLines {
+    std::string json;
+    std::vector<std::string> skipped;
+};
+
 /// The model of the last sync with the lines that the backend applied since, as it holds it when it sends none. Throws
 /// before anything is stored where a line cannot be read for want of a key: the list and its version tag then stay, and
 /// the next exchange sends them again, which the backend answers as a repeat.
-std::optional<std::string> WithSentLines(const std::optional<std::string>& stored, const SentReading& reading) {
+///
+/// The events are applied on a worker, as they are read. They read the rules in force and the backend's clock through
+/// the process's services, which only a holder of the `SyncGuard` replaces or sets, and the caller holds it throughout;
+/// the worker keeps the rules alive all the same. They also look up whom to tell of a change of resources, in services
+/// that the holder's first model has made: every start installs it before any exchange.
+Task<std::optional<std::string>> WithSentLines(std::optional<std::string> stored,
+                                               std::shared_ptr<const SentReading> reading) {
     std::optional<GameModel> model = TryReadModel(stored);
-    if (!model) return std::nullopt;
-    if (reading.unreadable) throw UnreadableSentLineException(*reading.unreadable);
+    if (!model) co_return std::nullopt;
+    if (reading->unreadable) throw UnreadableSentLineException(*reading->unreadable);
     // As the game read it to play them on, and as the backend serves it.
     MetaJson::FitToRules(*model, "model of the last sync");
-    for (const auto& [lineNumber, sent] : reading.events) {
-        try {
-            RulesCheck::CheckSent(*sent.changeEvent);
-            // An event that throws leaves the model as it was.
-            GameModel changed = model->Clone();
-            if (sent.changeEvent->TryExecute(changed)) model = std::move(changed);
-        } catch (const std::exception& error) {
-            Log::Error(fmt::format("Line {} of the events sent is skipped. {}", lineNumber,
-                                   Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
-        }
-    }
-    return MetaJson::Write(*model);
+    const AppliedLines applied =
+        co_await RunInBackground([model = std::move(*model), reading, rules = GameModelConfig::Current()]() mutable {
+            AppliedLines applied;
+            for (const auto& [lineNumber, sent] : reading->events) {
+                try {
+                    RulesCheck::CheckSent(*sent.changeEvent);
+                    // An event that throws leaves the model as it was.
+                    GameModel changed = model.Clone();
+                    if (sent.changeEvent->TryExecute(changed)) model = std::move(changed);
+                } catch (const std::exception& error) {
+                    applied.skipped.push_back(fmt::format("Line {} of the events sent is skipped. {}", lineNumber,
+                                                          Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
+                }
+            }
+            applied.json = MetaJson::Write(model);
+            return applied;
+        });
+    for (const std::string& skipped : applied.skipped) Log::Error(skipped);
+    co_return applied.json;
 }
 
 /// The backend's model, else the caller's, else the one of the last sync with the lines that were sent.
 Task<std::optional<std::string>> ChooseOnlineModel(std::optional<std::string> received,
                                                    std::optional<std::string> modelCacheJson,
-                                                   const SentReading& reading, const CacheHandle& onlineCache) {
+                                                   std::shared_ptr<const SentReading> reading,
+                                                   const CacheHandle& onlineCache) {
     if (received) co_return received;
     if (TryReadModel(modelCacheJson)) co_return modelCacheJson;
-    const std::optional<std::string> stored = co_await onlineCache.ReadModelText();
-    co_return WithSentLines(stored, reading);
+    co_return co_await WithSentLines(co_await onlineCache.ReadModelText(), std::move(reading));
 }
 
 /// One that could not be sent back is dropped, so that the backend sends its whole model next time.
@@ -304,9 +333,12 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
         co_await CacheHandler<ConfigCache>::GetCacheHandler().WriteModelAsync(*result.configJson);
         Log::Warning("ReceiveSyncModelResponse. Config has updated");
     }
-    const SentReading reading =
-        ReadSentLines(sentLines, onlineCache.GetFile(CacheType::List), TryReadEventsCipher(response));
-    NameDamagedLines(reading, onlineCache.GetFile(CacheType::List));
+    const CacheFile list = onlineCache.GetFile(CacheType::List);
+    const std::shared_ptr<const SentReading> reading = co_await RunInBackground(
+        [sentLines = std::move(sentLines), list, answerCipher = TryReadEventsCipher(response)] {
+            return std::make_shared<const SentReading>(ReadSentLines(sentLines, list, answerCipher));
+        });
+    NameDamagedLines(*reading, list);
     // Until the model and its tag are in, a restart sends the same events again under the same tag.
     if (const auto model =
             co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), reading, onlineCache)) {

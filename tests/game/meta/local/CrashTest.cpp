@@ -10,6 +10,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/json/MetaJson.h"
 #include "interop/protocol/ResponseContent.h"
 #include "support/saves/GameRun.h"
 
@@ -621,6 +622,28 @@ TEST_F(DamagedCopyCrashTest, DyingAtAnyFileOperationOfAnOfflineCommitKeepsOneCop
             using Errors = Matcher<std::vector<std::string>>;
             ExpectKept(run, backend, isDamaged ? Errors(Contains(HasSubstr("Line 1 of"))) : Errors(IsEmpty()));
         }
+    }
+}
+
+// A kill during an offline commit of an older game left the folded lines staged whole, those of the list among them,
+// beside the staged model: a start finishes that commit, and keeps one copy of each line.
+TEST_F(DamagedCopyCrashTest, AnOfflineCommitThatAnOlderGameLeftUnfinishedKeepsOneCopyOfEachLine) {
+    Remains remains{.account = backend.GetAccount(), .where = "as an older game left it"};
+    std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(), AS_IT_IS);
+    const Path cache = remains.folder / "cache";
+    GameModel model = MetaJson::ReadModel(File::ReadAllText(cache / "OfflineCache.model")).value();
+    model.InventoryGameModel.Resources->Values[0].Count += LISTED;
+    File::WriteAllText(cache / "OfflineCache.list.folded.new", File::ReadAllText(cache / "OfflineCache.list.folded") +
+                                                                   File::ReadAllText(cache / "OfflineCache.list"));
+    File::WriteAllText(cache / "OfflineCache.model.new", MetaJson::Write(model));
+
+    for (const bool isDamaged : {false, true}) {
+        SCOPED_TRACE(isDamaged ? "the online list damaged" : "");
+        const TempDirectory restart;
+        GameRun run = Restart(remains, restart, backend);
+        if (isDamaged) DamageTheOnlineList(restart.GetPath());
+        using Errors = Matcher<std::vector<std::string>>;
+        ExpectKept(run, backend, isDamaged ? Errors(Contains(HasSubstr("Line 1 of"))) : Errors(IsEmpty()));
     }
 }
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <ranges>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "game/meta/remote/RemoteUser.h"
 #include "interop/events/InventoryEvents.h"
 #include "interop/events/LocationLevelEvents.h"
+#include "interop/events/RewardEvents.h"
 #include "interop/protocol/ResponseContent.h"
 #include "interop/rules/ServerTimeService.h"
 #include "support/saves/GameRun.h"
@@ -818,6 +820,56 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelSkipsASentLineThatBreaksTheRules)
     EXPECT_THAT(run->log.Errors(), ElementsAre(HasSubstr("Line 2 of the events sent is skipped.")));
     Restart();
     EXPECT_EQ(GameRun::Earned(), 3);
+}
+
+// After long offline play a sign-in sends thousands of lines, whose reading and applying would hold a frame for tens of
+// milliseconds: so they run while the frames go on. A line of a day's opening made without a time goes by the clock as
+// it is applied, and once the backend has answered, the clock holds every thread but the main one until the main
+// thread has stepped three more frames.
+TEST_F(OnlineTest, ASignInReadsAndAppliesTheLinesThatItSentWhileTheFramesGoOn) {
+    backend.AnswerSignInsAsSyncs(true);
+    run->SignIn();
+    Sync(1);
+    Restart();
+    ASSERT_TRUE(GameModelHandler::SendEvent(LogInEvent()));
+    ASSERT_TRUE(GameRun::Earn(2));
+    run->Settle();
+
+    constexpr int HELD_FRAMES = 3;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> isAnswered = false;
+    std::atomic<int> frames = 0;
+    std::atomic<int> heldReads = 0;
+    std::atomic<int> readsOffTheMainThread = 0;
+    backend.SetTamper([&isAnswered](Reply&) { isAnswered = true; });
+    DateTime::SetClock([&, now = DateTime::UtcNow()] {
+        if (std::this_thread::get_id() == mainThread || !isAnswered) return now;
+        ++readsOffTheMainThread;
+        const int first = frames;
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+            if (frames >= first + HELD_FRAMES) {
+                ++heldReads;
+                break;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return now;
+    });
+    AuthManager::InitializeAuthenticationAndAnonSignIn();
+    for (const auto end = std::chrono::steady_clock::now() + 60s;
+         !run->handler->IsOnline() && std::chrono::steady_clock::now() < end; ++frames) {
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        std::this_thread::sleep_for(1ms);
+    }
+    run->Settle();
+    DateTime::SetClock({});
+
+    EXPECT_GT(readsOffTheMainThread, 0);
+    EXPECT_EQ(heldReads, readsOffTheMainThread);
+    ASSERT_TRUE(run->handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), 3);
+    EXPECT_EQ(BackendEarned(), 3);
+    EXPECT_THAT(run->log.Errors(), IsEmpty());
 }
 
 TEST_F(OnlineTest, AFirstSignInThatFailsOnceTheBackendsModelIsStoredKeepsWhatTheRunPlays) {
