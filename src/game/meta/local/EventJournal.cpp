@@ -19,16 +19,17 @@ CacheFile ListOf() {
 }
 
 /// Gives the failure, so that one list's does not keep the lines from the other. Lines that waited beside the list
-/// are replaced by `lines`, or dropped when the list is not to have any; `isLeftWaiting` tells whether a failure may
-/// have left them there.
+/// are replaced by `lines`, or dropped when the list is not to have any; `waiting` tells whether a failure may have
+/// left them there, where they now stand for applied events.
 template <class Kind>
-std::exception_ptr TryDrain(std::vector<std::string>& lines, bool& isLeftWaiting, bool isListed = true) {
+std::exception_ptr TryDrain(std::vector<std::string>& lines, EventJournal::Waiting& waiting, bool isListed = true) {
+    using enum EventJournal::Waiting;
     bool isWaiting = true;
     try {
         const CacheFile list = ListOf<Kind>();
         isWaiting = WaitingList::HasLines(list);
         if ((!isListed || lines.empty()) && !isWaiting) {
-            isLeftWaiting = false;
+            waiting = None;
             return nullptr;
         }
         ModelCommit::Finish();
@@ -39,10 +40,10 @@ std::exception_ptr TryDrain(std::vector<std::string>& lines, bool& isLeftWaiting
         } else {
             WaitingList::Drop(list);
         }
-        isLeftWaiting = false;
+        waiting = None;
         return nullptr;
     } catch (...) {
-        isLeftWaiting = isWaiting;
+        waiting = isWaiting ? OfAppliedEvents : None;
         return std::current_exception();
     }
 }
@@ -71,18 +72,14 @@ void EventJournal::Write(bool listedOnline) {
     _besideOnline.clear();
     if (!_listRetries.IsDue()) {
         // What went beside a list since its last try now stands for applied events, as after a refused write.
-        _isLeftBesideOffline = _isLeftBesideOffline || _isBesideSinceTryOffline;
-        _isLeftBesideOnline = _isLeftBesideOnline || _isBesideSinceTryOnline;
+        for (Waiting* waiting : {&_waitingOffline, &_waitingOnline}) {
+            if (*waiting == Waiting::OfQueuedEvents) *waiting = Waiting::OfAppliedEvents;
+        }
         return;
     }
-    _isBesideSinceTryOffline = false;
-    _isBesideSinceTryOnline = false;
-
-    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_carried, _isLeftBesideOnline, listedOnline);
-    const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _isLeftBesideOffline);
-    const std::exception_ptr failure = offlineFailure ? offlineFailure : onlineFailure;
-    _listRetries.Note(failure != nullptr);
-    Report(failure);
+    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_carried, _waitingOnline, listedOnline);
+    const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _waitingOffline);
+    NoteTry(_listRetries, offlineFailure ? offlineFailure : onlineFailure);
 }
 
 void EventJournal::PutBeside(const std::string& line, bool listedOnline) {
@@ -96,13 +93,13 @@ void EventJournal::WriteBeside() {
     // alone would not: a restart applies it, and the next sign-in takes the backend's model, which never had it, in
     // place of the offline save. So the offline list gets none while one for the online list is still missing there.
     // A try may write some of the lines before it fails.
-    _isBesideSinceTryOnline = _isBesideSinceTryOnline || !_besideOnline.empty();
+    const auto noteQueued = [](Waiting& waiting) { waiting = std::max(waiting, Waiting::OfQueuedEvents); };
+    if (!_besideOnline.empty()) noteQueued(_waitingOnline);
     const std::exception_ptr onlineFailure = TryDrainBeside<OnlineCache>(_besideOnline);
-    _isBesideSinceTryOffline = _isBesideSinceTryOffline || (_besideOnline.empty() && !_besideOffline.empty());
+    if (_besideOnline.empty() && !_besideOffline.empty()) noteQueued(_waitingOffline);
     const std::exception_ptr offlineFailure =
         _besideOnline.empty() ? TryDrainBeside<OfflineCache>(_besideOffline) : nullptr;
-    _besideRetries.Note(!_besideOnline.empty() || !_besideOffline.empty());
-    Report(offlineFailure ? offlineFailure : onlineFailure);
+    NoteTry(_besideRetries, offlineFailure ? offlineFailure : onlineFailure);
 }
 
 void EventJournal::RetryNow() {
@@ -111,8 +108,8 @@ void EventJournal::RetryNow() {
 }
 
 bool EventJournal::IsAnyWaiting(bool besideOnline) const {
-    return (_isLeftBesideOffline && WaitingList::HasLines(ListOf<OfflineCache>())) ||
-           (besideOnline && _isLeftBesideOnline && WaitingList::HasLines(ListOf<OnlineCache>()));
+    return (_waitingOffline == Waiting::OfAppliedEvents && WaitingList::HasLines(ListOf<OfflineCache>())) ||
+           (besideOnline && _waitingOnline == Waiting::OfAppliedEvents && WaitingList::HasLines(ListOf<OnlineCache>()));
 }
 
 void EventJournal::Carry(const std::vector<std::string>& lines) {
@@ -157,9 +154,11 @@ void EventJournal::Retries::MakeDue() {
     _dueTime = -MAX_RETRY_DELAY;
 }
 
-void EventJournal::Report(std::exception_ptr failure) {
-    if (failure && !_isFailing) Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
-    _isFailing = failure != nullptr;
+void EventJournal::NoteTry(Retries& retries, const std::exception_ptr& failure) {
+    if (failure && !_listRetries.IsRefusing() && !_besideRetries.IsRefusing()) {
+        Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
+    }
+    retries.Note(failure != nullptr);
 }
 
 }  // namespace GameMeta

@@ -23,6 +23,16 @@ public:
     static constexpr float FIRST_RETRY_DELAY = 0.25f;
     static constexpr float MAX_RETRY_DELAY = 8;
 
+    /// What the lines that this run put beside a list may stand for, until a write of the list takes them in.
+    enum class Waiting {
+        None,
+        /// Events that are still queued, which no commit holds yet.
+        OfQueuedEvents,
+        /// Applied events too, once the write that was to take their lines in failed or was put off: no commit may
+        /// cover those events while their lines wait there.
+        OfAppliedEvents,
+    };
+
     void Add(const std::string& line);
 
     /// Appends what is missing; to the online list only when it is `listedOnline`. A failure is logged once and left
@@ -31,7 +41,8 @@ public:
     void Write(bool listedOnline);
     /// Also false while a failed write may have left lines beside a list, which the next write takes away.
     [[nodiscard]] bool IsWritten(bool listedOnline) const {
-        return _unsaved.empty() && (!listedOnline || _carried.empty()) && !_isLeftBesideOffline && !_isLeftBesideOnline;
+        return _unsaved.empty() && (!listedOnline || _carried.empty()) && _waitingOffline != Waiting::OfAppliedEvents &&
+               _waitingOnline != Waiting::OfAppliedEvents;
     }
 
     /// For an event that waits for the `SyncGuard`; its line goes beside the online list too when `listedOnline`.
@@ -64,6 +75,8 @@ private:
     class Retries {
     public:
         [[nodiscard]] bool IsDue() const;
+        /// The last try was refused.
+        [[nodiscard]] bool IsRefusing() const { return _refusals > 0; }
         void Note(bool isRefused);
         /// The delay after a later refusal is as long as if this try had come when it was due.
         void MakeDue();
@@ -74,7 +87,8 @@ private:
         float _dueTime = 0;
     };
 
-    void Report(std::exception_ptr failure);
+    /// Logs a refusal once, where neither the lists nor the lines beside them were being refused already.
+    void NoteTry(Retries& retries, const std::exception_ptr& failure);
 
     /// In no offline list and no saved model.
     std::vector<std::string> _unsaved;
@@ -83,13 +97,8 @@ private:
     /// To go beside the offline list or the online one, and not yet there.
     std::vector<std::string> _besideOffline;
     std::vector<std::string> _besideOnline;
-    /// The last write to the list failed while lines waited beside it. Those are all of applied events by then.
-    bool _isLeftBesideOffline = false;
-    bool _isLeftBesideOnline = false;
-    /// Lines went beside the list since its last try. When that try is put off, they count as left beside it.
-    bool _isBesideSinceTryOffline = false;
-    bool _isBesideSinceTryOnline = false;
-    bool _isFailing = false;
+    Waiting _waitingOffline = Waiting::None;
+    Waiting _waitingOnline = Waiting::None;
     Retries _listRetries;
     Retries _besideRetries;
 };
