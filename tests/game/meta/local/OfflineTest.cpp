@@ -1,3 +1,4 @@
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <list>
@@ -336,6 +337,57 @@ TEST(Offline, DyingAtAnyStepOfTheTryAfterARefusalLosesNothingAndRepeatsNothing) 
         run.Start();
         EXPECT_EQ(GameRun::Earned(), 7) << "a kill before step " << ++step;
     }
+}
+
+// A write that the disk refused a few times is tried again only seconds later. Quitting does not wait for that: it
+// tries at once, so that what the refusals held back in memory reaches a disk that takes writes again.
+TEST(Offline, QuittingWritesAtOnceWhatARefusedWriteHeldBack) {
+    std::atomic<bool> refuses = true;
+    std::atomic<int> refusals = 0;
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        File::SetInterceptor([&](FileOperation operation, const Path& path) {
+            if (refuses && operation == FileOperation::Write && path.filename() == "OfflineCache.list") {
+                ++refusals;
+                throw IOException("No space left on device.");
+            }
+        });
+        ASSERT_TRUE(GameRun::Earn(1));
+        ASSERT_TRUE(run.engine->RunUntil([&] { return refusals == 5; }));
+        refuses = false;
+        ASSERT_TRUE(GameRun::Earn(4));
+        run.engine->StepFrames(2);
+        ASSERT_EQ(GameRun::Read("OfflineCache.list"), "") << "the next try came before the quit";
+    }
+    File::SetInterceptor({});
+    GameRun run(folder.GetPath());
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 1 + 4);
+    EXPECT_THAT(run.log.Errors(), IsEmpty());
+}
+
+// Something that no file can be may take a save's place while the game runs, not only before it starts. The next
+// operation on that file sets it aside as the start would, and the play goes on being saved.
+TEST(Offline, WhatTakesTheListsPlaceDuringPlayIsSetAsideAndCostsNoPlay) {
+    const TempDirectory folder;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.Settle();
+        std::filesystem::remove(folder / "cache/OfflineCache.list");
+        File::CreateDirectory(folder / "cache/OfflineCache.list/in it");
+        ASSERT_TRUE(GameRun::Earn(4));
+        run.Settle();
+        EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("OfflineCache.list ] is no file that the game can use")));
+        EXPECT_TRUE(File::DirectoryExists(folder / "cache/OfflineCache.list.bad"));
+    }
+    GameRun run(folder.GetPath());
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 1 + 4);
+    EXPECT_THAT(run.log.Errors(), IsEmpty());
 }
 
 TEST(Offline, DamagedModelsAreKeptAsideAndNeverStopTheStart) {
