@@ -214,7 +214,10 @@ std::string CacheFile::KeepCopy(std::string_view stored) const {
     const std::scoped_lock lock(*_guard);
     if (IsNewestCopy(_path, _maxLength, stored)) return DescribeCopies(_path, false);
     const bool isAged = AgeCopies(_path);
-    File::ReplaceAtomically(DamagedPath(_path, 0), stored);
+    const Path copy = DamagedPath(_path, 0);
+    // It is written whole, as every file of the saves is, so nothing may stand in its replacement's way either.
+    ClearWay(Path(copy).concat(File::REPLACEMENT_SUFFIX), SIZE_MAX);
+    File::ReplaceAtomically(copy, stored);
     return DescribeCopies(_path, isAged);
 }
 

@@ -442,6 +442,23 @@ TEST(Offline, TheOldestDamagedCopyGoesWhateverItAndTheOneBeforeItAre) {
     }
 }
 
+// The copy of a model that lacks a part is written whole, as every file of the saves is, and what stands where its
+// replacement is written is set aside first: it no longer stops every start.
+TEST(Offline, WhatStandsInTheWayOfACopyOfAModelIsSetAside) {
+    const TempDirectory folder;
+    GameRun run(folder.GetPath());
+    const std::string withoutHeroes = Text::Replace(ModelText(run, 10), "\"CharactersGameModel\"", "\"Gone\"");
+    folder.Write("cache/OfflineCache.model", withoutHeroes);
+    File::CreateDirectory(folder / "cache/OfflineCache.model.bad.tmp/in it");
+    run.Start();
+
+    ASSERT_TRUE(run.handler->IsInitialized());
+    EXPECT_EQ(GameRun::Earned(), 10);
+    EXPECT_EQ(GameRun::Read("OfflineCache.model.bad"), withoutHeroes);
+    EXPECT_TRUE(File::DirectoryExists(folder / "cache/OfflineCache.model.bad.tmp.bad"));
+    EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("OfflineCache.model.bad.tmp ] is no file")));
+}
+
 TEST(Offline, AStagedListThatLacksLinesIsSetAsideAndAKillMeanwhileLosesNone) {
     const TempDirectory folder;
     std::list<TempDirectory> deaths;
