@@ -148,7 +148,14 @@ void CacheFile::WriteStored(std::string_view text) const {
 }
 
 void CacheFile::MoveTo(const CacheFile& target) const {
-    const std::scoped_lock lock(*_guard);
+    // The target's own operations are kept out too, whatever it is named after.
+    std::unique_lock own(*_guard, std::defer_lock);
+    std::unique_lock other(*target._guard, std::defer_lock);
+    if (target._guard == _guard) {
+        own.lock();
+    } else {
+        std::lock(own, other);
+    }
     target.ClearOwnWay();
     File::Rename(_path, target._path);
 }

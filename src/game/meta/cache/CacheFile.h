@@ -57,7 +57,7 @@ public:
     void WriteStored(std::string_view text) const;
     void Write(std::string text) const { WriteStored(Encrypt(std::move(text))); }
     void Clear() const { WriteStored(""); }
-    /// Replaces `target`.
+    /// Replaces `target`, under its guard as well as this file's.
     void MoveTo(const CacheFile& target) const;
     /// An absent file is no error.
     void Delete() const;
