@@ -41,8 +41,8 @@ void SetupConfig(std::shared_ptr<const GameModelConfig> gameModelConfig) {
     settings.SetupIndexes(*gameModelConfig);
 }
 
-void TrySetupConfig() {
-    if (!ServiceLocator<const GameModelConfig>::HasInstance()) SetupConfig(SavedProgress::ReadRules());
+Task<> TrySetupConfig() {
+    if (!ServiceLocator<const GameModelConfig>::HasInstance()) SetupConfig(co_await SavedProgress::ReadRules());
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ Task<> LocalGameHandler::NoteStoredOnlineModel() {
 }
 
 Task<> LocalGameHandler::InitializeOfflineModel() {
-    SetupConfig(SavedProgress::ReadRules());
+    SetupConfig(co_await SavedProgress::ReadRules());
     co_await SavedProgress::Recover();
     _hasSynced = _hasSynced || co_await SavedProgress::HasOnlineModel();
 
@@ -181,7 +181,7 @@ Task<> LocalGameHandler::InitializeOfflineModel() {
 }
 
 Task<> LocalGameHandler::InitializeOnlineModel() {
-    TrySetupConfig();
+    co_await TrySetupConfig();
     if (auto model = co_await SavedProgress::ReadOnlineModel()) {
         _cachedModel = std::move(model);
     } else {

@@ -209,23 +209,24 @@ Task<bool> HasOnlineModel() {
     return RunInBackground([file = ModelFile<OnlineCache>()] { return !file.ReadStored().value_or("").empty(); });
 }
 
-std::shared_ptr<const GameModelConfig> ReadRules() {
+Task<std::shared_ptr<const GameModelConfig>> ReadRules() {
     const CacheFile file = ModelFile<ConfigCache>();
-    const auto builtIn = [&file](const std::exception& error) {
+    const auto builtIn = [&file](const std::exception& error) -> std::shared_ptr<const GameModelConfig> {
         Log::Error(fmt::format("The rules in [ {} ] are unusable, so the built-in ones apply. {}",
                                file.GetPath().string(), error.what()));
         return nullptr;
     };
     try {
-        return MetaJson::ReadRules(file.Read().value_or(""));
+        const std::optional<std::string> json = co_await RunInBackground([file] { return file.Read(); });
+        co_return MetaJson::ReadRules(json.value_or(""));
     } catch (const InvalidFileException& error) {
         // Something other than a file there, or one too large to hold rules, is as unusable as damaged rules.
-        return builtIn(error);
+        co_return builtIn(error);
     } catch (const IOException&) {
         // Fitting the model to older rules because of a passing fault of the disk could drop progress.
         throw;
     } catch (const std::exception& error) {
-        return builtIn(error);
+        co_return builtIn(error);
     }
 }
 

@@ -37,7 +37,7 @@ Task<std::optional<Ostrevan::GameModel>> ReadOnlineModel();
 /// Whether the device has synced: the online list then builds on that model, whichever model the start took.
 Task<bool> HasOnlineModel();
 /// The rules that the backend sent last; null when there are none that this game can use.
-[[nodiscard]] std::shared_ptr<const Ostrevan::GameModelConfig> ReadRules();
+Task<std::shared_ptr<const Ostrevan::GameModelConfig>> ReadRules();
 
 /// Applies the offline list, and tells whether it had any line. `model` must outlive the task.
 Task<bool> ApplyCachedEvents(Ostrevan::GameModel& model);
