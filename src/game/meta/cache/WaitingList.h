@@ -19,8 +19,9 @@ class CacheFile;
 /// delete a line put beside the list since, which no list has yet.
 ///
 /// Beside them, as ".carried", may lie the carried lines that a commit of an online model staged from the game that
-/// made it: they wait as those do, and come before them. Only such a commit writes them, under the `SyncGuard`, which
-/// is never held while a line goes beside a list.
+/// made it: they wait as those do, and come before them. Only that commit's finish writes them, under the `SyncGuard`,
+/// and no line joins them while a worker runs, so the finish of an offline commit, whose model holds their events, may
+/// delete them on a worker.
 namespace GameMeta::WaitingList {
 
 inline constexpr const char* WAITING_SUFFIX = ".waiting";
