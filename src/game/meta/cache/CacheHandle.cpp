@@ -33,24 +33,6 @@ void CacheHandle::LowerMaxListLength(size_t maxLength) {
     Static<ListBound>().maxLength = std::min(maxLength, MAX_LIST_LENGTH);
 }
 
-CacheHandle::CacheHandle(std::shared_ptr<Internal::CacheKindState> kind, BusyScope hold)
-    : _kind(std::move(kind)), _hold(std::move(hold)), _version(++_kind->version) {}
-
-CacheHandle& CacheHandle::operator=(CacheHandle&& other) noexcept {
-    if (this == &other) return *this;
-    Dispose();
-    _kind = std::move(other._kind);
-    _hold = std::move(other._hold);
-    _version = other._version;
-    return *this;
-}
-
-void CacheHandle::Dispose() {
-    if (IsValid()) ++_kind->version;
-    _hold.Dispose();
-    _kind.reset();
-}
-
 void CacheHandle::SetAesEncryption(const std::optional<AesParameters>& parameters, CacheType cacheType) const {
     At(Require(_kind, "cache handle").files, static_cast<int>(cacheType))
         .SetCipher(parameters ? std::optional(parameters->CreateAes()) : std::nullopt);

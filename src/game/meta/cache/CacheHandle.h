@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "corvantis/encryption/AesParameters.h"
-#include "corvantis/threading/AsyncClass.h"
 #include "game/meta/cache/CacheFile.h"
 #include "runtime/tasks/Task.h"
 
@@ -21,19 +20,18 @@ namespace Internal {
 struct CacheKindState {
     CacheKindState(std::string_view typeName, size_t maxModelLength);
 
-    Corvantis::AsyncClass hold;
-    int version = 1;
     /// By `CacheType`.
     std::vector<CacheFile> files;
 };
 
 }  // namespace Internal
 
-/// A hold on the three files of one kind of cache, and the operations on them that no step of `ModelCommit` or
-/// `WaitingList` makes. Get one from `CacheHandler`.
+/// The three files of one kind of cache, and the operations on them that no step of `ModelCommit` or `WaitingList`
+/// makes. Get one from `CacheHandler`.
 ///
-/// The hold keeps other threads out, not other tasks: `SyncGuard` does that. An asynchronous operation runs to its end
-/// even if the handle is gone. Failures go to the caller, and nothing is logged.
+/// It keeps nobody out: `CacheFile`'s guard keeps the operations of threads on a file apart, and `SyncGuard` keeps
+/// other tasks out. An asynchronous operation runs to its end even if the handle is gone. Failures go to the caller,
+/// and nothing is logged.
 class CacheHandle {
 public:
     static constexpr const char* LIST_EXTENSION = "list";
@@ -50,13 +48,6 @@ public:
     static constexpr size_t MAX_ETAG_LENGTH = size_t{64} << 10;
 
     CacheHandle() = default;
-    CacheHandle(CacheHandle&&) noexcept = default;
-    CacheHandle& operator=(CacheHandle&& other) noexcept;
-    ~CacheHandle() { Dispose(); }
-
-    /// True for the newest handle of its kind, until it is disposed. An older one still works.
-    [[nodiscard]] bool IsValid() const { return _kind && _kind->version == _version; }
-    void Dispose();
 
     /// For every handle of this kind, until the process ends. One cipher serves both directions; none means plain text.
     void SetAesEncryption(const std::optional<Corvantis::AesParameters>& parameters, CacheType cacheType) const;
@@ -77,16 +68,13 @@ public:
     Task<> ClearEtag() const;
 
 protected:
-    /// Takes over a hold on the kind's counter.
-    CacheHandle(std::shared_ptr<Internal::CacheKindState> kind, Corvantis::BusyScope hold);
+    explicit CacheHandle(std::shared_ptr<Internal::CacheKindState> kind) : _kind(std::move(kind)) {}
 
 private:
     Task<> WriteStoredAsync(CacheType cacheType, std::string text) const;
     Task<std::optional<std::string>> ReadAsync(CacheType cacheType) const;
 
     std::shared_ptr<Internal::CacheKindState> _kind;
-    Corvantis::BusyScope _hold;
-    int _version = 0;
 };
 
 }  // namespace GameMeta

@@ -33,15 +33,7 @@ class CacheHandler : public CacheHandle {
 public:
     CacheHandler() = default;
 
-    /// Waits while another thread holds the kind.
-    [[nodiscard]] static CacheHandler GetCacheHandler() { return {Kind(), Kind()->hold.GetBusyScope()}; }
-
-    /// None while another thread holds the kind.
-    [[nodiscard]] static std::optional<CacheHandler> TryGetCacheHandler() {
-        Corvantis::BusyScope hold = Kind()->hold.TryGetBusyScope();
-        if (!hold) return std::nullopt;
-        return CacheHandler(Kind(), std::move(hold));
-    }
+    [[nodiscard]] static CacheHandler GetCacheHandler() { return CacheHandler(Kind()); }
 
 private:
     struct State {
@@ -49,8 +41,7 @@ private:
             std::make_shared<Internal::CacheKindState>(T::TYPE_NAME, T::MAX_MODEL_LENGTH);
     };
 
-    CacheHandler(std::shared_ptr<Internal::CacheKindState> kind, Corvantis::BusyScope hold)
-        : CacheHandle(std::move(kind), std::move(hold)) {}
+    explicit CacheHandler(std::shared_ptr<Internal::CacheKindState> kind) : CacheHandle(std::move(kind)) {}
 
     static const std::shared_ptr<Internal::CacheKindState>& Kind() { return Static<State>().kind; }
 };

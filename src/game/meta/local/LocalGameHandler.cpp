@@ -232,10 +232,6 @@ void LocalGameHandler::Update() {
 
 void LocalGameHandler::SyncEventsCache() {
     if (_eventsToCache.empty() && _journal.IsWritten(IsListingOnline())) return;
-    const auto offlineCache = CacheHandler<OfflineCache>::TryGetCacheHandler();
-    const auto onlineCache = CacheHandler<OnlineCache>::TryGetCacheHandler();
-    if (!offlineCache || !onlineCache) return;
-
     _eventsNotBeside = 0;
     for (const auto& changeEvent : std::exchange(_eventsToCache, {})) Log::Catching([&] { Apply(*changeEvent); });
     _journal.Write(IsListingOnline());

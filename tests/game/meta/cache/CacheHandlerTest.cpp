@@ -1,5 +1,3 @@
-#include <future>
-
 #include <gmock/gmock.h>
 
 #include "corvantis/encryption/AesEncryptionExt.h"
@@ -24,26 +22,6 @@ struct CacheHandlerTest : Test {
     static CacheHandler<OnlineCache> Online() { return CacheHandler<OnlineCache>::GetCacheHandler(); }
     std::string Stored(const char* name) const { return File::ReadAllText(folder / "cache" / name); }
 };
-
-TEST_F(CacheHandlerTest, EveryHandleReleasesItsOwnHoldAndOnlyTheNewestIsValid) {
-    const auto isFreeForOthers = [] {
-        return std::async(std::launch::async,
-                          [] { return CacheHandler<OnlineCache>::TryGetCacheHandler().has_value(); })
-            .get();
-    };
-    auto outer = Online();
-    auto inner = CacheHandler<OnlineCache>::TryGetCacheHandler();
-    EXPECT_FALSE(outer.IsValid());
-
-    outer.Dispose();
-    outer.Dispose();
-    EXPECT_TRUE(inner->IsValid());
-    EXPECT_FALSE(isFreeForOthers());
-
-    inner.reset();
-    EXPECT_TRUE(isFreeForOthers());
-    EXPECT_THROW((void)outer.GetFile(CacheType::Model), NullReferenceException);
-}
 
 TEST_F(CacheHandlerTest, AModelReadsBackPlainOrEncryptedAndTheCipherBelongsToOneKind) {
     const auto cache = Online();
