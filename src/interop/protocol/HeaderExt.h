@@ -12,6 +12,13 @@ inline constexpr const char* BEARER_PREFIX = "Bearer ";
 inline constexpr const char* DATE = "Date";
 /// The JSON of the `AesParameters` with which event lines are encrypted from now on.
 inline constexpr const char* GAME_EVENTS_AES = "GameEventsAes";
+/// The name of the list of events that a request sends: the device's part, a dot, and the list's own number. The same
+/// list sent again, with the lines that came since after it, comes under the same name.
+inline constexpr const char* GAME_EVENTS_LIST = "GameEventsList";
+/// In an answer to a request that names its list: a JSON object, whose "lines" are how many lines of the body the
+/// backend has applied, from the first, counting those of an earlier sending, and whose "skipped" are the numbers, from
+/// 1, of those among them that it could not read.
+inline constexpr const char* GAME_EVENTS_APPLIED = "GameEventsApplied";
 
 // The query of a sign-in.
 inline constexpr const char* FIREBASE_TOKEN = "FirebaseToken";

@@ -1,6 +1,7 @@
 #include "runtime/crypto/Crypto.h"
 
 #include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include "runtime/core/Convert.h"
@@ -11,6 +12,15 @@ Bytes SecureRandomBytes(size_t count) {
     Bytes bytes(count);
     Detail::CheckCrypto(RAND_bytes(bytes.data(), Narrow<int>(count)) == 1, "The system has no entropy to give.");
     return bytes;
+}
+
+Bytes Sha256(ByteView bytes) {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    Detail::CheckCrypto(EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) == 1,
+                        "The digest could not be made.");
+    digest.resize(length);
+    return digest;
 }
 
 void Detail::CheckCrypto(bool succeeded, const char* failure) {

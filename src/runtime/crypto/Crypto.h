@@ -14,6 +14,9 @@ public:
 /// Bytes fit for a key.
 [[nodiscard]] Bytes SecureRandomBytes(size_t count);
 
+/// The SHA-256 digest: 32 bytes from which nobody can tell the input.
+[[nodiscard]] Bytes Sha256(ByteView bytes);
+
 namespace Detail {
 
 /// Throws `failure` unless a call into the cipher library went well.

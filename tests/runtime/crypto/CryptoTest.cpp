@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/crypto/Aes.h"
+#include "runtime/crypto/Crypto.h"
 #include "runtime/crypto/Rsa.h"
 
 namespace {
@@ -14,6 +15,11 @@ TEST(Aes, MatchesAKnownCiphertextAndRefusesBadInput) {
     EXPECT_EQ(aes.Decrypt(ciphertext), Bytes(16));
     EXPECT_THROW(std::ignore = aes.Decrypt(ByteView(ciphertext).first(20)), CryptographicException);
     EXPECT_THROW(Aes(Bytes(15), Bytes(16)), CryptographicException);
+}
+
+TEST(Sha256, MatchesKnownDigests) {
+    EXPECT_EQ(Base64::Encode(Sha256(AsBytes("abc"))), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+    EXPECT_EQ(Base64::Encode(Sha256({})), "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=");
 }
 
 TEST(Rsa, OnlyTheKeyPairReadsWhatItsPublicHalfWrote) {

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "corvantis/encryption/AesEncryptionExt.h"
 #include "corvantis/json/JsonExt.h"
 #include "interop/protocol/ResponseContent.h"
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/RulesCheck.h"
+#include "runtime/core/Guid.h"
 #include "runtime/core/Text.h"
 
 using namespace Corvantis;
@@ -25,10 +29,35 @@ std::optional<std::string> AsSentBack(std::optional<std::string> etag) {
     return etag;
 }
 
+/// The lines of a body, each without its line break.
+std::vector<std::string> LinesOf(const std::string& body) {
+    std::vector<std::string> lines = Text::Split(body, '\n');
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+/// The device's part of a list's name; none for a request that names no list, as an older device's.
+std::optional<std::string> DeviceOf(const std::optional<std::string>& listName) {
+    if (!listName) return std::nullopt;
+    const size_t separator = listName->find('.');
+    if (separator == 0 || separator == std::string::npos || separator + 1 == listName->size()) return std::nullopt;
+    return listName->substr(0, separator);
+}
+
 }  // namespace
 
 TestBackend::TestBackend(TestServer::Scheme scheme)
     : _server([this](const TestServer::Request& request) { return Answer(request); }, scheme) {}
+
+Corvantis::AesParameters TestBackend::EventsKey() const {
+    const std::scoped_lock lock(_mutex);
+    return _eventsKeys.back();
+}
+
+void TestBackend::ChangeEventsKey() {
+    const std::scoped_lock lock(_mutex);
+    _eventsKeys.push_back(AesParameters::Create());
+}
 
 TestBackend::Account TestBackend::GetAccount() const {
     const std::scoped_lock lock(_mutex);
@@ -47,6 +76,12 @@ void TestBackend::ChangeModel(const std::function<void(GameModel&)>& change) {
     ++_account.version;
 }
 
+void TestBackend::SyncAnotherDevice(const std::string& body) {
+    const std::scoped_lock lock(_mutex);
+    const std::string listName = "another-device." + Guid::NewGuid().ToString();
+    std::ignore = Exchange({.method = "PUT", .headers = {{"GameEventsList", listName}}, .body = body}, false);
+}
+
 void TestBackend::SetTamper(Tamper tamper) {
     const std::scoped_lock lock(_mutex);
     _tamper = std::move(tamper);
@@ -60,6 +95,11 @@ void TestBackend::AnswerSignInsAsSyncs(bool isAnswering) {
 void TestBackend::AnswerWithTags(Tags tags) {
     const std::scoped_lock lock(_mutex);
     _tags = tags;
+}
+
+void TestBackend::IgnoreListNames(bool isIgnoring) {
+    const std::scoped_lock lock(_mutex);
+    _isIgnoringListNames = isIgnoring;
 }
 
 TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
@@ -83,12 +123,9 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     // It serves the rules in force, to which its model is refitted as the device's is.
     GameModelConfig::Current()->TryUpdate(*_account.model);
     const std::optional<std::string> etag = request.Header("ETag");
-
-    // Where its answer gave the tag that the list came under, a device that got it cannot show so, and a new list
-    // that begins as that one did is no resend.
-    const bool isResend = etag == _account.lastEtag && _account.answeredEtag != _account.lastEtag &&
-                          request.body.starts_with(_account.lastBody);
-    ApplyLines(request.body.substr(isResend ? _account.lastBody.size() : 0));
+    std::optional<std::string> listName = request.Header("GameEventsList");
+    if (_isIgnoringListNames || !DeviceOf(listName)) listName.reset();
+    const AppliedList applied = Apply(request, listName);
 
     ResponseContent content;
     const bool isCurrent = _tags == Tags::Versioned && etag == AnswerTag();
@@ -96,30 +133,90 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
         content.modelJson = JsonExt::ToJson(*_account.model, SerializationType::Auto);
     ++_account.version;
     const std::optional<std::string> answeredEtag = AnswerTag();
-    _account.lastBody = request.body;
-    _account.lastEtag = etag;
-    _account.answeredEtag = AsSentBack(answeredEtag);
 
-    TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKey)}},
+    TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKeys.back())}},
                             .body = JsonExt::ToJson(content)};
+    if (listName) {
+        reply.headers.push_back(
+            {"GameEventsApplied", fmt::format(R"({{"lines":{},"skipped":[{}]}})", LinesOf(request.body).size(),
+                                              fmt::join(applied.skipped, ","))});
+    } else {
+        _account.lastEtag = etag;
+        _account.answeredEtag = AsSentBack(answeredEtag);
+    }
     if (answeredEtag) reply.headers.push_back({"ETag", *answeredEtag});
     if (isSignIn) reply.headers.insert(reply.headers.end(), {{"Authorization", BEARER_TOKEN}, {"Date", SERVER_TIME}});
     return reply;
 }
 
-void TestBackend::ApplyLines(const std::string& body) {
-    for (const std::string& line : Text::Split(body, '\n')) {
+TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,
+                                            const std::optional<std::string>& listName) {
+    const std::optional<std::string> device = DeviceOf(listName);
+    const auto named = device ? _account.namedLists.find(*device) : _account.namedLists.end();
+    // The list that the request may repeat. A device whose lists it has never known by name, as one that names none,
+    // is taken by the tag rule: its last list may be the account's last unnamed one, sent before either was updated.
+    const AppliedList* last = nullptr;
+    if (named != _account.namedLists.end()) {
+        if (named->second.first == *listName) last = &named->second.second;
+    } else if (request.Header("ETag") == _account.lastEtag && _account.answeredEtag != _account.lastEtag) {
+        last = &_account.lastList;
+    }
+
+    AppliedList applied{.body = request.body};
+    if (last && request.body.starts_with(last->body)) {
+        applied.skipped = last->skipped;
+        ApplyLines(request.body.substr(last->body.size()), static_cast<int>(LinesOf(last->body).size()),
+                   applied.skipped);
+    } else {
+        ApplyLines(request.body, 0, applied.skipped);
+    }
+    if (device) {
+        _account.namedLists[*device] = {*listName, applied};
+    } else {
+        _account.lastList = applied;
+    }
+    return applied;
+}
+
+void TestBackend::ApplyLines(const std::string& body, int lineCount, std::vector<int>& skipped) {
+    for (const std::string& line : LinesOf(body)) {
+        ++lineCount;
+        const std::unique_ptr<IGameModelChangeEvent> changeEvent = ReadEvent(line);
+        if (!changeEvent) {
+            // A torn or blank line must not cost the player the others.
+            skipped.push_back(lineCount);
+            continue;
+        }
         try {
-            const std::string json =
-                line.starts_with('{') ? line : AesEncryptionExt::DecryptString(_eventsKey.CreateAes(), line);
-            const auto changeEvent = JsonExt::FromJson<std::unique_ptr<IGameModelChangeEvent>>(json);
-            // Nothing that the game could not have sent under the rules in force.
-            RulesCheck::CheckSent(Require(changeEvent));
+            // Nothing that the game could not have sent under the rules in force. Such a line counts as applied.
+            RulesCheck::CheckSent(*changeEvent);
             changeEvent->TryExecute(*_account.model);
         } catch (const Exception&) {
-            // A torn or blank line must not cost the player the others.
+            // It changes nothing.
         }
     }
+}
+
+std::unique_ptr<IGameModelChangeEvent> TestBackend::ReadEvent(const std::string& line) const {
+    std::vector<std::string> texts;
+    if (line.starts_with('{')) texts.push_back(line);
+    // By any key that it handed out.
+    for (const AesParameters& key : _eventsKeys) {
+        if (line.starts_with('{')) break;
+        try {
+            texts.push_back(AesEncryptionExt::DecryptString(key.CreateAes(), line));
+        } catch (const Exception&) {
+            // Not this key's.
+        }
+    }
+    for (const std::string& text : texts) {
+        try {
+            if (auto changeEvent = JsonExt::FromJson<std::unique_ptr<IGameModelChangeEvent>>(text)) return changeEvent;
+        } catch (const Exception&) {
+            // Not this key's either, or damaged.
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> TestBackend::AnswerTag() const {

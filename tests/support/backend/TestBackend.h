@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "corvantis/encryption/AesParameters.h"
 #include "interop/model/GameModel.h"
+#include "interop/rules/IGameModelChangeEvent.h"
 #include "support/http/TestServer.h"
 
 /// A backend for one player, over real HTTPS on the loopback address. It applies the events that it gets by the rules
@@ -16,21 +19,32 @@ public:
     static constexpr const char* BEARER_TOKEN = "bearer-secret";
     static constexpr const char* SERVER_TIME = "\"2031-05-06T07:08:09Z\"";
 
+    /// The last list that it applied of one sender, and what it did with its lines.
+    struct AppliedList {
+        std::string body;
+        /// Of its lines, numbered from 1, those that it could not read.
+        std::vector<int> skipped;
+    };
+
     /// All that it remembers, which a test may copy and bring back.
     struct Account {
         /// Made by the rules at the first request.
         std::optional<Ostrevan::GameModel> model;
         int version = 0;
-        /// The last list that it applied, the version tag that the list came under, and the one that its answer gave,
-        /// as the device sends it back. A request under the list's tag whose body begins with the list never saw that
-        /// answer, and repeats its lines; the device can show that it saw it only where the answer's tag is another.
-        std::string lastBody;
+        /// By the device's part of the list's name: the name of the last list that came under one, and that list. A
+        /// request under that name, whose body begins with the list, repeats those lines, whatever came in between.
+        std::map<std::string, std::pair<std::string, AppliedList>> namedLists;
+        /// The last list that came without a name, the version tag that it came under, and the one that its answer
+        /// gave, as the device sends it back. An older device's request under the list's tag whose body begins with
+        /// the list never saw that answer, and repeats its lines; it can show that it saw it only where the answer's
+        /// tag is another.
+        AppliedList lastList;
         std::optional<std::string> lastEtag;
         std::optional<std::string> answeredEtag;
     };
 
     /// The version tags that it answers with. Only a new one that a device can send back lets it tell a resend from a
-    /// new list that begins as the last did, as a list of the same events does, numbered from 0 again.
+    /// new list that begins as the last did, for a device that does not name its lists.
     enum class Tags {
         /// A new one for each version of the model.
         Versioned,
@@ -50,12 +64,17 @@ public:
     explicit TestBackend(TestServer::Scheme scheme = TestServer::Scheme::Https);
 
     [[nodiscard]] const TestServer& Server() const { return _server; }
-    [[nodiscard]] const Corvantis::AesParameters& EventsKey() const { return _eventsKey; }
+    /// The one that it hands out now.
+    [[nodiscard]] Corvantis::AesParameters EventsKey() const;
+    /// Hands out a new key from now on, and reads lines by any that it handed out.
+    void ChangeEventsKey();
 
     [[nodiscard]] Account GetAccount() const;
     void SetAccount(Account account);
     /// As another device would: the next sync gets the model.
     void ChangeModel(const std::function<void(Ostrevan::GameModel&)>& change);
+    /// Takes the lines as the sync of another device of the player, which names its list, would bring them.
+    void SyncAnotherDevice(const std::string& body);
 
     /// Holds for every later request; an empty function ends it.
     void SetTamper(Tamper tamper);
@@ -63,20 +82,29 @@ public:
     void AnswerSignInsAsSyncs(bool isAnswering);
     /// For every later answer. None but versioned ones names a version, so the others bring the whole model.
     void AnswerWithTags(Tags tags);
+    /// As a backend of an earlier version: it takes every request as one that names no list, and its answers do not say
+    /// what it applied.
+    void IgnoreListNames(bool isIgnoring);
 
 private:
     TestServer::Reply Answer(const TestServer::Request& request);
     TestServer::Reply Route(const TestServer::Request& request);
     TestServer::Reply Exchange(const TestServer::Request& request, bool isSignIn);
-    void ApplyLines(const std::string& body);
+    /// What it has applied of the request's body, which its memory of that sender gives, and remembers it.
+    AppliedList Apply(const TestServer::Request& request, const std::optional<std::string>& listName);
+    /// Appends the numbers of the lines that it skips, counted on from `lineCount`.
+    void ApplyLines(const std::string& body, int lineCount, std::vector<int>& skipped);
+    /// None for a line that no key that it handed out reads.
+    [[nodiscard]] std::unique_ptr<Ostrevan::IGameModelChangeEvent> ReadEvent(const std::string& line) const;
     /// The one that it answers the current version with.
     [[nodiscard]] std::optional<std::string> AnswerTag() const;
 
-    const Corvantis::AesParameters _eventsKey = Corvantis::AesParameters::Create();
+    std::vector<Corvantis::AesParameters> _eventsKeys{Corvantis::AesParameters::Create()};
     mutable std::mutex _mutex;
     Account _account;
     Tamper _tamper;
     bool _isAnsweringSignInsAsSyncs = false;
+    bool _isIgnoringListNames = false;
     Tags _tags = Tags::Versioned;
     TestServer _server;
 };

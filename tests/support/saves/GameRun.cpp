@@ -98,3 +98,16 @@ std::optional<std::string> GameRun::Read(const Path& name) {
     if (!stream) return std::nullopt;
     return (std::ostringstream() << stream.rdbuf()).str();
 }
+
+std::optional<std::string> GameRun::StoredTag() {
+    std::optional<std::string> text = Read("OnlineCache.etag");
+    if (text) text->resize(std::min(text->find('\n'), text->size()));
+    return text;
+}
+
+std::optional<std::string> GameRun::ListName() {
+    const std::optional<std::string> text = Read("OnlineCache.etag");
+    const size_t lineBreak = text ? text->find('\n') : std::string::npos;
+    if (lineBreak == std::string::npos) return std::nullopt;
+    return text->substr(lineBreak + 1);
+}

@@ -43,6 +43,10 @@ public:
 
     /// A file of the cache folder; none when it is absent.
     [[nodiscard]] static std::optional<std::string> Read(const Path& name);
+    /// The stored version tag, and the name of the online list, which the tag's file holds on its next line; each none
+    /// where it is absent.
+    [[nodiscard]] static std::optional<std::string> StoredTag();
+    [[nodiscard]] static std::optional<std::string> ListName();
 
     LogCapture log;
     FakeDevice device;

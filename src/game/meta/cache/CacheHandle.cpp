@@ -54,14 +54,6 @@ Task<std::optional<std::string>> CacheHandle::ReadListFile() const {
     return RunInBackground([list = GetFile(CacheType::List)] { return list.ReadStored(); });
 }
 
-Task<std::optional<std::string>> CacheHandle::ReadEtag() const {
-    return ReadAsync(CacheType::Etag);
-}
-
-Task<> CacheHandle::ClearEtag() const {
-    return WriteStoredAsync(CacheType::Etag, "");
-}
-
 Task<> CacheHandle::WriteStoredAsync(CacheType cacheType, std::string text) const {
     return RunInBackground([file = GetFile(cacheType), text = std::move(text)] { file.WriteStored(text); });
 }

@@ -62,11 +62,6 @@ public:
     /// The list as stored, encrypted lines included; none for an absent file.
     Task<std::optional<std::string>> ReadListFile() const;
 
-    /// None for an absent file.
-    Task<std::optional<std::string>> ReadEtag() const;
-    /// So that the backend sends its own model, where the device has none to build on.
-    Task<> ClearEtag() const;
-
 protected:
     explicit CacheHandle(std::shared_ptr<Internal::CacheKindState> kind) : _kind(std::move(kind)) {}
 

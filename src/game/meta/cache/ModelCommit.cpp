@@ -4,10 +4,44 @@
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
+#include "runtime/core/Guid.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::ModelCommit {
 namespace {
+
+/// What the tag's file holds: the tag on the first line, empty for none, and the list's number on the second. A save
+/// of an older game holds the tag alone; a tag that fits a header holds no line break, so none reaches into the number.
+struct StoredListTag {
+    std::optional<std::string> etag;
+    /// None but for one that this game made: a damaged file may hold anything.
+    std::optional<std::string> listNumber;
+
+    static StoredListTag Read(const CacheFile& file) {
+        const std::string text = file.Read().value_or("");
+        const size_t lineBreak = text.find('\n');
+        StoredListTag stored;
+        if (std::string etag = text.substr(0, lineBreak); !etag.empty()) stored.etag = std::move(etag);
+        if (lineBreak != std::string::npos && Guid::TryParse(text.substr(lineBreak + 1))) {
+            stored.listNumber = text.substr(lineBreak + 1);
+        }
+        return stored;
+    }
+
+    void Write(const CacheFile& file) const {
+        file.Write(listNumber ? etag.value_or("") + '\n' + *listNumber : etag.value_or(""));
+    }
+};
+
+/// Random, so that it cannot repeat in practice, not even after the file is lost or damaged, where a counter could.
+std::string NewListNumber() {
+    return Guid::NewGuid().ToString();
+}
+
+/// The tag of an answer, with the number of the list that comes after the one that it empties.
+void StageListTag(const CacheFile& staged, std::optional<std::string> etag) {
+    StoredListTag{.etag = std::move(etag), .listNumber = NewListNumber()}.Write(staged);
+}
 
 struct Save {
     explicit Save(const CacheHandle& cache)
@@ -160,8 +194,7 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
     std::vector<std::string> carried = carriedLines ? carriedLines(missed) : missed;
     return RunInBackground(
         [saves = Saves(), json = std::move(json), etag = std::move(etag), carried = std::move(carried)] {
-            const CacheFile& stagedEtag = saves.online.stagedEtag;
-            stagedEtag.WriteStored(etag ? stagedEtag.Encrypt(*etag) : "");
+            StageListTag(saves.online.stagedEtag, etag);
             saves.online.StageCarried(carried);
             saves.offline.StageCarried(carried);
             saves.online.staged.Write(json);
@@ -169,9 +202,29 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
 }
 
 Task<> CommitEmptiedList(std::optional<std::string> etag) {
-    return RunInBackground([saves = Saves(), etag = std::move(etag)] {
-        const CacheFile& staged = saves.online.emptiedListEtag;
-        staged.WriteStored(etag ? staged.Encrypt(*etag) : "");
+    return RunInBackground(
+        [saves = Saves(), etag = std::move(etag)] { StageListTag(saves.online.emptiedListEtag, etag); });
+}
+
+Task<ListTag> ReadListTag() {
+    return RunInBackground([etag = Saves().online.etag] {
+        StoredListTag stored = StoredListTag::Read(etag);
+        if (!stored.listNumber) {
+            // Before it is sent: under another number a backend would take the same list, sent again, for a new one.
+            stored.listNumber = NewListNumber();
+            stored.Write(etag);
+        }
+        return ListTag{.etag = std::move(stored.etag), .listNumber = std::move(*stored.listNumber)};
+    });
+}
+
+Task<> DropVersionTag() {
+    // A commit left unfinished would bring a tag back.
+    co_await FinishAsync();
+    co_await RunInBackground([etag = Saves().online.etag] {
+        StoredListTag stored = StoredListTag::Read(etag);
+        stored.etag.reset();
+        stored.Write(etag);
     });
 }
 

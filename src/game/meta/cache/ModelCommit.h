@@ -16,9 +16,10 @@ class CacheHandle;
 ///
 /// Emptying first would lose events, and writing first would apply them twice. So the model is first written beside
 /// the old one, as ".new": from that moment it counts and the lists do not. An online model's version tag goes with it,
-/// written beside the stored one just before the model: under the old tag the backend would take the next list for a
-/// repeat of the one that it has applied. `Finish` then empties the lists and renames the tag and the model, and may be
-/// interrupted and repeated at will. **Call it before reading or appending to any of these files.**
+/// written beside the stored one just before the model, with a new number for the list that the model empties: under
+/// the old one the backend would take the next list for a repeat of the one that it has applied. `Finish` then empties
+/// the lists and renames the tag and the model, and may be interrupted and repeated at will. **Call it before reading
+/// or appending to any of these files.**
 ///
 /// An online model knows nothing of the events that the running game played and no online list holds, such as all that
 /// a device played before it first synced. So their lines, the carried lines, are staged with it, and join the lines
@@ -34,8 +35,11 @@ class CacheHandle;
 ///
 /// An answer that brings no model to take the place of the online list, which the backend has applied, empties that
 /// list and stores its version tag as one step too, the emptied list: the tag is written beside the stored one as
-/// ".emptied", and from that moment the list counts as empty. Under the old tag the backend would take a list that
-/// begins as the one that it applied for that list sent again.
+/// ".emptied", and from that moment the list counts as empty.
+///
+/// The tag's file also holds, as its second line, the number of the online list, by which, with the device's part, the
+/// backend tells that list sent again from a new one. It changes exactly when that list is emptied, staged with the
+/// tag.
 ///
 /// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
 /// there why no worker may.
@@ -56,7 +60,8 @@ using CarriedLinesSource = std::function<std::vector<std::string>(const std::vec
 /// A model that holds every event of the offline list.
 Task<> CommitOffline(std::string json);
 /// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak", and
-/// the version tag that names it, which replaces the stored one; none leaves no tag to send. An empty source stands
+/// the version tag that names it, which replaces the stored one, with a new number for the list; none leaves no tag
+/// to send. An empty source stands
 /// for no running game, which carries `missed` alone.
 Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines,
                     const std::vector<std::string>& missed = {});
@@ -64,6 +69,20 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
 /// The emptied list, for an answer without a model, with the offline save staying as it is: empties the online list,
 /// and replaces the stored version tag as `CommitOnline` does.
 Task<> CommitEmptiedList(std::optional<std::string> etag);
+
+/// The version tag that the next request sends back, and the number of the list that it sends.
+struct ListTag {
+    /// None for none.
+    std::optional<std::string> etag;
+    /// Random: no other list of the device has it.
+    std::string listNumber;
+};
+
+/// Reads them, after `FinishAsync`. Where the saves have no number for the list, as those of an older game, it makes
+/// one and stores it first.
+Task<ListTag> ReadListTag();
+/// Empties the stored version tag, so that the backend sends its whole model, and keeps the list's number.
+Task<> DropVersionTag();
 
 /// Does nothing unless a commit is unfinished.
 void Finish();

@@ -185,8 +185,9 @@ Task<> LocalGameHandler::InitializeOnlineModel() {
     if (auto model = co_await SavedProgress::ReadOnlineModel()) {
         _cachedModel = std::move(model);
     } else {
-        // Without a version tag the backend has to send its model.
-        co_await CacheHandler<OnlineCache>::GetCacheHandler().ClearEtag();
+        // Without a version tag the backend has to send its model. The list keeps its name: the backend may have
+        // applied it.
+        co_await ModelCommit::DropVersionTag();
         if (!co_await SyncRemote(MetaJson::NO_MODEL)) {
             _isOnline = false;
             if (!_isInitialized) co_await InitializeOfflineModel();
@@ -331,6 +332,8 @@ std::vector<std::string> LocalGameHandler::Carry(const std::vector<std::string>&
             "the event lists, where a failed write left them.");
     }
     _journal.Carry(missed);
+    // The backend lacks what only the device's own copies hold: the batch that they begin goes to it at once.
+    if (!missed.empty()) _eventPriority = EventPriority::Immediately;
     return _journal.CarriedLines();
 }
 

@@ -1,5 +1,6 @@
 #include "game/meta/remote/RemoteUserModel.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -8,6 +9,7 @@
 #include "corvantis/encryption/AesEncryptionExt.h"
 #include "corvantis/json/JsonExt.h"
 #include "engine/http/HttpClient.h"
+#include "engine/platform/Application.h"
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
 #include "game/meta/json/MetaJson.h"
@@ -21,8 +23,11 @@
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/ExceptionText.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Static.h"
 #include "runtime/core/Text.h"
+#include "runtime/crypto/Crypto.h"
 #include "runtime/io/TextReader.h"
+#include "runtime/reflection/Json.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::RemoteUserModel {
@@ -34,6 +39,21 @@ using namespace Ostrevan;
 namespace {
 
 constexpr const char* SYNC_MODEL_PATH = "/api/SyncModel";
+
+/// The device's part of the name of each list that it sends, by which a backend keeps what it knows of the lists of
+/// each device apart. It is a digest of the device's identifier, which stays with the device, not with its saves: two
+/// phones that share a copy of the saves still differ in it. The identifier itself is the anonymous player's
+/// credential, which goes out encrypted only.
+struct DevicePart {
+    static constexpr size_t DIGEST_BYTES = 16;
+
+    DevicePart() {
+        const Bytes digest = Sha256(AsBytes("Ostrevan's lists of events: " + Engine::Application::DeviceIdentifier()));
+        for (const uint8_t byte : ByteView(digest).first(DIGEST_BYTES)) text += fmt::format("{:02x}", byte);
+    }
+
+    std::string text;
+};
 
 /// Throws unless the game can use all that the body holds.
 SyncModelResult ReadBody(const std::string& body) {
@@ -111,47 +131,132 @@ SentEvent ReadSentEvent(const std::string& line, const CacheFile& list, const st
     return ReadEventText(AesEncryptionExt::DecryptString(*answerCipher, line));
 }
 
-/// What the backend read of the lines that were sent, in their order, and the lines that it skipped since nobody can
-/// read them, each with its number and why.
-struct SentReading {
-    std::vector<std::pair<int, SentEvent>> events;
-    std::vector<std::pair<int, std::string>> damaged;
-    /// Why a line cannot be told from one that only the key that the answer lacks would read, where one cannot: the
-    /// reading then stops there.
-    std::optional<std::string> unreadable;
+/// What the backend says that it did with the lines that were sent: it applied the first `lines`, and of those skipped
+/// `skipped`, numbered from 1, since it could not read them.
+struct ReportedLines {
+    size_t lines = 0;
+    std::vector<int> skipped;
 };
 
-/// On a worker, since it takes some 40 ms for 10,000 lines, and several times that where an earlier run encrypted them.
-/// It reads no rules: only the applying of the events does, in `WithSentLines`.
-SentReading ReadSentLines(const std::string& sentLines, const CacheFile& list, const std::optional<Aes>& answerCipher) {
+/// None from a backend that does not say, which then leaves the device to tell from what it can read. Throws before
+/// anything is stored where it says what cannot be, as for a list other than the one sent, or only part of it: the
+/// list then goes again under its name, and the backend applies what it lacks.
+std::optional<ReportedLines> ReadReportedLines(const HttpResponse& response, const std::string& sentLines) {
+    const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_APPLIED);
+    if (!text) return std::nullopt;
+    ReportedLines applied;
+    try {
+        const Json json = Json::Parse(*text);
+        applied.lines = static_cast<size_t>(Require(json.Find("lines"), "lines").AsInteger());
+        if (const Json* skipped = json.Find("skipped")) {
+            for (const Json& number : skipped->AsArray())
+                applied.skipped.push_back(static_cast<int>(number.AsInteger()));
+        }
+    } catch (const std::exception& error) {
+        throw FormatException(fmt::format("The header \"{}\" does not say what the backend applied. {}",
+                                          HeaderExt::GAME_EVENTS_APPLIED,
+                                          Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
+    }
+    const auto sent = static_cast<size_t>(std::ranges::count(sentLines, '\n'));
+    if (applied.lines != sent) {
+        throw FormatException(
+            fmt::format("The backend says that it applied {} lines, where {} were sent.", applied.lines, sent));
+    }
+    const bool isInOrder = std::ranges::adjacent_find(applied.skipped, std::greater_equal()) == applied.skipped.end();
+    if (!isInOrder ||
+        (!applied.skipped.empty() && (applied.skipped.front() < 1 || size_t(applied.skipped.back()) > sent))) {
+        throw FormatException("The backend says that it skipped lines that were not sent.");
+    }
+    return applied;
+}
+
+/// A line that was sent, as the device reads it, and whether the backend skipped it.
+struct SentLine {
+    int number = 0;
+    /// None where the device cannot read it, for `fault`.
+    std::optional<SentEvent> event;
+    std::string fault;
+    bool isSkipped = false;
+};
+
+/// What became of the lines that were sent, in their order.
+struct SentReading {
+    std::vector<SentLine> lines;
+    /// Why a line cannot be told from one that only the key that the answer lacks would read, where the backend does
+    /// not say what it applied: the reading then stops there.
+    std::optional<std::string> unreadable;
+
+    [[nodiscard]] bool IsAnySkipped() const { return std::ranges::any_of(lines, &SentLine::isSkipped); }
+};
+
+/// Where the backend does not say what it applied, a line that no key that the device has reads is taken for one that
+/// the backend skipped too. On a worker, since it takes some 40 ms for 10,000 lines, and several times that where an
+/// earlier run encrypted them. It reads no rules: only the applying of the events does, in `WithSentLines`.
+SentReading ReadSentLines(const std::string& sentLines, const CacheFile& list, const std::optional<Aes>& answerCipher,
+                          const std::optional<ReportedLines>& applied) {
     SentReading reading;
     TextReader reader(sentLines);
     for (int lineNumber = 1; const auto line = reader.ReadLine(); ++lineNumber) {
+        SentLine sent{.number = lineNumber};
         try {
-            reading.events.emplace_back(lineNumber, ReadSentEvent(*line, list, answerCipher));
+            sent.event = ReadSentEvent(*line, list, answerCipher);
         } catch (const UnreadableSentLineException& error) {
-            reading.unreadable = error.Message();
-            break;
+            if (!applied) {
+                reading.unreadable = error.Message();
+                break;
+            }
+            sent.fault = error.Message();
         } catch (const std::exception& error) {
-            reading.damaged.emplace_back(lineNumber, Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES));
+            sent.fault = Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES);
         }
+        sent.isSkipped = applied ? std::ranges::binary_search(applied->skipped, lineNumber) : !sent.event;
+        reading.lines.push_back(std::move(sent));
     }
     return reading;
 }
 
-/// The lines of `held` that no text of `read` stands for, in their order: for each text, one line that equals it.
-std::vector<std::string> Unmatched(const std::vector<std::string>& held, const SentReading& read) {
-    std::unordered_map<std::string_view, int> unmatchedReads;
-    for (const auto& [lineNumber, sent] : read.events) ++unmatchedReads[sent.text];
-    std::vector<std::string> unmatched;
-    for (const std::string& line : held) {
-        if (int& reads = unmatchedReads[line]; reads > 0) {
-            --reads;
+/// A line without its number in its batch, which it ends with. Two copies of one event may differ in it alone: one
+/// that waited beside the lists was numbered before a sign-in began a new batch, in which it is applied.
+std::string_view WithoutIndex(std::string_view line) {
+    constexpr std::string_view INDEX = R"(,"Index":)";
+    const size_t index = line.rfind(INDEX);
+    if (index == std::string_view::npos || !line.ends_with('}')) return line;
+    const std::string_view number = line.substr(index + INDEX.size(), line.size() - index - INDEX.size() - 1);
+    const bool isNumber = !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return isNumber ? line.substr(0, index) : line;
+}
+
+/// The lines of `held` that stand for no line that the backend applied, in their order. A line that the backend applied
+/// and the device reads stands for one held line that holds the same event. One that the device cannot read, since a
+/// key that it no longer has encrypted it, it cannot tell by its text: the held lines left over are then paired in
+/// their order with the sent lines that the device cannot read, since each line goes to the online list in the order
+/// of the offline save, and those paired with a line that the backend applied stand for it.
+std::vector<std::string> Missed(const std::vector<std::string>& held, const SentReading& reading) {
+    std::unordered_map<std::string_view, int> applied;
+    std::unordered_map<std::string_view, int> skipped;
+    std::vector<bool> unreadIsApplied;
+    for (const SentLine& sent : reading.lines) {
+        if (!sent.event) {
+            unreadIsApplied.push_back(!sent.isSkipped);
         } else {
-            unmatched.push_back(line);
+            ++(sent.isSkipped ? skipped : applied)[WithoutIndex(sent.event->text)];
         }
     }
-    return unmatched;
+    std::vector<std::string> missed;
+    size_t unread = 0;
+    for (const std::string& line : held) {
+        if (int& reads = applied[WithoutIndex(line)]; reads > 0) {
+            --reads;
+        } else if (int& skips = skipped[WithoutIndex(line)]; skips > 0) {
+            --skips;
+            missed.push_back(line);
+        } else if (unread < unreadIsApplied.size()) {
+            if (!unreadIsApplied[unread++]) missed.push_back(line);
+        } else {
+            missed.push_back(line);
+        }
+    }
+    return missed;
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -161,44 +266,61 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-void NameDamagedLines(const SentReading& reading, const CacheFile& list) {
-    for (const auto& [lineNumber, reason] : reading.damaged) {
-        Log::Error(fmt::format("Line {} of [ {} ], which was sent, cannot be read, and the backend skips it. {}",
-                               lineNumber, list.GetPath().string(), reason));
+void NameUnreadLines(const SentReading& reading, const CacheFile& list) {
+    for (const SentLine& sent : reading.lines) {
+        const std::string fault = sent.fault.empty() ? "" : " " + sent.fault;
+        if (sent.isSkipped) {
+            Log::Error(fmt::format("Line {} of [ {} ], which was sent, cannot be read, and the backend skips it.{}",
+                                   sent.number, list.GetPath().string(), fault));
+        } else if (!sent.event) {
+            Log::Warning(
+                fmt::format("Line {} of [ {} ], which was sent, cannot be read here, and the backend has "
+                            "applied it.{}",
+                            sent.number, list.GetPath().string(), fault));
+        }
     }
 }
 
-/// For a commit of the backend's model, where it skipped a line that was sent: the lines of events that the device
-/// holds and the backend did not get. Once a device has synced, each line goes to both lists, and the offline save
-/// keeps those that its commits emptied from its list until the backend's model comes in; so a line there that no line
-/// that the backend read stands for is one whose online copy was damaged. A device that has never synced has none,
-/// since its first sign-in takes the backend's model in place of all that it played; nor does one whose model of the
-/// last sync cannot be read, since an answer without a model may have emptied the online list since, which leaves the
-/// offline save with lines that the backend holds.
+/// For a commit of the backend's model: the lines of events that the device holds and the backend did not get. Once a
+/// device has synced, each line goes to both lists, and the offline save keeps those that its commits emptied from its
+/// list until the backend's model comes in; so a line there that no line that the backend applied stands for is one
+/// whose online copy was damaged or lost, even as a last line that a crash seemed to cut short. A device that has never
+/// synced has none, since its first sign-in takes the backend's model in place of all that it played; nor does one
+/// whose model of the last sync cannot be read, since an answer without a model may have emptied the online list since,
+/// which leaves the offline save with lines that the backend holds.
 Task<std::vector<std::string>> FindMissedLines(std::shared_ptr<const SentReading> reading,
                                                const CacheHandle& onlineCache) {
-    if (reading->damaged.empty() || reading->unreadable) co_return std::vector<std::string>{};
+    if (reading->unreadable) co_return std::vector<std::string>{};
     if (!TryReadModel(co_await onlineCache.ReadModelText())) {
-        Log::Error(
-            "The device has no model of the last sync to tell what the backend lacks by: what a damaged line "
-            "held, if anything, is lost.");
+        if (reading->IsAnySkipped()) {
+            Log::Error(
+                "The device has no model of the last sync to tell what the backend lacks by: what a damaged line "
+                "held, if anything, is lost.");
+        }
         co_return std::vector<std::string>{};
     }
     const CacheFile offlineList = CacheHandler<OfflineCache>::GetCacheHandler().GetFile(CacheType::List);
     const CacheFile folded = offlineList.Beside(ModelCommit::FOLDED_SUFFIX);
     std::vector<std::string> missed = co_await RunInBackground([folded, offlineList, reading] {
-        return Unmatched(LinesOf(folded.ReadWholeLines() + offlineList.ReadWholeLines()), *reading);
+        return Missed(LinesOf(folded.ReadWholeLines() + offlineList.ReadWholeLines()), *reading);
     });
-    if (missed.empty()) {
-        Log::Error("The device holds no line that the backend lacks: what a damaged line held, if anything, is lost.");
-    } else {
-        Log::Warning(
-            fmt::format("The device holds the lines of {} events that the backend did not get, in [ {} ] or [ {} "
-                        "]: they go with the backend's model, and to the backend with the next sync.",
+    if (!missed.empty()) {
+        Log::Error(
+            fmt::format("The device holds the lines of {} events that the backend did not get, in [ {} ] or [ "
+                        "{} ]: they go with the backend's model, and to the backend at once.",
                         missed.size(), folded.GetPath().string(), offlineList.GetPath().string()));
+    } else if (reading->IsAnySkipped()) {
+        Log::Error("The device holds no line that the backend lacks: what a damaged line held, if anything, is lost.");
     }
     co_return missed;
 }
+
+/// A line that the backend applied and the device cannot read, with no model in the answer: the device cannot build the
+/// model that the backend holds.
+class AppliedUnreadLineException : public Exception {
+public:
+    using Exception::Exception;
+};
 
 /// The model with the events applied, and why each line that was skipped was, for the log.
 struct AppliedLines {
@@ -219,19 +341,28 @@ Task<std::optional<std::string>> WithSentLines(std::optional<std::string> stored
     std::optional<GameModel> model = TryReadModel(stored);
     if (!model) co_return std::nullopt;
     if (reading->unreadable) throw UnreadableSentLineException(*reading->unreadable);
+    if (const auto unread =
+            std::ranges::find_if(reading->lines, [](const SentLine& sent) { return !sent.event && !sent.isSkipped; });
+        unread != reading->lines.end()) {
+        throw AppliedUnreadLineException(
+            fmt::format("Line {} of the events sent, which the backend has applied, cannot be read here, and the "
+                        "answer brings no model: the next exchange asks the backend for it.",
+                        unread->number));
+    }
     // As the game read it to play them on, and as the backend serves it.
     MetaJson::FitToRules(*model, "model of the last sync");
     const AppliedLines applied =
         co_await RunInBackground([model = std::move(*model), reading, rules = GameModelConfig::Current()]() mutable {
             AppliedLines applied;
-            for (const auto& [lineNumber, sent] : reading->events) {
+            for (const SentLine& sent : reading->lines) {
+                if (sent.isSkipped) continue;
                 try {
-                    RulesCheck::CheckSent(*sent.changeEvent);
+                    RulesCheck::CheckSent(*sent.event->changeEvent);
                     // An event that throws leaves the model as it was.
                     GameModel changed = model.Clone();
-                    if (sent.changeEvent->TryExecute(changed)) model = std::move(changed);
+                    if (sent.event->changeEvent->TryExecute(changed)) model = std::move(changed);
                 } catch (const std::exception& error) {
-                    applied.skipped.push_back(fmt::format("Line {} of the events sent is skipped. {}", lineNumber,
+                    applied.skipped.push_back(fmt::format("Line {} of the events sent is skipped. {}", sent.number,
                                                           Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
                 }
             }
@@ -309,8 +440,9 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
 
 Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCache) {
     co_await ModelCommit::FinishAsync();
-    const std::string etag = (co_await onlineCache.ReadEtag()).value_or("");
-    if (!etag.empty() && BackendRequest::FitsInHeader(etag)) request.headers.push_back({HeaderExt::E_TAG, etag});
+    const ModelCommit::ListTag tag = co_await ModelCommit::ReadListTag();
+    if (tag.etag && BackendRequest::FitsInHeader(*tag.etag)) request.headers.push_back({HeaderExt::E_TAG, *tag.etag});
+    request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, Static<DevicePart>().text + '.' + tag.listNumber});
     // Not a last line that a crash cut short: the next append cuts it off, and the backend would take a new line that
     // begins with the same bytes for part of a list that it has already applied.
     // Synced before it goes: a restart after a power cut sends again what the disk kept, and the backend knows a resend
@@ -327,6 +459,7 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
                                                ModelCommit::CarriedLinesSource carriedLines) {
     const SyncModelResult result = ReadBody(response.body);
     std::optional<std::string> etag = ReadEtag(response);
+    const std::optional<ReportedLines> reported = ReadReportedLines(response, sentLines);
 
     // Before the model, which may need them.
     if (result.configJson) {
@@ -335,13 +468,24 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
     }
     const CacheFile list = onlineCache.GetFile(CacheType::List);
     const std::shared_ptr<const SentReading> reading = co_await RunInBackground(
-        [sentLines = std::move(sentLines), list, answerCipher = TryReadEventsCipher(response)] {
-            return std::make_shared<const SentReading>(ReadSentLines(sentLines, list, answerCipher));
+        [sentLines = std::move(sentLines), list, answerCipher = TryReadEventsCipher(response), reported] {
+            return std::make_shared<const SentReading>(ReadSentLines(sentLines, list, answerCipher, reported));
         });
-    NameDamagedLines(*reading, list);
-    // Until the model and its tag are in, a restart sends the same events again under the same tag.
-    if (const auto model =
-            co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), reading, onlineCache)) {
+    NameUnreadLines(*reading, list);
+    // Until the model and its tag are in, a restart sends the same events again under the same name.
+    std::optional<std::string> model;
+    std::exception_ptr unbuildable;
+    try {
+        model = co_await ChooseOnlineModel(result.modelJson, std::move(modelCacheJson), reading, onlineCache);
+    } catch (const AppliedUnreadLineException&) {
+        unbuildable = std::current_exception();
+    }
+    if (unbuildable) {
+        // Asking for the backend's model again and again under the same tag would never bring it.
+        co_await ModelCommit::DropVersionTag();
+        std::rethrow_exception(unbuildable);
+    }
+    if (model) {
         const std::vector<std::string> missed = co_await FindMissedLines(reading, onlineCache);
         co_await ModelCommit::CommitOnline(*model, std::move(etag), carriedLines, missed);
     } else {

@@ -29,12 +29,15 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
 
 // The two halves of the exchange, which a sign-in shares.
 
-/// Adds the stored version tag and, as the body, the whole lines of the online list as they are stored.
+/// Adds the stored version tag, the list's name and, as the body, the whole lines of the online list as they are
+/// stored.
 Task<> SetupSyncModelRequest(Engine::HttpRequest& request, const CacheHandle& onlineCache);
-/// Touches no file when the body is bad. Missing or bad AES parameters fail only after all has been stored. Without a
-/// model from the backend or the caller, the device keeps that of the last sync with `sentLines`, the request's body,
-/// applied: the backend has applied them too. The model is committed with `carriedLines`, which may refuse it: the
-/// task then fails, and only the rules may have been stored.
+/// Touches no file when the body is bad, or when the answer says what the backend cannot have applied. Missing or bad
+/// AES parameters fail only after all has been stored. Without a model from the backend or the caller, the device keeps
+/// that of the last sync with `sentLines`, the request's body, applied as the backend applied them; where it cannot
+/// read one that the backend applied, it fails, and only drops the version tag, so that the next exchange brings the
+/// backend's model. The model is committed with `carriedLines`, which may refuse it: the task then fails, and only the
+/// rules may have been stored.
 Task<SyncModelResult> ReceiveSyncModelResponse(Engine::HttpResponse response, const CacheHandle& onlineCache,
                                                std::optional<std::string> modelCacheJson, std::string sentLines,
                                                ModelCommit::CarriedLinesSource carriedLines);

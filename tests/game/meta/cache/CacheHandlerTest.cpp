@@ -68,12 +68,4 @@ TEST_F(CacheHandlerTest, TheListMixesPlainAndEncryptedLinesAndLosesATornTail) {
     EXPECT_EQ(Await(cache.ReadListFile()), "a\n\n" + AesEncryptionExt::EncryptStringToString(key, "b") + "\n");
 }
 
-TEST_F(CacheHandlerTest, AnAbsentEtagDiffersFromAnEmptyOne) {
-    const auto cache = Online();
-    EXPECT_EQ(Await(cache.ReadEtag()), std::nullopt);
-    Await(cache.ClearEtag());
-    EXPECT_EQ(Stored("OnlineCache.etag"), "");
-    EXPECT_EQ(Await(cache.ReadEtag()), "");
-}
-
 }  // namespace

@@ -87,14 +87,22 @@ struct Bounds {
 class CrashTest : public TestWithParam<bool> {
 protected:
     void SetUp() override {
-        GameRun run(_earlier.GetPath(), &backend);
-        run.Start();
-        if (IsOnline()) run.SignIn();
-        GameRun::EarnUrgently(1);
-        run.Settle();
-        GameRun::Earn(4);
-        run.Settle();
+        {
+            GameRun run(_earlier.GetPath(), &backend);
+            run.Start();
+            if (IsOnline()) run.SignIn();
+            GameRun::EarnUrgently(1);
+            run.Settle();
+            GameRun::Earn(4);
+            run.Settle();
+        }
         _earlierAccount = backend.GetAccount();
+        // As an older game left it: the version tag alone, without the number of the list, which the sign-in stores.
+        const Path etag = _earlier / "cache/OnlineCache.etag";
+        if (std::filesystem::exists(etag)) {
+            const std::string text = File::ReadAllText(etag);
+            File::WriteAllText(etag, text.substr(0, text.find('\n')));
+        }
     }
 
     static bool IsOnline() { return GetParam(); }

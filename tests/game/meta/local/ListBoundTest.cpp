@@ -76,9 +76,11 @@ protected:
     std::optional<GameRun> run;
 };
 
+// What the online list could not take, the offline save holds, and the next sign-in carries it, as it carries any play
+// that only the device's own copies hold.
 TEST_F(ListBoundTest, PlayUpToTheBoundReachesTheBackendOnceAndWhatComesPastItIsNamed) {
     PlayPastTheBound();
-    ExpectSignInKeeps(SYNCED + LISTED);
+    ExpectSignInKeeps(SYNCED + LISTED + PAST);
 }
 
 TEST_F(ListBoundTest, ASignInOfTheRunThatPlayedPastTheBoundCarriesWhatTheListCouldNotTake) {

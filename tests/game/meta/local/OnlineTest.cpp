@@ -121,7 +121,7 @@ TEST_F(OnlineTest, SignInAndSyncSpeakTheProtocol) {
     EXPECT_THAT(JsonExt::ToJson(ServiceLocator<ServerTimeService>::Get().ServerDateTime()), HasSubstr("2031-05-06"));
     EXPECT_THAT(GameRun::Read("OfflineCache.model.bak"), Optional(Not(IsEmpty())));
 
-    const std::optional<std::string> etag = GameRun::Read("OnlineCache.etag");
+    const std::optional<std::string> etag = GameRun::StoredTag();
     GameRun::Earn(1);
     Sync(4);
     EXPECT_EQ(BackendEarned(), 505);
@@ -357,7 +357,7 @@ TEST_F(OnlineTest, AVersionTagThatCannotBeSentBackIsDropped) {
         backend.SetTamper(Header("ETag", etag));
         run->SignIn();
         EXPECT_TRUE(run->handler->IsOnline());
-        EXPECT_EQ(GameRun::Read("OnlineCache.etag"), "");
+        EXPECT_EQ(GameRun::StoredTag(), "");
 
         backend.SetTamper({});
         GiveOnAnotherDevice(1000);
@@ -369,8 +369,8 @@ TEST_F(OnlineTest, AVersionTagThatCannotBeSentBackIsDropped) {
 }
 
 // Every batch numbers its lines from 0, so a batch of the same events under the same key begins byte for byte as the
-// last one did. Only a new tag that the device can send back shows the backend that its answer came, and so whether
-// such a batch is new or sent again.
+// last one did. The number of the list tells the backend whether such a batch is new or sent again; to a backend of an
+// earlier version, which ignores it, only a new tag that the device can send back shows that its answer came.
 TEST_F(OnlineTest, EverySyncCountsWhateverVersionTagsTheBackendAnswersWith) {
     using enum TestBackend::Tags;
     const struct {
@@ -385,54 +385,58 @@ TEST_F(OnlineTest, EverySyncCountsWhateverVersionTagsTheBackendAnswersWith) {
         {"one that never changes", Unchanging},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        StartAnew();
-        backend.AnswerWithTags(Versioned);
-        run->SignIn();
-        backend.AnswerWithTags(c.tags);
-        for (int sync = 1; sync <= 4; ++sync) Sync(5);
-        EXPECT_EQ(BackendEarned(), 20);
-        EXPECT_EQ(GameRun::Earned(), 20);
+        for (const bool isIgnoringNames : {false, true}) {
+            SCOPED_TRACE(c.name + std::string(isIgnoringNames ? ", by a backend that ignores the lists' names" : ""));
+            StartAnew();
+            backend.IgnoreListNames(isIgnoringNames);
+            backend.AnswerWithTags(Versioned);
+            run->SignIn();
+            backend.AnswerWithTags(c.tags);
+            for (int sync = 1; sync <= 4; ++sync) Sync(5);
+            EXPECT_EQ(BackendEarned(), 20);
+            EXPECT_EQ(GameRun::Earned(), 20);
 
-        std::optional<std::string> firstBatch;
-        for (int batch = 1; batch <= 4; ++batch) {
-            for (int shard = 1; shard <= LocalGameHandler::MAX_EVENTS_STORED; ++shard) ASSERT_TRUE(GameRun::Earn(1));
-            run->engine->Run(LocalGameHandler::SEND_EVENTS_STRICT_INTERVAL + 0.1f);
-            run->Settle();
-            if (!firstBatch) firstBatch = LastRequest().body;
-            ASSERT_EQ(LastRequest().body, firstBatch) << "batch " << batch;
+            std::optional<std::string> firstBatch;
+            for (int batch = 1; batch <= 4; ++batch) {
+                for (int shard = 1; shard <= LocalGameHandler::MAX_EVENTS_STORED; ++shard)
+                    ASSERT_TRUE(GameRun::Earn(1));
+                run->engine->Run(LocalGameHandler::SEND_EVENTS_STRICT_INTERVAL + 0.1f);
+                run->Settle();
+                if (!firstBatch) firstBatch = LastRequest().body;
+                ASSERT_EQ(LastRequest().body, firstBatch) << "batch " << batch;
+            }
+            EXPECT_TRUE(run->handler->IsOnline());
+            EXPECT_EQ(BackendEarned(), 20 + 256);
+            EXPECT_EQ(GameRun::Earned(), 20 + 256);
+            EXPECT_EQ(std::ranges::count(*firstBatch, '\n'), LocalGameHandler::MAX_EVENTS_STORED);
+            const Matcher<std::string> dropped = HasSubstr("version tag is too long or holds a control character");
+            EXPECT_THAT(run->log.Messages(LogLevel::Warning),
+                        c.isDropped ? Matcher<std::vector<std::string>>(Contains(dropped)) : Each(Not(dropped)));
+
+            // Once the answers bring new tags again, a list whose answer is lost is taken for what it is when it comes
+            // again, under the tag that the device holds, which may be none.
+            backend.AnswerWithTags(Versioned);
+            backend.SetTamper([](Reply& reply) { reply.status = 500; });
+            Sync(1000);
+            ASSERT_FALSE(run->handler->IsOnline());
+            backend.SetTamper({});
+            run->SignIn();
+            EXPECT_EQ(BackendEarned(), 1276);
+            EXPECT_EQ(GameRun::Earned(), 1276);
         }
-        EXPECT_TRUE(run->handler->IsOnline());
-        EXPECT_EQ(BackendEarned(), 20 + 256);
-        EXPECT_EQ(GameRun::Earned(), 20 + 256);
-        EXPECT_EQ(std::ranges::count(*firstBatch, '\n'), LocalGameHandler::MAX_EVENTS_STORED);
-        const Matcher<std::string> dropped = HasSubstr("version tag is too long or holds a control character");
-        EXPECT_THAT(run->log.Messages(LogLevel::Warning),
-                    c.isDropped ? Matcher<std::vector<std::string>>(Contains(dropped)) : Each(Not(dropped)));
-
-        // Once the answers bring new tags again, a list whose answer is lost is taken for what it is when it comes
-        // again, under the tag that the device holds, which may be none.
-        backend.AnswerWithTags(Versioned);
-        backend.SetTamper([](Reply& reply) { reply.status = 500; });
-        Sync(1000);
-        ASSERT_FALSE(run->handler->IsOnline());
-        backend.SetTamper({});
-        run->SignIn();
-        EXPECT_EQ(BackendEarned(), 1276);
-        EXPECT_EQ(GameRun::Earned(), 1276);
     }
 }
 
 TEST_F(OnlineTest, AModelStagedWithoutItsVersionTagIsFinishedUnderTheStoredTag) {
     run->SignIn();
     Sync(1);
-    const std::optional<std::string> etag = GameRun::Read("OnlineCache.etag");
+    const std::optional<std::string> etag = GameRun::StoredTag();
     ASSERT_THAT(etag, Optional(Not(IsEmpty())));
     // As an earlier version left a sync that was killed after staging the model, which staged it alone.
     folder->Write("cache/OnlineCache.model.new", *GameRun::Read("OnlineCache.model"));
     Restart();
     EXPECT_EQ(GameRun::Read("OnlineCache.model.new"), std::nullopt);
-    EXPECT_EQ(GameRun::Read("OnlineCache.etag"), etag);
+    EXPECT_EQ(GameRun::StoredTag(), etag);
     EXPECT_EQ(GameRun::Earned(), 1);
 
     run->SignIn();

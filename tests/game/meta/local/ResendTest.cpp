@@ -1,0 +1,285 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "game/meta/json/MetaJson.h"
+#include "game/meta/remote/BackendSettings.h"
+#include "interop/events/InventoryEvents.h"
+#include "support/saves/GameRun.h"
+
+using namespace GameMeta;
+using namespace Ostrevan;
+using namespace testing;
+using Reply = TestServer::Reply;
+
+namespace {
+
+TestBackend::Tamper LoseTheAnswer() {
+    return [](Reply& reply) { reply.status = 500; };
+}
+
+TestBackend::Tamper Header(std::string name, std::optional<std::string> value) {
+    return [=](Reply& reply) {
+        std::erase_if(reply.headers, [&](const auto& header) { return header.name == name; });
+        if (value) reply.headers.push_back({name, *value});
+    };
+}
+
+/// One player's phones, of which one runs at a time. Each data folder is a phone, with an identifier of its own.
+struct ResendTest : Test {
+    TestBackend backend;
+    std::optional<TempDirectory> phoneA;
+    std::optional<TempDirectory> phoneB;
+    std::optional<GameRun> run;
+
+    ResendTest() { StartAnew(); }
+
+    /// A new player, with new phones, and a backend that names lists and answers every sign-in with its model.
+    void StartAnew() {
+        run.reset();
+        backend.SetAccount({});
+        backend.AnswerSignInsAsSyncs(false);
+        backend.IgnoreListNames(false);
+        phoneA.emplace();
+        phoneB.emplace();
+    }
+
+    /// A new player, whose first phone has signed in and synced a coin.
+    void StartSynced() {
+        StartAnew();
+        Start(phoneA);
+        run->SignIn();
+        Sync(1);
+    }
+
+    /// Starts the game on a phone, as its last run there left it.
+    void Start(const std::optional<TempDirectory>& phone) {
+        run.reset();
+        backend.SetTamper({});
+        run.emplace(phone->GetPath(), &backend).Start();
+    }
+
+    void Sync(int coins) {
+        ASSERT_TRUE(GameRun::EarnUrgently(coins));
+        run->Settle();
+    }
+
+    /// Played in a run that does not know the backend's key, its line is plain, and the same on every phone.
+    void PlayOffline(const std::optional<TempDirectory>& phone, int coins) {
+        Start(phone);
+        ASSERT_TRUE(GameRun::Earn(coins));
+        run->Settle();
+    }
+
+    [[nodiscard]] int BackendEarned() const { return GameRun::Earned(backend.GetAccount().model.value()); }
+
+    void ExpectBothEarned(int coins) const {
+        EXPECT_EQ(GameRun::Earned(), coins);
+        EXPECT_EQ(BackendEarned(), coins);
+    }
+
+    [[nodiscard]] TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
+};
+
+// Phone A's sync of 4 is applied and its answer lost. Another phone syncs before A sends that list again, so the last
+// list that the backend applied is no longer A's.
+TEST_F(ResendTest, APhonesListSentAgainCountsOnceWhateverAnotherPhoneSentInBetween) {
+    for (const bool restarts : {true, false}) {
+        SCOPED_TRACE(restarts ? "after a restart" : "while it runs on");
+        StartSynced();
+        backend.SetTamper(LoseTheAnswer());
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        backend.SetTamper({});
+        ASSERT_EQ(BackendEarned(), 5);
+
+        if (restarts) {
+            Start(phoneB);
+            run->SignIn();
+            EXPECT_EQ(GameRun::Earned(), 5);
+            Sync(16);
+            ExpectBothEarned(21);
+            Start(phoneA);
+        } else {
+            const auto sixteen = ChangeResourceEvent(SampleRules::COINS, 16, EventPriority::Immediately);
+            backend.SyncAnotherDevice(MetaJson::Write(sixteen) + '\n');
+        }
+        run->SignIn();
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(21);
+        Sync(64);
+        ExpectBothEarned(85);
+    }
+}
+
+// Each batch numbers its lines from 0, so the next batch of the same pick-up begins as the last did. What reaches the
+// device of the backend's version tag changes nothing of what counts.
+TEST_F(ResendTest, EveryListCountsOnceWhateverBecomesOfTheVersionTagOnTheWay) {
+    const struct {
+        const char* name;
+        /// None stands for the tag of the sign-in's answer, which a proxy or a cache in between may keep giving.
+        std::optional<std::optional<std::string>> tag;
+    } cases[] = {
+        {"none", std::optional<std::string>()},
+        {"too long", std::string(5000, 'v')},
+        {"with a control byte", std::string("v\x01")},
+        {"an older one", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAnew();
+        Start(phoneA);
+        run->SignIn();
+        const TestBackend::Tamper tag = Header("ETag", c.tag.value_or(GameRun::StoredTag()));
+        backend.SetTamper(tag);
+        for (int sync = 1; sync <= 4; ++sync) Sync(5);
+        ExpectBothEarned(20);
+
+        std::optional<std::string> firstBatch;
+        for (int batch = 1; batch <= 4; ++batch) {
+            for (int shard = 1; shard <= LocalGameHandler::MAX_EVENTS_STORED; ++shard) ASSERT_TRUE(GameRun::Earn(1));
+            run->engine->Run(LocalGameHandler::SEND_EVENTS_STRICT_INTERVAL + 0.1f);
+            run->Settle();
+            if (!firstBatch) firstBatch = LastRequest().body;
+            ASSERT_EQ(LastRequest().body, firstBatch) << "batch " << batch;
+        }
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(276);
+
+        // A list whose answer is lost is taken for what it is when it comes again with the lines played since.
+        backend.SetTamper([tag](Reply& reply) {
+            tag(reply);
+            reply.status = 500;
+        });
+        Sync(1000);
+        ASSERT_FALSE(run->handler->IsOnline());
+        ASSERT_TRUE(GameRun::Earn(4000));
+        run->Settle();
+        backend.SetTamper(tag);
+        run->SignIn();
+        ExpectBothEarned(5276);
+    }
+}
+
+// Two phones hold one version tag and one list's number, here since the second had a copy of the first one's saves,
+// and each plays the same pick-up offline: the same line, byte for byte, under the same tag.
+TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
+    StartSynced();
+    run.reset();
+    std::filesystem::copy(*phoneA / "cache", *phoneB / "cache", std::filesystem::copy_options::recursive);
+
+    PlayOffline(phoneA, 4);
+    PlayOffline(phoneB, 4);
+    Start(phoneA);
+    run->SignIn();
+    ExpectBothEarned(5);
+    const TestServer::Request first = LastRequest();
+    Start(phoneB);
+    run->SignIn();
+    ExpectBothEarned(9);
+    EXPECT_EQ(LastRequest().body, first.body);
+    EXPECT_EQ(LastRequest().Header("ETag"), first.Header("ETag"));
+}
+
+// A line that the backend's first key encrypted waits when the backend hands out another. The backend reads it by the
+// first key still, and says so; the device, which no longer has that key, cannot read it, and must not take it for one
+// that the backend skipped.
+TEST_F(ResendTest, ALineOfAnEarlierEventsKeyCountsOnce) {
+    for (const bool bringsAModel : {true, false}) {
+        SCOPED_TRACE(bringsAModel ? "the sign-in brings a model" : "the sign-in brings none");
+        StartSynced();
+        // Its line goes out encrypted, and never reaches the backend.
+        BackendSettings::Current().hostPath = "https://127.0.0.1:1";
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        backend.ChangeEventsKey();
+        backend.AnswerSignInsAsSyncs(!bringsAModel);
+
+        Start(phoneA);
+        EXPECT_EQ(GameRun::Earned(), 5);
+        if (!bringsAModel) {
+            // It cannot build the backend's model, so it asks for it: the next request goes without the tag, and
+            // the backend takes its list, sent again under its number, for a repeat.
+            EXPECT_FALSE(run->SignIn().connectionSuccess);
+            EXPECT_EQ(BackendEarned(), 5);
+            EXPECT_THAT(run->log.Messages(LogLevel::Warning), Contains(HasSubstr("cannot be read here")));
+            EXPECT_EQ(GameRun::StoredTag(), "");
+        }
+        run->SignIn();
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(5);
+        EXPECT_THAT(run->log.Errors(), IsEmpty());
+        Sync(16);
+        ExpectBothEarned(21);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(21);
+    }
+}
+
+// A synced phone plays 4 offline, whose line then waits in both lists, and its list for the backend is damaged. What
+// only the phone's own copies hold reaches the backend by the end of the sign-in, and the damage is named.
+TEST_F(ResendTest, PlayThatOnlyThePhonesOwnCopiesHoldReachesTheBackendByTheEndOfTheSignIn) {
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    } cases[] = {
+        // Taken for a last line that a crash cut short, it is never sent.
+        {"garbage without a line break", [](std::string& list) { list = "\x8f#G!\x01q\xfe\x7fz 0~\xc3(\x05"; }},
+        // The backend skips it.
+        {"a bit of its line", [](std::string& list) { list.at(10) ^= 0x10; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSynced();
+        PlayOffline(phoneA, 4);
+        run.reset();
+        std::string list = File::ReadAllText(*phoneA / "cache/OnlineCache.list");
+        c.damage(list);
+        phoneA->Write("cache/OnlineCache.list", list);
+
+        Start(phoneA);
+        EXPECT_EQ(GameRun::Earned(), 5);
+        run->SignIn();
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(5);
+        EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("the backend did not get")));
+        Sync(16);
+        ExpectBothEarned(21);
+        Start(phoneA);
+        EXPECT_EQ(GameRun::Earned(), 21);
+        run->SignIn();
+        ExpectBothEarned(21);
+    }
+}
+
+// A list that a backend applied, and whose answer was lost, before the game or the backend was updated to name lists.
+// A save of an older game holds the version tag alone: its list gets a number before it is sent.
+TEST_F(ResendTest, AListAppliedBeforeAnUpdateCountsOnceAfterIt) {
+    for (const bool isOlderGame : {true, false}) {
+        SCOPED_TRACE(isOlderGame ? "the game was updated" : "the backend was updated");
+        StartAnew();
+        backend.IgnoreListNames(true);
+        Start(phoneA);
+        run->SignIn();
+        Sync(1);
+        backend.SetTamper(LoseTheAnswer());
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        const std::string etag = GameRun::StoredTag().value();
+        run.reset();
+        if (isOlderGame) phoneA->Write("cache/OnlineCache.etag", etag);
+        backend.IgnoreListNames(false);
+
+        Start(phoneA);
+        EXPECT_EQ(GameRun::Earned(), 5);
+        run->SignIn();
+        ExpectBothEarned(5);
+        EXPECT_THAT(LastRequest().Header("GameEventsList"), Optional(Not(IsEmpty())));
+        EXPECT_THAT(GameRun::ListName(), Optional(Not(IsEmpty())));
+        Sync(16);
+        ExpectBothEarned(21);
+    }
+}
+
+}  // namespace
