@@ -119,8 +119,9 @@ TEST_F(Analytics, ABattleIsToldFromItsFirstCardThroughARevivalToItsVictory) {
 
     FightUntilBothSidesAreHurt();
     KillSquad();
-    EXPECT_THAT(TakeEvents(), ElementsAre("Defeat " + BattleResult(), "Defeat_window_shown {}",
-                                          "PlayerCharacterDeath {" + SquadInfo() + "," + SquadLevel() + "}"));
+    // The screen opens once the tick in which the squad fell is over.
+    EXPECT_THAT(TakeEvents(), ElementsAre("PlayerCharacterDeath {" + SquadInfo() + "," + SquadLevel() + "}",
+                                          "Defeat " + BattleResult(), "Defeat_window_shown {}"));
 
     UI().Click("Revive");
     EXPECT_THAT(TakeEvents(), ElementsAre("PlayerCharacterRevive {" + SquadLevel() + "}",

@@ -1,9 +1,12 @@
 #include "corvantis/world/ArchetypesState.h"
+#include "corvantis/world/DestroyStatePartExt.h"
 #include "e2e/battle/BattleTest.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "game/battle/characters/Character.h"
+#include "game/battle/characters/IMobSpawner.h"
+#include "game/battle/characters/MobCharacterConfig.h"
 #include "game/battle/squad/GameStatisticsStatePart.h"
 #include "game/battle/squad/PlayerExperienceStatePart.h"
 #include "game/battle/stats/StatsContext.h"
@@ -67,7 +70,7 @@ TEST_F(Screens, ANewPlayerWinsTheFirstLevelWithOnePointerAndOneKey) {
         if (Shows("BossBar") && !Shows("Cards/Card") && !std::exchange(hasSeenBoss, true)) Pictures("boss");
     }
     Frames().PointerUp(thumb);
-    PickCards();
+    EXPECT_FALSE(Shows("Cards")) << "over the victory";
     Pictures("victory");
     EXPECT_TRUE(hasSeenBoss);
     EXPECT_TRUE(Reads("Enemies defeated: " + TextOf("Kills/Amount")));
@@ -97,9 +100,9 @@ TEST_F(Screens, TheVictoryCountsTheKillsOfTheTickThatWinsIt) {
         Part<GameCompletionStatePart>().WinGame();
         Part<PlayerExperienceStatePart>().LevelUp(1);
     });
-    WaitForObject("VictoryScreen");
+    WaitForObject("Cards/Card");
     PickCards();
-    Run(1);
+    WaitForObject("VictoryScreen");
 
     const int kills = Part<GameStatisticsStatePart>().EnemiesDefeatedCount();
     EXPECT_GE(kills, 3);
@@ -108,6 +111,76 @@ TEST_F(Screens, TheVictoryCountsTheKillsOfTheTickThatWinsIt) {
     EXPECT_TRUE(Reads(fmt::format("Squad level: {}", Part<PlayerExperienceStatePart>().CurrentLevel())))
         << TextOf("Level/Line");
 }
+
+/// What ends a battle beside the level that the squad gains in its last tick.
+enum class End { TimeThatWins, FallOfTheSquad, WinFromTheConsole };
+
+struct EndOfABattle : BattleTest, testing::WithParamInterface<End> {
+    static void Kill(Entity mob) {
+        UniversalStat health = StatsContext().Read(mob, StatType::Health);
+        health.limitedStat.value = 0;
+        StatsContext().Set(mob, StatType::Health, health);
+    }
+    static void SetExperienceShortOfALevel() {
+        auto& experience = Part<PlayerExperienceStatePart>();
+        experience.SetPlayerLevelAndExperience(experience.ExperienceToNextLevel() - 0.5f, experience.CurrentLevel());
+    }
+
+    /// Once the boss is down, the level's time runs out in the tick that pays for the kills of the one before.
+    void RunOutOfTimeAsMobsFall() const {
+        const Entity boss =
+            Part<IMobSpawner>().SpawnMob(Squad().averagePosition + Vec2(6, 0), 0,
+                                         Content::Load<MobCharacterConfig>("mobs/Gravemaw"), 0, OutOfBoundsBhv::Shift);
+        Kill(boss);
+        WaitFor("the boss to fall", [boss] { return DestroyStatePartExt::IsDead(boss); });
+        PickCards();
+        WaitForResume();
+
+        TimeStatePart& time = Part<TimeStatePart>();
+        time.AdvanceTick(time.WinTime() - time.Time() - 0.01f);
+        for (const auto& [mob, _] : *GetArchetype<MobCharacter>()) Kill(mob);
+        SetExperienceShortOfALevel();
+    }
+    static void FallWithALevelInTheNextTick() {
+        TimeStatePart& time = Part<TimeStatePart>();
+        time.AddAction(time.Time(), [] {
+            Part<PlayerExperienceStatePart>().LevelUp(1);
+            while (Squad().HasAliveCharacters()) Squad().KillCharacter(Squad().aliveCharacters[0]);
+        });
+    }
+};
+
+TEST_P(EndOfABattle, ComesAfterTheChoiceOfTheLevelThatItsLastTickBrings) {
+    const End end = GetParam();
+    StartFighting();
+    if (end == End::TimeThatWins) RunOutOfTimeAsMobsFall();
+    if (end == End::FallOfTheSquad) FallWithALevelInTheNextTick();
+    // Enough to earn a spell's property, whose choice comes between two levels' cards, on a screen of its own.
+    if (end == End::WinFromTheConsole) Part<PlayerExperienceStatePart>().LevelUp(20);
+    WaitForObject("Cards/Card");
+    // As the console's command does, between two ticks.
+    if (end == End::WinFromTheConsole) Part<GameCompletionStatePart>().WinGame();
+    const float lastTick = Part<TimeStatePart>().Time();
+    Run(1);
+    const char* screen = end == End::FallOfTheSquad ? "DefeatScreen" : "VictoryScreen";
+    while (Shows("Cards/Card")) {
+        EXPECT_FALSE(Shows(screen)) << "under the choice";
+        ClickWhenPressable("Cards/Card");
+    }
+    if (end == End::WinFromTheConsole) EXPECT_GT(AppliedProperties(), 0);
+    WaitForObject(screen);
+    EXPECT_FALSE(Shows("Cards"));
+    EXPECT_EQ(Part<TimeStatePart>().Time(), lastTick) << "the battle went on between the two";
+    EXPECT_GT(PauseCount(), 0);
+}
+
+std::string NameOf(const testing::TestParamInfo<End>& info) {
+    constexpr std::array NAMES{"TimeThatWins", "FallOfTheSquad", "WinFromTheConsole"};
+    return NAMES[static_cast<size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EndOfABattle,
+                         testing::Values(End::TimeThatWins, End::FallOfTheSquad, End::WinFromTheConsole), NameOf);
 
 TEST_F(Screens, ADefeatOffersEachReviveOnceAndThenOnlySurrender) {
     StartFighting();

@@ -38,6 +38,8 @@ TEST_F(Boot, ANewPlayerGoesIntoBattleUntilOneIsFinished) {
 TEST_F(Boot, AFirstVictoryThatTheQuitLeftOnScreenStillCounts) {
     LaunchIntoBattle();
     ServiceLocator<GameLogic::GameCompletionStatePart>::Require().WinGame();
+    // The first level's choice, still open, comes first.
+    ClickWhenPressable("Cards/Card");
     WaitForText("To the menu");
 
     Launch();

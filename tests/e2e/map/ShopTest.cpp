@@ -2,8 +2,10 @@
 #include "engine/assets/Content.h"
 #include "engine/platform/Screen.h"
 #include "game/battle/driver/GameRuntime.h"
+#include "game/battle/squad/PlayerExperienceStatePart.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/battle/stats/StatsContext.h"
+#include "game/battle/time/TimeStatePart.h"
 #include "game/battle/upgrades/PlayerUpgradeStatePart.h"
 #include "game/battle/world/GameCompletionStatePart.h"
 #include "game/config/common/SpellAsset.h"
@@ -289,6 +291,27 @@ TEST_F(Shop, ASpellThatHasEarnedAPropertyGetsThePickOnceAndNotFromATapMeantForTh
     EXPECT_FALSE(UI().PointOn(UI().Find("Continue")));
     UI().Click(cards.front()->GetSceneObject());
     EXPECT_EQ(AppliedProperties(), 1);
+    UI().Click("Continue");
+    WaitForSecondStep();
+}
+
+TEST_F(Shop, OpensAfterTheChoiceOfTheLevelThatTheStepsLastTickBrings) {
+    TimeStatePart& time = ServiceLocator<TimeStatePart>::Require();
+    time.AddAction(time.Time(), [] {
+        ServiceLocator<GameCompletionStatePart>::Require().WinGameStage();
+        ServiceLocator<PlayerExperienceStatePart>::Require().LevelUp(1);
+    });
+    WaitFor("the choice", [this] { return UI().TryFind("Cards/Card") != nullptr; });
+    const float lastTick = time.Time();
+    Run(1);
+    EXPECT_FALSE(Windows().IsShow(WindowType::SHOP_BETWEEN_STEPS)) << "over the choice";
+
+    const int levels = UpgradeLevels();
+    while (UI().TryFind("Cards/Card")) ClickWhenPressable("Cards/Card");
+    EXPECT_EQ(UpgradeLevels(), levels + 1);
+    WaitFor("the shop", [] { return Windows().IsShow(WindowType::SHOP_BETWEEN_STEPS); });
+    EXPECT_EQ(time.Time(), lastTick) << "the battle went on between the two";
+    EXPECT_FALSE(Runtime().CanUpdate());
     UI().Click("Continue");
     WaitForSecondStep();
 }

@@ -21,7 +21,7 @@ using namespace Ostrevan;
 namespace GameUI {
 
 void DefeatScreen::OnInitialize() {
-    Listen(PlayerStatePart::PlayerDefeated(), {this, &DefeatScreen::Show});
+    Listen(PlayerStatePart::PlayerDefeated(), {this, &DefeatScreen::ShowAfterChoice});
     Bind(surrenderButtons, {this, &DefeatScreen::OnClickMenu});
     Bind(reviveButtons, {this, &DefeatScreen::OnClickRevive});
 }
@@ -47,7 +47,7 @@ void DefeatScreen::OnClickRevive() {
 }
 
 void VictoryScreen::OnInitialize() {
-    Listen(GameCompletionStatePart::WinGameEvent(), {this, &VictoryScreen::Show});
+    Listen(GameCompletionStatePart::WinGameEvent(), {this, &VictoryScreen::ShowAfterChoice});
     Bind(menuButtons, {this, &VictoryScreen::OnClickMenu});
 }
 

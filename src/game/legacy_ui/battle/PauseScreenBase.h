@@ -2,6 +2,7 @@
 
 #include "game/client/GameService.h"
 #include "game/legacy_ui/base/buttons/ButtonHelper.h"
+#include "game/legacy_ui/level_up/LevelUpScreen.h"
 #include "game/legacy_ui/level_up/PausingScreen.h"
 
 namespace GameUI {
@@ -25,6 +26,9 @@ protected:
         Corvantis::ServiceLocator<Game::GameService>::Get().Play(settings, std::move(loadedCallback));
         this->Hide();
     }
+
+    /// For what ends a battle, which must not open over the choice of a level that came with it.
+    void ShowAfterChoice() { LevelUpScreen::AfterChoice({this, &Generic::BaseScreen::Show}); }
 
     // Both last until the screen is de-initialized.
     void Listen(Event<>& event, const Action& handler) { _subscriptions += event.Subscribe(handler); }

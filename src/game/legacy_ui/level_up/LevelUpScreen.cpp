@@ -3,6 +3,7 @@
 #include "corvantis/messaging/Messenger.h"
 #include "corvantis/services/QLog.h"
 #include "corvantis/world/World.h"
+#include "game/battle/driver/GameRuntime.h"
 #include "game/battle/squad/PlayerExperienceStatePart.h"
 #include "game/battle/upgrades/PlayerUpgradeStatePart.h"
 #include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
@@ -12,6 +13,7 @@
 #include "interop/events/LocationLevelEvents.h"
 #include "interop/model/LocationLevelsGameModel.h"
 #include "interop/rules/LocationLevelsModelConfig.h"
+#include "runtime/tasks/Scheduler.h"
 
 using namespace Corvantis;
 using namespace GameLogic;
@@ -26,8 +28,17 @@ void LevelUpScreen::OnInitialize() {
     _subscriptions += refreshButton->OnClickEvent.Subscribe(this, &LevelUpScreen::OnRefreshClicked);
 }
 
+void LevelUpScreen::AfterChoice(Action action) {
+    LevelUpScreen* screen = ServiceLocator<LevelUpScreen>::Instance();
+    if (!screen) return action();
+    Action afterTheTick{screen->Guard(), [screen, action = std::move(action)] { screen->RunAfterChoice(action); }};
+    auto* runtime = ServiceLocator<GameRuntime>::Instance();
+    runtime ? runtime->RunOutsideUpdate(std::move(afterTheTick)) : afterTheTick();
+}
+
 void LevelUpScreen::OnLateInitialize() {
     auto& properties = ServiceLocator<SpellPropertyLevelUpScreen>::Require();
+    _properties = &properties;
     _subscriptions += properties.UpgradeSelected.Subscribe(this, &LevelUpScreen::OnPropertyPicked);
     _subscriptions += World::OnGameEndEvent().Subscribe(this, &LevelUpScreen::OnBattleEnded);
 }
@@ -57,6 +68,7 @@ void LevelUpScreen::OnRefreshClicked() {
 }
 
 void LevelUpScreen::OnBattleEnded() {
+    _afterChoice.Clear();
     // An offer left open would hold the next battle still, with cards that belong to this one.
     Hide();
     if (auto* properties = ServiceLocator<SpellPropertyLevelUpScreen>::Instance()) properties->Hide();
@@ -87,6 +99,21 @@ bool LevelUpScreen::TrySetupCards() {
     refreshButton->ShowNextOf(LocationLevelsModelConfig::Current().refreshSpellsCosts,
                               run ? run->SpellCardsRefreshCount : NO_INDEX);
     return true;
+}
+
+bool LevelUpScreen::IsChoosing() const {
+    return GetSceneObject().ActiveSelf() || (_properties && _properties->GetSceneObject().ActiveSelf());
+}
+
+void LevelUpScreen::RunAfterChoice(Action action) {
+    if (!IsChoosing()) return action();
+    _afterChoice.Run(RunOnceChosen(std::move(action)));
+}
+
+Task<> LevelUpScreen::RunOnceChosen(Action action) {
+    // Checked between frames, never inside a pick, which may pass from one screen to the other.
+    co_await WaitWhile({this, &LevelUpScreen::IsChoosing});
+    action();
 }
 
 }  // namespace GameUI

@@ -2,8 +2,10 @@
 
 #include "game/legacy_ui/level_up/OpeningShield.h"
 #include "game/legacy_ui/level_up/PausingScreen.h"
+#include "game/legacy_ui/level_up/SpellPropertyLevelUpScreen.h"
 #include "game/legacy_ui/level_up/UpgradeCards.h"
 #include "game/legacy_ui/resources/ResourceCost.h"
+#include "runtime/tasks/TaskScope.h"
 
 namespace GameUI {
 
@@ -20,6 +22,11 @@ public:
 
     [[nodiscard]] std::string_view ScreenId() const override { return "LevelUpScreen"; }
 
+    /// Runs the action once the battle's tick that asks for it is over and no upgrade is left to be picked, here or on
+    /// the property screen. What ends a battle or a step opens so, after the levels that its last tick brought, which
+    /// the same tick may pay out before it or after it. A battle that ends meanwhile drops the action.
+    static void AfterChoice(Action action);
+
 private:
     void OnInitialize() override;
     void OnLateInitialize() override;
@@ -35,7 +42,13 @@ private:
     /// False, leaving the old cards, when no level-up is pending or nothing is left to offer.
     bool TrySetupCards();
 
+    [[nodiscard]] bool IsChoosing() const;
+    void RunAfterChoice(Action action);
+    Task<> RunOnceChosen(Action action);
+
     Subscriptions _subscriptions;
+    Engine::Handle<SpellPropertyLevelUpScreen> _properties;
+    TaskScope _afterChoice;
 
     REFLECT(LevelUpScreen, (Generic::BaseScreen), levelText, upgradeCardAllocator, refreshButton, shield)
 };

@@ -2,6 +2,7 @@
 
 #include "corvantis/services/ServiceLocator.h"
 #include "game/battle/world/GameCompletionStatePart.h"
+#include "game/legacy_ui/level_up/LevelUpScreen.h"
 #include "game/screens/shop/ShopBetweenStepsWindow.h"
 #include "infrastructure/ui/windows/UIWindowDispatcher.h"
 
@@ -15,7 +16,8 @@ void ShowWindow() {
 }  // namespace
 
 void ShopBetweenStepsPresenter::OnInitialize() {
-    Keep(GameLogic::GameCompletionStatePart::WinStepEvent().Subscribe(&ShowWindow));
+    Keep(GameLogic::GameCompletionStatePart::WinStepEvent().Subscribe(
+        [] { GameUI::LevelUpScreen::AfterChoice(&ShowWindow); }));
 }
 
 }  // namespace Game
