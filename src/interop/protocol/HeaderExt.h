@@ -15,6 +15,10 @@ inline constexpr const char* GAME_EVENTS_AES = "GameEventsAes";
 /// The name of the list of events that a request sends: the device's part, a dot, and the list's own number. The same
 /// list sent again, with the lines that came since after it, comes under the same name.
 inline constexpr const char* GAME_EVENTS_LIST = "GameEventsList";
+/// In a request that names its list: how many of the list's first lines the device had put in earlier requests under
+/// that name, in decimal. A backend skips no more of them as sent again: a copy of the data folder put back by hand
+/// sends its list under the name that the device has since sent more under.
+inline constexpr const char* GAME_EVENTS_SENT_BEFORE = "GameEventsSentBefore";
 /// In an answer to a request that names its list: a JSON object, whose "lines" are how many lines of the body the
 /// backend has applied, from the first, counting those of an earlier sending, and whose "skipped" are the numbers, from
 /// 1, of those among them that it could not read.

@@ -1,6 +1,8 @@
 #include "support/backend/TestBackend.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -34,6 +36,22 @@ std::vector<std::string> LinesOf(const std::string& body) {
     std::vector<std::string> lines = Text::Split(body, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
+}
+
+/// The bytes of the first `count` lines of a body, line breaks included.
+size_t LengthOfLines(std::string_view body, size_t count) {
+    size_t length = 0;
+    for (; count > 0 && length < body.size(); --count) length = std::min(body.find('\n', length), body.size()) + 1;
+    return std::min(length, body.size());
+}
+
+/// How many lines of the list a request says that the device sent before; 0 where it does not say.
+size_t SentBefore(const TestServer::Request& request) {
+    const std::optional<std::string> text = request.Header("GameEventsSentBefore");
+    size_t count = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), count).ptr != text->data() + text->size())
+        return 0;
+    return count;
 }
 
 /// The device's part of a list's name; none for a request that names no list, as an older device's.
@@ -102,7 +120,21 @@ void TestBackend::IgnoreListNames(bool isIgnoring) {
     _isIgnoringListNames = isIgnoring;
 }
 
+void TestBackend::SetArrival(Arrival arrival) {
+    const std::scoped_lock lock(_mutex);
+    _arrival = std::move(arrival);
+}
+
 TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
+    // Called without the lock, which what it watches may take.
+    Arrival arrival;
+    Account before;
+    {
+        const std::scoped_lock lock(_mutex);
+        arrival = _arrival;
+        if (arrival) before = _account;
+    }
+    if (arrival) arrival(before);
     const std::scoped_lock lock(_mutex);
     TestServer::Reply reply = Route(request);
     if (_tamper) _tamper(reply);
@@ -162,11 +194,22 @@ TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,
         last = &_account.lastList;
     }
 
+    // Under a name, no more of its lines than the device says it sent before: a copy of the data folder put back by
+    // hand sends its list under the name that the device has since sent more under, and a line that it played since
+    // may repeat, byte for byte, one that the device sent after the copy was made.
+    size_t repeated = 0;
+    if (last) {
+        repeated = LinesOf(last->body).size();
+        if (named != _account.namedLists.end()) repeated = std::min(repeated, SentBefore(request));
+    }
+    const size_t repeatedLength = last ? LengthOfLines(last->body, repeated) : 0;
+    if (!last || !request.body.starts_with(std::string_view(last->body).substr(0, repeatedLength))) repeated = 0;
+
     AppliedList applied{.body = request.body};
-    if (last && request.body.starts_with(last->body)) {
-        applied.skipped = last->skipped;
-        ApplyLines(request.body.substr(last->body.size()), static_cast<int>(LinesOf(last->body).size()),
-                   applied.skipped);
+    if (repeated > 0) {
+        std::ranges::copy_if(last->skipped, std::back_inserter(applied.skipped),
+                             [&](int number) { return size_t(number) <= repeated; });
+        ApplyLines(request.body.substr(repeatedLength), static_cast<int>(repeated), applied.skipped);
     } else {
         ApplyLines(request.body, 0, applied.skipped);
     }

@@ -32,7 +32,8 @@ public:
         std::optional<Ostrevan::GameModel> model;
         int version = 0;
         /// By the device's part of the list's name: the name of the last list that came under one, and that list. A
-        /// request under that name, whose body begins with the list, repeats those lines, whatever came in between.
+        /// request under that name repeats as many of its first lines as it says were sent before, or all of them
+        /// where it says more, if its body begins with those, whatever came in between.
         std::map<std::string, std::pair<std::string, AppliedList>> namedLists;
         /// The last list that came without a name, the version tag that it came under, and the one that its answer
         /// gave, as the device sends it back. An older device's request under the list's tag whose body begins with
@@ -59,6 +60,8 @@ public:
 
     /// Changes the reply after the request has had its effect.
     using Tamper = std::function<void(TestServer::Reply& reply)>;
+    /// Sees each request arrive, with the account as it is before the request has any effect.
+    using Arrival = std::function<void(const Account& account)>;
 
     /// Plain HTTP serves the game's own executable.
     explicit TestBackend(TestServer::Scheme scheme = TestServer::Scheme::Https);
@@ -78,6 +81,8 @@ public:
 
     /// Holds for every later request; an empty function ends it.
     void SetTamper(Tamper tamper);
+    /// The same.
+    void SetArrival(Arrival arrival);
     /// As a backend may: a sign-in with the current version tag then gets no model, as a sync does.
     void AnswerSignInsAsSyncs(bool isAnswering);
     /// For every later answer. None but versioned ones names a version, so the others bring the whole model.
@@ -103,6 +108,7 @@ private:
     mutable std::mutex _mutex;
     Account _account;
     Tamper _tamper;
+    Arrival _arrival;
     bool _isAnsweringSignInsAsSyncs = false;
     bool _isIgnoringListNames = false;
     Tags _tags = Tags::Versioned;

@@ -109,5 +109,5 @@ std::optional<std::string> GameRun::ListName() {
     const std::optional<std::string> text = Read("OnlineCache.etag");
     const size_t lineBreak = text ? text->find('\n') : std::string::npos;
     if (lineBreak == std::string::npos) return std::nullopt;
-    return text->substr(lineBreak + 1);
+    return text->substr(lineBreak + 1, text->find('\n', lineBreak + 1) - lineBreak - 1);
 }

@@ -1,35 +1,50 @@
 #include "game/meta/cache/ModelCommit.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
 #include "runtime/core/Guid.h"
+#include "runtime/core/Text.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta::ModelCommit {
 namespace {
 
-/// What the tag's file holds: the tag on the first line, empty for none, and the list's number on the second. A save
-/// of an older game holds the tag alone; a tag that fits a header holds no line break, so none reaches into the number.
+/// None unless the whole text is a number in decimal.
+std::optional<size_t> ParseDecimal(std::string_view text) {
+    size_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+/// What the tag's file holds: the tag on the first line, empty for none, the list's number on the second, and on the
+/// third how many of the list's first lines the device has put in a request under that number, in decimal. A save of
+/// an older game holds the tag alone, or the tag and the number; a tag that fits a header holds no line break, so none
+/// reaches into the number.
 struct StoredListTag {
     std::optional<std::string> etag;
     /// None but for one that this game made: a damaged file may hold anything.
     std::optional<std::string> listNumber;
+    /// 0 where the file does not say, which at worst has the backend count again what it applied of the list: it
+    /// skips no more lines of a list than a request says were sent before, so a count too high could lose play.
+    size_t sentLines = 0;
 
     static StoredListTag Read(const CacheFile& file) {
-        const std::string text = file.Read().value_or("");
-        const size_t lineBreak = text.find('\n');
+        const std::vector<std::string> lines = Text::Split(file.Read().value_or(""), '\n');
         StoredListTag stored;
-        if (std::string etag = text.substr(0, lineBreak); !etag.empty()) stored.etag = std::move(etag);
-        if (lineBreak != std::string::npos && Guid::TryParse(text.substr(lineBreak + 1))) {
-            stored.listNumber = text.substr(lineBreak + 1);
-        }
+        if (!lines.empty() && !lines[0].empty()) stored.etag = lines[0];
+        if (lines.size() < 2 || !Guid::TryParse(lines[1])) return stored;
+        stored.listNumber = lines[1];
+        if (lines.size() == 3) stored.sentLines = ParseDecimal(lines[2]).value_or(0);
         return stored;
     }
 
     void Write(const CacheFile& file) const {
-        file.Write(listNumber ? etag.value_or("") + '\n' + *listNumber : etag.value_or(""));
+        file.Write(listNumber ? fmt::format("{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines)
+                              : etag.value_or(""));
     }
 };
 
@@ -38,7 +53,8 @@ std::string NewListNumber() {
     return Guid::NewGuid().ToString();
 }
 
-/// The tag of an answer, with the number of the list that comes after the one that it empties.
+/// The tag of an answer, with the number of the list that comes after the one that it empties, none of whose lines
+/// has been sent.
 void StageListTag(const CacheFile& staged, std::optional<std::string> etag) {
     StoredListTag{.etag = std::move(etag), .listNumber = NewListNumber()}.Write(staged);
 }
@@ -120,14 +136,13 @@ struct Saves {
     void FinishFolded() const {
         const std::optional<std::string> staged = offline.stagedFolded.ReadStored();
         if (!staged) return;
-        size_t length = 0;
-        const auto [end, error] = std::from_chars(staged->data(), staged->data() + staged->size(), length);
-        if (staged->empty() || error != std::errc() || end != staged->data() + staged->size()) {
+        const std::optional<size_t> length = ParseDecimal(*staged);
+        if (!length) {
             offline.stagedFolded.MoveTo(offline.folded);
             return;
         }
         // Past the bound the later lines go without a copy, which only a damaged line of the online list would need.
-        offline.folded.WriteStoredAfter(length, offline.folded.KeepFitting(offline.list.ReadWholeLines(), length));
+        offline.folded.WriteStoredAfter(*length, offline.folded.KeepFitting(offline.list.ReadWholeLines(), *length));
         offline.stagedFolded.Delete();
     }
 
@@ -206,15 +221,29 @@ Task<> CommitEmptiedList(std::optional<std::string> etag) {
         [saves = Saves(), etag = std::move(etag)] { StageListTag(saves.online.emptiedListEtag, etag); });
 }
 
-Task<ListTag> ReadListTag() {
-    return RunInBackground([etag = Saves().online.etag] {
-        StoredListTag stored = StoredListTag::Read(etag);
-        if (!stored.listNumber) {
-            // Before it is sent: under another number a backend would take the same list, sent again, for a new one.
-            stored.listNumber = NewListNumber();
-            stored.Write(etag);
+Task<ListToSend> TakeListToSend() {
+    return RunInBackground([online = Saves().online] {
+        // Whole lines only, not a last line that a crash cut short: the next append cuts it off, and the backend would
+        // take a new line that begins with the same bytes for part of a list that it has already applied.
+        // Synced before it goes: a restart after a power cut sends again what the disk kept, and the backend knows a
+        // resend only by the list that it applied. And before the count, which must never count lines that the disk
+        // lost.
+        std::string lines = online.list.ReadWholeLines();
+        online.list.Sync();
+        StoredListTag stored = StoredListTag::Read(online.etag);
+        const size_t sentBefore = stored.sentLines;
+        const auto sending = static_cast<size_t>(std::ranges::count(lines, '\n'));
+        if (!stored.listNumber || sending > stored.sentLines) {
+            // Before it is sent: under another number a backend would take the same list, sent again, for a new one,
+            // and with a lower count it would apply again what it applied of this sending.
+            if (!stored.listNumber) stored.listNumber = NewListNumber();
+            stored.sentLines = std::max(sending, stored.sentLines);
+            stored.Write(online.etag);
         }
-        return ListTag{.etag = std::move(stored.etag), .listNumber = std::move(*stored.listNumber)};
+        return ListToSend{.etag = std::move(stored.etag),
+                          .listNumber = std::move(*stored.listNumber),
+                          .sentBefore = sentBefore,
+                          .lines = std::move(lines)};
     });
 }
 

@@ -39,7 +39,7 @@ class CacheHandle;
 ///
 /// The tag's file also holds, as its second line, the number of the online list, by which, with the device's part, the
 /// backend tells that list sent again from a new one. It changes exactly when that list is emptied, staged with the
-/// tag.
+/// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one.
 ///
 /// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
 /// there why no worker may.
@@ -70,17 +70,22 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
 /// and replaces the stored version tag as `CommitOnline` does.
 Task<> CommitEmptiedList(std::optional<std::string> etag);
 
-/// The version tag that the next request sends back, and the number of the list that it sends.
-struct ListTag {
-    /// None for none.
+/// What the next request sends.
+struct ListToSend {
+    /// The version tag to send back; none for none.
     std::optional<std::string> etag;
     /// Random: no other list of the device has it.
     std::string listNumber;
+    /// How many of the list's first lines the device had put in a request under its number before this one.
+    size_t sentBefore = 0;
+    /// The whole lines of the online list, as stored.
+    std::string lines;
 };
 
-/// Reads them, after `FinishAsync`. Where the saves have no number for the list, as those of an older game, it makes
-/// one and stores it first.
-Task<ListTag> ReadListTag();
+/// Reads them, after `FinishAsync`, on a worker, and stores before the request goes how many lines of the list have
+/// been sent under its number, this sending's included, with a number for the list where the saves have none, as
+/// those of an older game.
+Task<ListToSend> TakeListToSend();
 /// Empties the stored version tag, so that the backend sends its whole model, and keeps the list's number.
 Task<> DropVersionTag();
 

@@ -89,7 +89,7 @@ Task<> HoldUntilEndOfFrame([[maybe_unused]] SyncGuard guard) {
 Task<> Exchange(AuthInfo& authInfo) {
     HttpRequest request = CreateSignInRequest(authInfo);
     const auto onlineCache = CacheHandler<OnlineCache>::GetCacheHandler();
-    co_await RemoteUserModel::SetupSyncModelRequest(request, onlineCache);
+    co_await RemoteUserModel::SetupSyncModelRequest(request);
     const HttpResponse response = co_await HttpClient(BackendSettings::Current().timeoutSeconds).Send(request);
 
     if (!std::exchange(authInfo.connectionChecked, true)) authInfo.connectionSuccess = response.IsSuccess();

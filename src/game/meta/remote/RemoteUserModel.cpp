@@ -406,7 +406,7 @@ Task<SyncModelResult> Exchange(std::optional<std::string> modelCacheJson,
     HttpRequest request = BackendRequest::Create(HttpMethod::Put, SYNC_MODEL_PATH);
     RemoteUser::SignMessageWithToken(request);
     const auto onlineCache = CacheHandler<OnlineCache>::GetCacheHandler();
-    co_await SetupSyncModelRequest(request, onlineCache);
+    co_await SetupSyncModelRequest(request);
 
     const HttpResponse response = co_await HttpClient(BackendSettings::Current().timeoutSeconds).Send(request);
     if (!response.IsSuccess()) {
@@ -438,20 +438,14 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
     }
 }
 
-Task<> SetupSyncModelRequest(HttpRequest& request, const CacheHandle& onlineCache) {
+Task<> SetupSyncModelRequest(HttpRequest& request) {
     co_await ModelCommit::FinishAsync();
-    const ModelCommit::ListTag tag = co_await ModelCommit::ReadListTag();
-    if (tag.etag && BackendRequest::FitsInHeader(*tag.etag)) request.headers.push_back({HeaderExt::E_TAG, *tag.etag});
-    request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, Static<DevicePart>().text + '.' + tag.listNumber});
-    // Not a last line that a crash cut short: the next append cuts it off, and the backend would take a new line that
-    // begins with the same bytes for part of a list that it has already applied.
-    // Synced before it goes: a restart after a power cut sends again what the disk kept, and the backend knows a resend
-    // only by the list that it applied.
-    request.body = co_await RunInBackground([list = onlineCache.GetFile(CacheType::List)] {
-        std::string lines = list.ReadWholeLines();
-        list.Sync();
-        return lines;
-    });
+    ModelCommit::ListToSend list = co_await ModelCommit::TakeListToSend();
+    if (list.etag && BackendRequest::FitsInHeader(*list.etag))
+        request.headers.push_back({HeaderExt::E_TAG, *list.etag});
+    request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, Static<DevicePart>().text + '.' + list.listNumber});
+    request.headers.push_back({HeaderExt::GAME_EVENTS_SENT_BEFORE, std::to_string(list.sentBefore)});
+    request.body = std::move(list.lines);
 }
 
 Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,

@@ -29,9 +29,9 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
 
 // The two halves of the exchange, which a sign-in shares.
 
-/// Adds the stored version tag, the list's name and, as the body, the whole lines of the online list as they are
-/// stored.
-Task<> SetupSyncModelRequest(Engine::HttpRequest& request, const CacheHandle& onlineCache);
+/// Adds the stored version tag, the list's name, how many of its lines went in earlier requests under that name, and,
+/// as the body, the whole lines of the online list as they are stored.
+Task<> SetupSyncModelRequest(Engine::HttpRequest& request);
 /// Touches no file when the body is bad, or when the answer says what the backend cannot have applied. Missing or bad
 /// AES parameters fail only after all has been stored. Without a model from the backend or the caller, the device keeps
 /// that of the last sync with `sentLines`, the request's body, applied as the backend applied them; where it cannot

@@ -181,7 +181,7 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
     std::mutex deathsMutex;
     const TempDirectory folder;
     Bounds bounds;
-    Play(folder, bounds, [&](const Path& path) {
+    const auto die = [&](const std::function<TestBackend::Account()>& account, const std::string& where) {
         // A flush's thread gets here while the main thread may go on playing, so the copy is bounded by what was
         // listed before it began and what was sent once it is done.
         const std::scoped_lock lock(deathsMutex);
@@ -189,10 +189,16 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
         remains.listed = bounds.listed;
         Copy(folder, remains.folder);
         // Never behind the copy, which a backend that is ahead of it only sees resend what it has.
-        remains.account = backend.GetAccount();
+        remains.account = account();
         remains.sent = bounds.sent;
-        remains.where = "step " + std::to_string(deaths.size()) + ", on " + path.filename().string();
-    });
+        remains.where = "step " + std::to_string(deaths.size()) + ", " + where;
+    };
+    // Also between the last file operation before a request and its sending: the backend has nothing of it.
+    backend.SetArrival(
+        [&](const TestBackend::Account& account) { die([&] { return account; }, "as a request goes out"); });
+    Play(folder, bounds,
+         [&](const Path& path) { die([&] { return backend.GetAccount(); }, "on " + path.filename().string()); });
+    backend.SetArrival({});
     ASSERT_GT(deaths.size(), 40u);
 
     for (const Remains& remains : deaths) {

@@ -124,14 +124,22 @@ struct Remains {
 
 class PowerCuts {
 public:
-    PowerCuts(const TempDirectory& folder, const TestBackend& backend, Disk::Kept kept)
+    PowerCuts(const TempDirectory& folder, TestBackend& backend, Disk::Kept kept)
         : _folder(folder), _backend(backend), _kept(kept), _disk(folder.GetPath()) {
         File::SetInterceptor([this](FileOperation operation, const Path& path) { Before(operation, path); });
+        // Also between the last file operation before a request and its sending: the backend has nothing of it.
+        _backend.SetArrival([this](const TestBackend::Account& account) {
+            const std::scoped_lock lock(_mutex);
+            Record(account, "as a request goes out");
+        });
     }
     PowerCuts(const PowerCuts&) = delete;
     ~PowerCuts() { Stop(); }
 
-    static void Stop() { File::SetInterceptor({}); }
+    void Stop() {
+        File::SetInterceptor({});
+        _backend.SetArrival({});
+    }
     [[nodiscard]] const std::list<Remains>& All() const { return _all; }
 
     /// From now on the disk refuses each such operation on a file whose name begins so; none refuses nothing.
@@ -144,15 +152,16 @@ private:
     void Before(FileOperation operation, const Path& path) {
         _disk.Before(operation, path);
         const std::scoped_lock lock(_mutex);
+        Record(_backend.GetAccount(), "on " + path.filename().string());
+        if (_refused && operation == _refused->first && path.filename().string().starts_with(_refused->second))
+            throw IOException("The disk refused.");
+    }
+
+    /// Keeps what the power cut would leave, unless the last one left the same.
+    void Record(TestBackend::Account account, const std::string& where) {
         std::map<std::string, std::string> texts = _disk.Cut(_kept);
-        TestBackend::Account account = _backend.GetAccount();
         ++_steps;
-        const bool isRefused =
-            _refused && operation == _refused->first && path.filename().string().starts_with(_refused->second);
-        if (texts == _lastTexts && account.version == _lastVersion) {
-            if (isRefused) throw IOException("The disk refused.");
-            return;
-        }
+        if (texts == _lastTexts && account.version == _lastVersion) return;
 
         Remains& remains = _all.emplace_back();
         fs::copy(_folder.GetPath(), remains.folder.GetPath(),
@@ -160,14 +169,13 @@ private:
         // Not through `File`, whose steps this watches.
         for (const auto& [name, text] : texts) std::ofstream(remains.folder / "cache" / name, std::ios::binary) << text;
         remains.account = std::move(account);
-        remains.where = "step " + std::to_string(_steps) + ", on " + path.filename().string();
+        remains.where = "step " + std::to_string(_steps) + ", " + where;
         _lastTexts = std::move(texts);
         _lastVersion = remains.account.version;
-        if (isRefused) throw IOException("The disk refused.");
     }
 
     const TempDirectory& _folder;
-    const TestBackend& _backend;
+    TestBackend& _backend;
     const Disk::Kept _kept;
     Disk _disk;
     std::mutex _mutex;
@@ -232,7 +240,7 @@ TEST_P(PowerCutTest, APowerCutLosesNoPlayThatARestartShowsAndRepeatsNone) {
         run.Start();
         ASSERT_NO_FATAL_FAILURE(cut.play.play(run, backend, *cuts));
         run.Settle();
-        PowerCuts::Stop();
+        cuts->Stop();
     }
     ASSERT_GT(cuts->All().size(), 4u);
 
@@ -301,12 +309,30 @@ const Play PLAYS[] = {
          ASSERT_THAT(GameRun::Read("OfflineCache.list"), Optional(IsEmpty()));
          backend.SetTamper({});
      }},
+    // The backend applies a list whose answer is lost, and the sign-in sends it again with a line played since, under
+    // the same name: a cut after it has stored what it sends, before it goes, leaves the backend with the first line
+    // alone.
+    {"AListSentAgainAfterALostAnswer",
+     [](GameRun& run, TestBackend& backend, PowerCuts&) {
+         run.SignIn();
+         backend.SetTamper([](TestServer::Reply& reply) { reply.status = 500; });
+         ASSERT_TRUE(GameRun::EarnUrgently(4));
+         run.Settle();
+         ASSERT_FALSE(run.handler->IsOnline());
+         backend.SetTamper({});
+         // Committed offline, so that a restart shows it whatever the cut.
+         ASSERT_TRUE(GameRun::EarnUrgently(16));
+         run.Settle();
+         run.SignIn();
+         ASSERT_TRUE(run.handler->IsOnline());
+         ASSERT_EQ(GameRun::Earned(), 21);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(, PowerCutTest,
                          Values(Cut{PLAYS[0], Disk::Kept::Nothing}, Cut{PLAYS[0], Disk::Kept::HalfALine},
                                 Cut{PLAYS[1], Disk::Kept::Nothing}, Cut{PLAYS[1], Disk::Kept::HalfALine},
-                                Cut{PLAYS[2], Disk::Kept::Nothing}),
+                                Cut{PLAYS[2], Disk::Kept::Nothing}, Cut{PLAYS[3], Disk::Kept::Nothing}),
                          [](const auto& test) {
                              return std::string(test.param.play.name) +
                                     (test.param.kept == Disk::Kept::HalfALine ? "KeepingHalfALine" : "");

@@ -181,6 +181,35 @@ TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
     EXPECT_EQ(LastRequest().Header("ETag"), first.Header("ETag"));
 }
 
+// A phone's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it. The
+// phone sends that list again with a pick-up played since; the copy, put back by hand, plays the same pick-up, whose
+// line repeats that one byte for byte, under the same name.
+TEST_F(ResendTest, ACopyOfTheDataFolderPutBackByHandLosesNothing) {
+    StartSynced();
+    backend.SetTamper(LoseTheAnswer());
+    Sync(4);
+    ASSERT_FALSE(run->handler->IsOnline());
+    run.reset();
+    const TempDirectory copy;
+    std::filesystem::copy(phoneA->GetPath(), copy.GetPath(), std::filesystem::copy_options::recursive);
+
+    PlayOffline(phoneA, 16);
+    run->SignIn();
+    ExpectBothEarned(21);
+    const TestServer::Request original = LastRequest();
+
+    run.reset();
+    std::filesystem::remove_all(phoneA->GetPath());
+    std::filesystem::copy(copy.GetPath(), phoneA->GetPath(), std::filesystem::copy_options::recursive);
+    PlayOffline(phoneA, 16);
+    run->SignIn();
+    EXPECT_EQ(LastRequest().body, original.body);
+    EXPECT_EQ(LastRequest().Header("GameEventsList"), original.Header("GameEventsList"));
+    ExpectBothEarned(37);
+    Start(phoneA);
+    EXPECT_EQ(GameRun::Earned(), 37);
+}
+
 // A line that the backend's first key encrypted waits when the backend hands out another. The backend reads it by the
 // first key still, and says so; the device, which no longer has that key, cannot read it, and must not take it for one
 // that the backend skipped.
