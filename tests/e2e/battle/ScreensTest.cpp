@@ -182,6 +182,33 @@ std::string NameOf(const testing::TestParamInfo<End>& info) {
 INSTANTIATE_TEST_SUITE_P(Screens, EndOfABattle,
                          testing::Values(End::TimeThatWins, End::FallOfTheSquad, End::WinFromTheConsole), NameOf);
 
+/// The victory's buttons lie below the last card; the defeat's lie under it.
+using DefeatUnderTheLastCard = EndOfABattle;
+
+TEST_F(DefeatUnderTheLastCard, TakesNeitherTapOfADoubleTapOnThatCard) {
+    StartFighting();
+    const int& surrenders = Count<PlayerSurrenderMessage>();
+    FallWithALevelInTheNextTick();
+    WaitForObject("Cards/Card");
+    Run(1);
+    ASSERT_EQ(PlayerExperienceStatePart::LevelUpAmount(), 1);
+    WaitFor("a card that takes presses", [this] { return UI().PointOn(UI().Find("Cards/Card")).has_value(); }, 1);
+
+    // Low on the card, where Surrender will lie.
+    const Rect card = RectTransform::Of(UI().Find("Cards/Card")).ScreenRect();
+    const Vec2 tap{card.x + card.width / 4, card.y + card.height / 6};
+    Frames().Click(tap);
+    Frames().Click(tap);
+    EXPECT_EQ(surrenders, 0);
+    WaitForObject("DefeatScreen");
+    ASSERT_TRUE(RectTransform::Of(UI().Find("Buttons/Surrender")).ScreenRect().Contains(tap))
+        << "Surrender lies elsewhere";
+
+    ClickWhenPressable("Buttons/Surrender");
+    WaitForScreen(ScreenType::MAIN_MENU);
+    EXPECT_EQ(surrenders, 1);
+}
+
 TEST_F(Screens, ADefeatOffersEachReviveOnceAndThenOnlySurrender) {
     StartFighting();
     const int& surrenders = Count<PlayerSurrenderMessage>();

@@ -312,7 +312,8 @@ TEST_F(Shop, OpensAfterTheChoiceOfTheLevelThatTheStepsLastTickBrings) {
     WaitFor("the shop", [] { return Windows().IsShow(WindowType::SHOP_BETWEEN_STEPS); });
     EXPECT_EQ(time.Time(), lastTick) << "the battle went on between the two";
     EXPECT_FALSE(Runtime().CanUpdate());
-    UI().Click("Continue");
+    // It came up under the finger that picked the card.
+    ClickWhenPressable("Continue");
     WaitForSecondStep();
 }
 

@@ -113,7 +113,8 @@ void LevelUpScreen::RunAfterChoice(Action action) {
 Task<> LevelUpScreen::RunOnceChosen(Action action) {
     // Checked between frames, never inside a pick, which may pass from one screen to the other.
     co_await WaitWhile({this, &LevelUpScreen::IsChoosing});
-    action();
+    // Under the finger that made the last pick, whose second tap of a double tap may still be coming.
+    OpeningShield::OpenAfterAPress(action);
 }
 
 }  // namespace GameUI

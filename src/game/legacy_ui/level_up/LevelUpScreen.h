@@ -24,7 +24,8 @@ public:
 
     /// Runs the action once the battle's tick that asks for it is over and no upgrade is left to be picked, here or on
     /// the property screen. What ends a battle or a step opens so, after the levels that its last tick brought, which
-    /// the same tick may pay out before it or after it. A battle that ends meanwhile drops the action.
+    /// the same tick may pay out before it or after it. A battle that ends meanwhile drops the action. An action that
+    /// waited for a pick runs in `OpeningShield::OpenAfterAPress`.
     static void AfterChoice(Action action);
 
 private:

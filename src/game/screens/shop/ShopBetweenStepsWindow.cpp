@@ -60,6 +60,8 @@ void ShopBetweenStepsWindow::OnShow(Args& args) {
     const ShopBetweenStepsLayout& layout = Layout();
     ServiceLocator<GameRuntime>::Require().PauseSimulation();
     ServiceLocator<GameStatisticsStatePart>::Require().OnStepCompleteScreenOpened();
+    // The window is made once and shown again and again: its shield is told of this opening, which it sees later.
+    if (layout.shield && OpeningShield::IsOpeningAfterAPress()) layout.shield->Raise();
 
     ShowOffers(args);
     UpdateCharactersHealthsView();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/legacy_ui/level_up/OpeningShield.h"
 #include "game/screens/common/EntryIds.h"
 #include "game/screens/shop/BuySpellUpgradeWidget.h"
 #include "game/screens/shop/ShopBetweenStepsSettings.h"
@@ -26,10 +27,12 @@ struct ShopBetweenStepsLayout final : Infrastructure::UIBaseWindowLayout {
     Engine::Handle<Engine::Button> continueButton;
     Engine::Handle<Infrastructure::LocalizeText> continueButtonText;
     Engine::Handle<ShopSpellPropertySelectScreen> propertyScreen;
+    /// Optional. Rises when the pick of a level's card brings the window up.
+    Engine::Handle<OpeningShield> shield;
 
     REFLECT(ShopBetweenStepsLayout, (Infrastructure::UIBaseWindowLayout), spellsGroupLayout, characterHealthsLayout,
             upgradesUpdateButton, upgradesUpdateButtonText, upgradesUpdatePrice, healthRecoveryButton,
-            healthRecoveryButtonText, healthRecoveryPrice, continueButton, continueButtonText, propertyScreen)
+            healthRecoveryButtonText, healthRecoveryPrice, continueButton, continueButtonText, propertyScreen, shield)
 };
 
 /// What an opening has done so far. It goes with the window while another covers it; a new opening starts afresh.
