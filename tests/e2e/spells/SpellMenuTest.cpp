@@ -1,5 +1,10 @@
+#include <functional>
+
+#include <fmt/format.h>
+
 #include "corvantis/services/ServiceLocator.h"
 #include "e2e/GameTest.h"
+#include "engine/platform/Screen.h"
 #include "game/battle/setup/SettingsStatePart.h"
 #include "game/battle/squad/PlayerStatePart.h"
 #include "game/client/GameService.h"
@@ -231,6 +236,50 @@ TEST_F(SpellMenu, ASlotFindsItsSpellAndTheMenuClosesWhenItsGroundShifts) {
 
     Tap("Beam");
     Screenshot("spells_tab_last_row");
+}
+
+TEST_F(SpellMenu, TheBackKeyClosesTheMenuAsATouchElsewhereDoesAndLeavesTheTabOpen) {
+    const auto hasMenu = [this](const char* name) { return Cell(name).buttonGroup->GetSceneObject().ActiveSelf(); };
+    const auto back = [this] {
+        Frames().TapKey(Key::Escape);
+        Run(0.7f);
+    };
+    const auto tabShown = [this] {
+        return UI().TryFind("Grid") != nullptr && UI().TryFindText("Map") != nullptr &&
+               !Windows().IsShow<SpellWindow>();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {{"a touch elsewhere", [this] { TapOutside(); }},
+                                                                  {"the back key", back}};
+    for (const IVec2 size : {Screen::DEFAULT_SIZE, IVec2(1280, 720)}) {
+        Screen::ReportSize(size);
+        Run(0.5f);
+        for (const auto& [way, close] : ways) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, way));
+            Tap("Meteor");
+            ASSERT_THAT(Menu(), Contains("Add"));
+            close();
+            EXPECT_THAT(Menu(), IsEmpty());
+            EXPECT_TRUE(tabShown());
+            if (way == ways[1].first) Screenshot(fmt::format("spells_tab_back_from_menu_{}x{}", size.x, size.y));
+            // The slot finds its own spell: the closed menu is not aimed at it.
+            TapSlot(BRANNOCS_OWN);
+            EXPECT_TRUE(hasMenu("Cleave"));
+            EXPECT_FALSE(hasMenu("Meteor"));
+            TapOutside();
+        }
+        back();
+        EXPECT_TRUE(tabShown()) << "nothing to go back from";
+
+        Tap("Meteor");
+        Tap("Upgrade");
+        ASSERT_TRUE(Windows().IsShow<SpellWindow>());
+        back();
+        EXPECT_FALSE(Windows().IsShow<SpellWindow>()) << "the window goes first";
+        EXPECT_THAT(Menu(), Contains("Add"));
+        back();
+        EXPECT_THAT(Menu(), IsEmpty());
+        EXPECT_TRUE(tabShown());
+    }
 }
 
 TEST_F(SpellMenu, TheDemoShowsTheSpellInTheSelectedHandsAndFollowsUpgrades) {

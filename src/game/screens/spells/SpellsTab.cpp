@@ -89,6 +89,17 @@ void SpellsTab::OnSelectionState(bool immediate) {
     _deck->PlayAnimation(key, immediate);
 }
 
+bool SpellsTab::OnBackKey() {
+    const auto open = [this](std::optional<int> index) { return index && _spellScroll->HasContextMenu(*index); };
+    if (!open(_selectedItemIndex) && !open(_selectedItemIndexByClick)) return false;
+    // As a touch elsewhere closes it, with nothing left aimed at the slots, and at once, since no touch must end.
+    _menuClosing.Clear();
+    TryClearContextMenuBySelectedItem();
+    ClearSelectedItemIndex();
+    ClearSelectedItemIndexByDeck();
+    return true;
+}
+
 void SpellsTab::OnScrollClicked(SpellGridScroll&, SpellScrollItem& item) {
     ClearSelectedItemIndexByDeck();
     _selectedItemIndexByClick = item.Index();

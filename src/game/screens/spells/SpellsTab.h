@@ -32,7 +32,7 @@ struct SpellsTabLayout final : Infrastructure::UIBaseTabLayout {
 
 /// Where the player fills the squad's decks: the slots above, all spells below. A click on a spell selects the slot
 /// that suits it and opens a menu on it. A click on a slot aims the menu of the clicked spell at that slot, or else
-/// finds a spell for it. The menu closes when the player scrolls on or touches anything else.
+/// finds a spell for it. The menu closes when the player scrolls on, touches anything else or presses the back key.
 class SpellsTab final : public MainMenuTab<SpellsTabLayout> {
 public:
     static constexpr float OFFSET_SCROLL_POSITION_FOR_CLEAR_CONTEXT_MENU = 5;
@@ -49,6 +49,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnSelectionState(bool immediate) override;
+    bool OnBackKey() override;
     void ShowGrid() const;
     void StopListeningAndWaiting();
 
