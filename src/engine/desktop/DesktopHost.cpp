@@ -53,7 +53,10 @@ FileLock ClaimDataFolder(const HostOptions& options) {
 
 void ShutDown() {
     Application::ReportQuitting();
+    // A worker may still read what the scenes hold, and post what the log is to have.
+    Scheduler::StopBackgroundWork();
     FrameLoop::Shutdown();
+    // What the teardown itself started.
     Scheduler::WaitForBackgroundWork();
     Preferences::Save();
 }

@@ -15,6 +15,8 @@ struct TrustedCertificates {
 Task<HttpResponse> RunExchange(Internal::HttpExchange exchange) {
     std::stop_source stop;
     const ScopeExit breakOff([&stop] { stop.request_stop(); });
+    // A quit waits for the workers, and must not wait for the network.
+    const std::stop_callback onQuit(Scheduler::StopToken(), [&stop] { stop.request_stop(); });
     co_return co_await RunInBackground(
         [exchange = std::move(exchange), token = stop.get_token()] { return exchange.Perform(token); });
 }

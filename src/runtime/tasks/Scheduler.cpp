@@ -60,6 +60,7 @@ struct SchedulerState {
     Moment update;
     Moment endOfFrame;
     std::list<Job> jobs;
+    std::stop_source stop;
     double time = 0;
     double unscaledTime = 0;
 
@@ -125,6 +126,16 @@ void Scheduler::WaitForBackgroundWork() {
     for (Job& job : State().jobs) {
         if (job.thread.joinable()) job.thread.join();
     }
+}
+
+std::stop_token Scheduler::StopToken() {
+    return State().stop.get_token();
+}
+
+void Scheduler::StopBackgroundWork() {
+    State().stop.request_stop();
+    WaitForBackgroundWork();
+    for (const auto& call : Mailbox::Instance().TakeAll()) Log::Catching(call);
 }
 
 Task<> NextFrame(CancellationToken token) {

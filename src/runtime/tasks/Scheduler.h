@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <type_traits>
 
 #include "runtime/tasks/Task.h"
@@ -25,6 +26,14 @@ void Post(std::function<void()> call);
 
 /// Blocks until all background work has run. Its tasks still end in the next `Update`.
 void WaitForBackgroundWork();
+
+/// Stopped once the game quits: work that may wait long, as for the network, ends early on it.
+[[nodiscard]] std::stop_token StopToken();
+
+/// For the quit, before anything that a worker may read is torn down: stops `StopToken`, blocks until all background
+/// work has run, and then makes the calls that it posted, none of which could be made after the loop has gone. Tasks
+/// that wait for the work are not resumed.
+void StopBackgroundWork();
 
 }  // namespace Scheduler
 

@@ -1,3 +1,5 @@
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
@@ -31,6 +33,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Static.h"
+#include "runtime/tasks/Scheduler.h"
 #include "support/core/TempDirectory.h"
 
 using namespace Engine;
@@ -123,6 +126,51 @@ TEST_F(DesktopTest, EveryWayToEndShutsDownInOrder) {
         EXPECT_EQ(Time::FrameCount(), 1);
         EXPECT_THAT(File::ReadAllText(folder / "ostrevan/preferences.json"), HasSubstr("quitting destroyed"));
     }
+}
+
+// A worker may read what the scenes hold: the quit lets it end, and makes the calls that it posted, before anything is
+// torn down. Work that waits for the network is stopped, so that the quit never waits for that.
+TEST_F(DesktopTest, TheQuitWaitsForTheWorkersBeforeItTearsDownWhatTheyRead) {
+    struct Read final : Component {
+        std::atomic<bool>* isTornDown = nullptr;
+        void OnDestroy() override { *isTornDown = true; }
+    };
+    struct Worker {
+        std::atomic<bool> isQuitting = false;
+        std::atomic<bool> isTornDown = false;
+        std::atomic<bool> wasTornDownWhileRead = false;
+        std::atomic<bool> isStopped = false;
+        std::string posted;
+        std::vector<Task<>> tasks;
+    };
+    const auto worker = std::make_shared<Worker>();
+    const auto waitFor = [](const std::atomic<bool>& flag, std::chrono::milliseconds most) {
+        for (const auto end = std::chrono::steady_clock::now() + most; !flag && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    Application::Quitting().Add([worker] { worker->isQuitting = true; });
+    FrameLoop::On(FramePhase::Update).Add(Application::Quit);
+    const int exitCode = Launch({}, [&] {
+        SceneObject::Create().AddComponent<Read>().isTornDown = &worker->isTornDown;
+        worker->tasks.push_back(RunInBackground([worker, waitFor] {
+            waitFor(worker->isQuitting, std::chrono::seconds(10));
+            // Long enough for a teardown that does not wait.
+            waitFor(worker->isTornDown, std::chrono::milliseconds(300));
+            worker->wasTornDownWhileRead = worker->isTornDown.load();
+            Scheduler::Post([worker] { worker->posted = worker->isTornDown ? "after the teardown" : "before it"; });
+        }));
+        worker->tasks.push_back(RunInBackground([worker, stop = Scheduler::StopToken()] {
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                 !stop.stop_requested() && std::chrono::steady_clock::now() < end;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            worker->isStopped = stop.stop_requested();
+        }));
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(worker->isTornDown);
+    EXPECT_FALSE(worker->wasTornDownWhileRead);
+    EXPECT_EQ(worker->posted, "before it");
+    EXPECT_TRUE(worker->isStopped);
 }
 
 TEST(QuitSignals, RepeatsLetTheQuitFinishUntilTheGraceIsOver) {

@@ -20,6 +20,8 @@ EngineHarness::EngineHarness() {
 
 EngineHarness::~EngineHarness() {
     Application::ReportQuitting();
+    // As the game quits: no worker outlives what it reads.
+    Scheduler::StopBackgroundWork();
     FrameLoop::Shutdown();
     Assets::SetLoadGate({});
     Scheduler::WaitForBackgroundWork();
