@@ -1,6 +1,7 @@
 #include "interop/events/CallbackHandler.h"
 
 #include "corvantis/services/CallbackService.h"
+#include "interop/rules/EventContext.h"
 
 namespace Ostrevan {
 namespace {
@@ -9,6 +10,8 @@ using Corvantis::CallbackService;
 
 template <class Callback>
 void Post(const GameModel& model) {
+    // A worker's models are its own, and the tables of who listens are the main thread's.
+    if (EventContext::Installed()) return;
     // Posting would make an entry for the model, and events are also applied to copies that live for a moment.
     using Locator = Corvantis::ServiceLocator<const GameModel*, std::shared_ptr<CallbackService<Callback>>>;
     if (Locator::HasService(&model)) CallbackService<Callback>::DelayInvoke(&model, {});

@@ -1,6 +1,7 @@
 #include "interop/events/RewardEvents.h"
 
 #include "interop/events/LocationLevelEvents.h"
+#include "interop/rules/EventContext.h"
 #include "interop/rules/RewardsModelConfig.h"
 #include "interop/rules/RulesCheck.h"
 #include "interop/rules/ServerTimeService.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr TimeSpan ROW_BREAK = TimeSpan::FromDays(2);
 
 DateTime ServerNow() {
+    if (const EventContext* context = EventContext::Installed()) return context->ServerTime().ServerDateTime();
     return Corvantis::ServiceLocator<ServerTimeService>::Get().ServerDateTime();
 }
 

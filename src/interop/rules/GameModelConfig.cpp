@@ -1,5 +1,6 @@
 #include "interop/rules/GameModelConfig.h"
 
+#include "interop/rules/EventContext.h"
 #include "interop/rules/RulesCheck.h"
 
 namespace Ostrevan {
@@ -19,6 +20,7 @@ void StatisticModelConfig::UpdateModel(GameModel& model, StatisticGameModel& sta
 }
 
 std::shared_ptr<const GameModelConfig> GameModelConfig::Current() {
+    if (const EventContext* context = EventContext::Installed()) return context->Rules();
     return Locator::Require().shared_from_this();
 }
 

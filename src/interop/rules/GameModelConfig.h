@@ -28,7 +28,8 @@ public:
     std::shared_ptr<const StatisticModelConfig> statisticModelConfig;
     int version = 0;
 
-    /// The rules in force; throws when none have been initialized.
+    /// The rules in force, those of the `EventContext` installed on this thread if any; throws when none have been
+    /// initialized.
     [[nodiscard]] static std::shared_ptr<const GameModelConfig> Current();
 
     /// Puts these rules in force, by registering them and each sub-rule as services.

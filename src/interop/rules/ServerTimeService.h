@@ -5,7 +5,8 @@
 namespace Ostrevan {
 
 /// The backend's clock, as an offset from the device's. The offset is not stored: it is zero until a sign-in sets it.
-/// Reach it with `ServiceLocator<ServerTimeService>::Get()`.
+/// Reach it with `ServiceLocator<ServerTimeService>::Get()` on the main thread; a worker that applies events reads the
+/// copy in its `EventContext`.
 class ServerTimeService {
 public:
     void SetupCurrentServerTime(DateTime serverTime) { _serverTimeDelta = serverTime - DateTime::UtcNow(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "corvantis/services/ServiceLocator.h"
 #include "interop/model/GameModel.h"
@@ -50,8 +51,14 @@ protected:
 template <class Self, IGameSubModel T>
 class NamedSubModelConfig : public SubModelConfig<T> {
 public:
-    /// The one in force; throws when no rule set has been initialized.
-    [[nodiscard]] static const Self& Current() { return Corvantis::ServiceLocator<const Self>::Require(); }
+    /// The one in force: on a thread where an `EventContext` is installed, that context's; elsewhere the one
+    /// registered, and throws when no rule set has been initialized.
+    [[nodiscard]] static const Self& Current() {
+        return installedOnThisThread ? *installedOnThisThread : Corvantis::ServiceLocator<const Self>::Require();
+    }
+
+    /// For `EventContext`: `Current` gives `rule` on this thread, none for the registered one. Returns the one before.
+    static const Self* InstallOnThisThread(const Self* rule) { return std::exchange(installedOnThisThread, rule); }
 
     void Initialize() const override {
         SubModelConfig<T>::Initialize();
@@ -62,6 +69,9 @@ public:
         Corvantis::ServiceLocator<const Self>::UnRegister(static_cast<const Self*>(this));
         SubModelConfig<T>::UnRegisterAsService();
     }
+
+private:
+    static inline thread_local const Self* installedOnThisThread = nullptr;
 };
 
 }  // namespace Ostrevan

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "interop/events/CallbackHandler.h"
@@ -6,6 +8,7 @@
 #include "interop/events/LocationLevelEvents.h"
 #include "interop/events/RewardEvents.h"
 #include "interop/events/SpellEvents.h"
+#include "interop/rules/EventContext.h"
 #include "interop/rules/ServerTimeService.h"
 #include "support/rules/SampleRules.h"
 
@@ -126,6 +129,30 @@ TEST_F(Progress, ChangesOfOneFrameAreAnnouncedOnceAlsoAfterTheModelIsReplaced) {
     CallbackHandler::InvokeDelayedOnce(next);
     CallbackHandler::InvokeDelayedOnce(next);
     EXPECT_EQ(heard, 1);
+}
+
+// A worker that applies events reads only the context that it was handed: the main thread may take its rules out of
+// force and have no backend's clock meanwhile, the worker creates none, and nobody hears of the worker's changes.
+TEST_F(Progress, AWorkerAppliesEventsByTheContextThatItWasHandedAlone) {
+    SetTime("2030-01-01T12:00:00Z");
+    ServerTimeService backendClock;
+    backendClock.SetupCurrentServerTime(DateTime::FromDate(2030, 1, 5));
+    const EventContext context(GameModelConfig::Current(), backendClock);
+    GameModelConfig::Current()->DeInitialize();
+    int heard = 0;
+    const Subscription subscription = ResourceListUpdatedCallback::Subscribe(model, [&heard] { ++heard; });
+
+    std::thread([&] {
+        const EventContext::Scope installed(context);
+        EXPECT_TRUE(Send(IncrementDailyRewardEvent()));
+        EXPECT_TRUE(Send(ChangeResourceEvent(COINS, 5, PASSIVE)));
+    }).join();
+    EXPECT_EQ(model.DailyRewardsGameModel.DailyReward.CheckingDate.Date(), DateTime::FromDate(2030, 1, 5));
+    EXPECT_EQ(Coins(), 105);
+    EXPECT_FALSE(Corvantis::ServiceLocator<ServerTimeService>::HasInstance());
+    CallbackHandler::InvokeDelayedOnce(model);
+    EXPECT_EQ(heard, 0);
+    EXPECT_THROW((void)GameModelConfig::Current(), std::exception) << "the main thread's lookups are its own";
 }
 
 TEST_F(Progress, OwnSpellsLeaveTheDecksWithTheirCharacterInTheSquad) {

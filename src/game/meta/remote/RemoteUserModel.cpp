@@ -18,6 +18,7 @@
 #include "game/meta/remote/RemoteUser.h"
 #include "interop/protocol/HeaderExt.h"
 #include "interop/protocol/ResponseContent.h"
+#include "interop/rules/EventContext.h"
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "interop/rules/RulesCheck.h"
@@ -332,10 +333,9 @@ struct AppliedLines {
 /// before anything is stored where a line cannot be read for want of a key: the list and its version tag then stay, and
 /// the next exchange sends them again, which the backend answers as a repeat.
 ///
-/// The events are applied on a worker, as they are read. They read the rules in force and the backend's clock through
-/// the process's services, which only a holder of the `SyncGuard` replaces or sets, and the caller holds it throughout;
-/// the worker keeps the rules alive all the same. They also look up whom to tell of a change of resources, in services
-/// that the holder's first model has made: every start installs it before any exchange.
+/// The events are applied on a worker, as they are read. It is handed the rules in force and the backend's clock as
+/// they are when it starts, in an `EventContext` that it installs on its thread, so that the events reach nothing of
+/// the main thread's, which may change or, at a quit, go meanwhile; nobody listens to the model that it builds.
 Task<std::optional<std::string>> WithSentLines(std::optional<std::string> stored,
                                                std::shared_ptr<const SentReading> reading) {
     std::optional<GameModel> model = TryReadModel(stored);
@@ -351,8 +351,9 @@ Task<std::optional<std::string>> WithSentLines(std::optional<std::string> stored
     }
     // As the game read it to play them on, and as the backend serves it.
     MetaJson::FitToRules(*model, "model of the last sync");
-    const AppliedLines applied =
-        co_await RunInBackground([model = std::move(*model), reading, rules = GameModelConfig::Current()]() mutable {
+    const AppliedLines applied = co_await RunInBackground(
+        [model = std::move(*model), reading, context = EventContext::OfMainThread()]() mutable {
+            const EventContext::Scope installed(context);
             AppliedLines applied;
             for (const SentLine& sent : reading->lines) {
                 if (sent.isSkipped) continue;
