@@ -66,14 +66,6 @@ void Perform(FileOperation operation, const Path& path, Step step) {
     if (error) Throw(operation, path, error);
 }
 
-/// A rename survives a power cut only once its directory is on the disk. Not every file system can promise that.
-void SyncDirectoryOf(const Path& path) {
-    const int directory = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return;
-    fsync(directory);
-    close(directory);
-}
-
 }  // namespace
 
 void Detail::BeforeFileOperation(FileOperation operation, const Path& path) {
@@ -174,7 +166,15 @@ void AppendAllText(const Path& path, std::string_view text) {
 
 void Sync(const Path& path) {
     FileStream(path, FileMode::Read).Sync();
-    SyncDirectoryOf(path);
+    SyncFolderOf(path);
+}
+
+// A rename survives a power cut only once its folder is on the disk.
+void SyncFolderOf(const Path& path) {
+    const int directory = open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return;
+    fsync(directory);
+    close(directory);
 }
 
 void Truncate(const Path& path, int64_t length) {
@@ -193,7 +193,7 @@ void Rename(const Path& from, const Path& to) {
         }
         Throw(FileOperation::Rename, from, error);
     }
-    SyncDirectoryOf(to);
+    SyncFolderOf(to);
 }
 
 void Delete(const Path& path) {

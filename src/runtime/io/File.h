@@ -51,6 +51,9 @@ void ReplaceAtomically(const Path& path, std::string_view text);
 void AppendAllText(const Path& path, std::string_view text);
 /// Returns once what was written to the file, and its entry in its folder, would survive a power cut.
 void Sync(const Path& path);
+/// Returns once the entries of the folder that holds `path` would survive a power cut, where the file system can
+/// promise that.
+void SyncFolderOf(const Path& path);
 void Truncate(const Path& path, int64_t length);
 
 /// Replaces `to` if it exists. A folder there fails it with an `InvalidFileException` that names `to` alone.

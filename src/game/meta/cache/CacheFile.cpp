@@ -203,13 +203,18 @@ std::string CacheFile::KeepFitting(std::string lines, size_t after) const {
 }
 
 void CacheFile::Sync() const {
+    std::optional<FileStream> stream;
     {
         const std::scoped_lock lock(*_guard);
         ClearOwnWay();
         if (!File::Exists(_path)) return;
+        // The file that was looked at: the main thread may delete it or put another in its place as soon as the guard
+        // is free, and what a rename puts there is synced already.
+        stream.emplace(_path, FileMode::Read);
     }
     // Without the guard: a sync may take milliseconds, and the main thread meanwhile puts lines beside the list.
-    File::Sync(_path);
+    stream->Sync();
+    File::SyncFolderOf(_path);
 }
 
 std::string CacheFile::SetAside() const {
@@ -223,7 +228,7 @@ std::string CacheFile::KeepCopy(std::string_view stored) const {
     const bool isAged = AgeCopies(_path);
     const Path copy = DamagedPath(_path, 0);
     // It is written whole, as every file of the saves is, so nothing may stand in its replacement's way either.
-    ClearWay(Path(copy).concat(File::REPLACEMENT_SUFFIX), SIZE_MAX);
+    ClearReplacementsWay(copy);
     File::ReplaceAtomically(copy, stored);
     return DescribeCopies(_path, isAged);
 }
@@ -235,8 +240,8 @@ bool CacheFile::ClearWay() const {
     return isOwnCleared;
 }
 
-bool CacheFile::ClearReplacementsWay() const {
-    const Path replacement = Path(_path).concat(File::REPLACEMENT_SUFFIX);
+bool CacheFile::ClearReplacementsWay(const Path& path) const {
+    const Path replacement = Path(path).concat(File::REPLACEMENT_SUFFIX);
     return ClearWay(replacement, File::ReplacementObstruction(replacement), SIZE_MAX);
 }
 

@@ -99,7 +99,9 @@ private:
     bool ClearWay(const Path& path, size_t maxLength) const;
     bool ClearWay(const Path& path, const std::optional<std::string>& obstruction, size_t maxLength) const;
     bool ClearOwnWay() const { return ClearWay(_path, _maxLength); }
-    bool ClearReplacementsWay() const;
+    /// Sets aside what stands where `ReplaceAtomically` writes the file at `path` first. Under the guard.
+    bool ClearReplacementsWay(const Path& path) const;
+    bool ClearReplacementsWay() const { return ClearReplacementsWay(_path); }
 
     Path _path;
     size_t _maxLength;

@@ -444,19 +444,34 @@ TEST(Offline, TheOldestDamagedCopyGoesWhateverItAndTheOneBeforeItAre) {
 
 // The copy of a model that lacks a part is written whole, as every file of the saves is, and what stands where its
 // replacement is written is set aside first: it no longer stops every start.
+// A link at the copy's replacement is in its way too: the replace would not write through it.
 TEST(Offline, WhatStandsInTheWayOfACopyOfAModelIsSetAside) {
-    const TempDirectory folder;
-    GameRun run(folder.GetPath());
-    const std::string withoutHeroes = Text::Replace(ModelText(run, 10), "\"CharactersGameModel\"", "\"Gone\"");
-    folder.Write("cache/OfflineCache.model", withoutHeroes);
-    File::CreateDirectory(folder / "cache/OfflineCache.model.bad.tmp/in it");
-    run.Start();
+    const struct {
+        const char* what;
+        std::function<void(const TempDirectory& folder, const Path& at)> put;
+    } obstacles[] = {
+        {"a folder", [](const TempDirectory&, const Path& at) { File::CreateDirectory(at / "in it"); }},
+        {"a link to a file",
+         [](const TempDirectory& folder, const Path& at) {
+             std::filesystem::create_symlink(folder.Write("elsewhere", "theirs"), at);
+         }},
+    };
+    for (const auto& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.what);
+        const TempDirectory folder;
+        GameRun run(folder.GetPath());
+        const std::string withoutHeroes = Text::Replace(ModelText(run, 10), "\"CharactersGameModel\"", "\"Gone\"");
+        folder.Write("cache/OfflineCache.model", withoutHeroes);
+        obstacle.put(folder, folder / "cache/OfflineCache.model.bad.tmp");
+        run.Start();
 
-    ASSERT_TRUE(run.handler->IsInitialized());
-    EXPECT_EQ(GameRun::Earned(), 10);
-    EXPECT_EQ(GameRun::Read("OfflineCache.model.bad"), withoutHeroes);
-    EXPECT_TRUE(File::DirectoryExists(folder / "cache/OfflineCache.model.bad.tmp.bad"));
-    EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("OfflineCache.model.bad.tmp ] is no file")));
+        ASSERT_TRUE(run.handler->IsInitialized());
+        EXPECT_EQ(GameRun::Earned(), 10);
+        EXPECT_EQ(GameRun::Read("OfflineCache.model.bad"), withoutHeroes);
+        EXPECT_TRUE(File::IsTaken(folder / "cache/OfflineCache.model.bad.tmp.bad"));
+        if (File::Exists(folder / "elsewhere")) EXPECT_EQ(File::ReadAllText(folder / "elsewhere"), "theirs");
+        EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("OfflineCache.model.bad.tmp ] is no file")));
+    }
 }
 
 TEST(Offline, AStagedListThatLacksLinesIsSetAsideAndAKillMeanwhileLosesNone) {
