@@ -9,8 +9,16 @@ set(OSTREVAN_FLAGS -std=c++20 -pthread -ffp-contract=off -ffunction-sections -DG
 set(OSTREVAN_WARNINGS -Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter -Wno-range-loop-construct
     -ftemplate-backtrace-limit=4)
 
-if(OSTREVAN_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+if(OSTREVAN_SANITIZE AND OSTREVAN_SANITIZE_THREADS)
+    message(FATAL_ERROR "The thread sanitizer cannot share a build with the address sanitizer: choose one.")
+endif()
+
+if(OSTREVAN_SANITIZE OR OSTREVAN_SANITIZE_THREADS)
+    if(OSTREVAN_SANITIZE)
+        set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    else()
+        set(sanitizers -fsanitize=thread)
+    endif()
     list(APPEND OSTREVAN_FLAGS ${sanitizers} -fno-omit-frame-pointer -g1 -D_GLIBCXX_ASSERTIONS)
     list(APPEND OSTREVAN_WARNINGS -Werror)
     add_link_options(${sanitizers})
