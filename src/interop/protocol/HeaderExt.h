@@ -19,9 +19,15 @@ inline constexpr const char* GAME_EVENTS_LIST = "GameEventsList";
 /// that name, in decimal. A backend skips no more of them as sent again: a copy of the data folder put back by hand
 /// sends its list under the name that the device has since sent more under.
 inline constexpr const char* GAME_EVENTS_SENT_BEFORE = "GameEventsSentBefore";
-/// In an answer to a request that names its list: a JSON object, whose "lines" are how many lines of the body the
-/// backend has applied, from the first, counting those of an earlier sending, and whose "skipped" are the numbers, from
-/// 1, of those among them that it could not read.
+/// In a request that names its list: the sending's number, a dot, and a random key of this request alone. The number
+/// rises with each request of the device, whatever its list, so a backend takes no request twice, nor one that the
+/// network held back after a later one came. In an answer that refuses a sending as older than the highest that the
+/// backend took from the device's part, with 409, that number alone, in decimal: the device goes on from it.
+inline constexpr const char* GAME_EVENTS_SENDING = "GameEventsSending";
+/// In an answer to a request that names its list: a JSON object, whose "list" and "sending" are those of the request
+/// that it answers, whose "lines" are how many lines of the body the backend has applied, from the first, counting
+/// those of an earlier sending, and whose "skipped" are the numbers, from 1, of those among them that it could not
+/// read, an earlier sending's included.
 inline constexpr const char* GAME_EVENTS_APPLIED = "GameEventsApplied";
 
 // The query of a sign-in.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <limits>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -14,6 +15,7 @@
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/Guid.h"
 #include "runtime/core/Text.h"
+#include "runtime/reflection/Json.h"
 
 using namespace Corvantis;
 using namespace Ostrevan;
@@ -54,6 +56,20 @@ size_t SentBefore(const TestServer::Request& request) {
     return count;
 }
 
+/// The sending that a request names, with its key; none where it names none, as an older device's, or one that does
+/// not read as a number below 2^63, a dot and a key.
+std::optional<TestBackend::Sending> SendingOf(const TestServer::Request& request) {
+    const std::optional<std::string> text = request.Header("GameEventsSending");
+    if (!text) return std::nullopt;
+    TestBackend::Sending sending;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), sending.number);
+    if (error != std::errc() || sending.number > uint64_t(std::numeric_limits<int64_t>::max()) ||
+        end == text->data() + text->size() || *end != '.' || end + 1 == text->data() + text->size())
+        return std::nullopt;
+    sending.key = text->substr(end + 1 - text->data());
+    return sending;
+}
+
 /// The device's part of a list's name; none for a request that names no list, as an older device's.
 std::optional<std::string> DeviceOf(const std::optional<std::string>& listName) {
     if (!listName) return std::nullopt;
@@ -74,6 +90,7 @@ Corvantis::AesParameters TestBackend::EventsKey() const {
 
 void TestBackend::ChangeEventsKey() {
     const std::scoped_lock lock(_mutex);
+    if (_isIgnoringListNames) throw Exception("A backend that does not say what it applied keeps one events key.");
     _eventsKeys.push_back(AesParameters::Create());
 }
 
@@ -98,6 +115,16 @@ void TestBackend::SyncAnotherDevice(const std::string& body) {
     const std::scoped_lock lock(_mutex);
     const std::string listName = "another-device." + Guid::NewGuid().ToString();
     std::ignore = Exchange({.method = "PUT", .headers = {{"GameEventsList", listName}}, .body = body}, false);
+}
+
+void TestBackend::SetNextTrip(Trip trip) {
+    const std::scoped_lock lock(_mutex);
+    _nextTrip = trip;
+}
+
+void TestBackend::ReleaseHeld() {
+    const std::scoped_lock lock(_mutex);
+    if (_held) std::ignore = Route(*std::exchange(_held, std::nullopt));
 }
 
 void TestBackend::SetTamper(Tamper tamper) {
@@ -136,8 +163,22 @@ TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
     }
     if (arrival) arrival(before);
     const std::scoped_lock lock(_mutex);
-    TestServer::Reply reply = Route(request);
+    constexpr int GATEWAY_TIMEOUT = 504;
+    TestServer::Reply reply;
+    const std::optional<Trip> trip = std::exchange(_nextTrip, std::nullopt);
+    if (!trip) {
+        reply = Route(request);
+    } else if (*trip == Trip::Twice) {
+        std::ignore = Route(request);
+        reply = Route(request);
+    } else if (*trip == Trip::Held) {
+        _held = request;
+        reply = {.status = GATEWAY_TIMEOUT};
+    } else {
+        reply = _lastAnswer;
+    }
     if (_tamper) _tamper(reply);
+    _lastAnswer = reply;
     return reply;
 }
 
@@ -151,12 +192,18 @@ TestServer::Reply TestBackend::Route(const TestServer::Request& request) {
 }
 
 TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool isSignIn) {
+    std::optional<std::string> listName = request.Header("GameEventsList");
+    if (_isIgnoringListNames || !DeviceOf(listName)) listName.reset();
+    // A request of a device that does not number its sendings goes by the rules of the lists alone.
+    const std::optional<Sending> sending = listName ? SendingOf(request) : std::nullopt;
+    if (sending) {
+        if (std::optional<TestServer::Reply> taken = AnswerTaken(*DeviceOf(listName), *sending)) return *taken;
+    }
+
     if (!_account.model) _account.model = GameModelConfig::Current()->Create();
     // It serves the rules in force, to which its model is refitted as the device's is.
     GameModelConfig::Current()->TryUpdate(*_account.model);
     const std::optional<std::string> etag = request.Header("ETag");
-    std::optional<std::string> listName = request.Header("GameEventsList");
-    if (_isIgnoringListNames || !DeviceOf(listName)) listName.reset();
     const AppliedList applied = Apply(request, listName);
 
     ResponseContent content;
@@ -169,16 +216,28 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKeys.back())}},
                             .body = JsonExt::ToJson(content)};
     if (listName) {
-        reply.headers.push_back(
-            {"GameEventsApplied", fmt::format(R"({{"lines":{},"skipped":[{}]}})", LinesOf(request.body).size(),
-                                              fmt::join(applied.skipped, ","))});
+        Json::Object report{{"list", *listName}};
+        if (sending) report.emplace_back("sending", *request.Header("GameEventsSending"));
+        report.emplace_back("lines", LinesOf(request.body).size());
+        report.emplace_back("skipped", Json::Array(applied.skipped.begin(), applied.skipped.end()));
+        reply.headers.push_back({"GameEventsApplied", Json(std::move(report)).ToString()});
     } else {
         _account.lastEtag = etag;
         _account.answeredEtag = AsSentBack(answeredEtag);
     }
     if (answeredEtag) reply.headers.push_back({"ETag", *answeredEtag});
     if (isSignIn) reply.headers.insert(reply.headers.end(), {{"Authorization", BEARER_TOKEN}, {"Date", SERVER_TIME}});
+    if (sending) _account.sendings[*DeviceOf(listName)] = {sending->number, sending->key, reply};
     return reply;
+}
+
+std::optional<TestServer::Reply> TestBackend::AnswerTaken(const std::string& device, const Sending& sending) const {
+    constexpr int CONFLICT = 409;
+    const auto taken = _account.sendings.find(device);
+    if (taken == _account.sendings.end() || sending.number > taken->second.number) return std::nullopt;
+    if (sending.number == taken->second.number && sending.key == taken->second.key) return taken->second.answer;
+    return TestServer::Reply{.status = CONFLICT,
+                             .headers = {{"GameEventsSending", std::to_string(taken->second.number)}}};
 }
 
 TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,

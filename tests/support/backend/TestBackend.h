@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -26,6 +27,13 @@ public:
         std::vector<int> skipped;
     };
 
+    /// The highest sending that it took from one device, and the answer that it gave to it.
+    struct Sending {
+        uint64_t number = 0;
+        std::string key;
+        TestServer::Reply answer;
+    };
+
     /// All that it remembers, which a test may copy and bring back.
     struct Account {
         /// Made by the rules at the first request.
@@ -35,6 +43,9 @@ public:
         /// request under that name repeats as many of its first lines as it says were sent before, or all of them
         /// where it says more, if its body begins with those, whatever came in between.
         std::map<std::string, std::pair<std::string, AppliedList>> namedLists;
+        /// By the device's part too. A request with that number and key again gets that answer, and changes nothing;
+        /// one with a lower number, or the same under another key, is refused with that number.
+        std::map<std::string, Sending> sendings;
         /// The last list that came without a name, the version tag that it came under, and the one that its answer
         /// gave, as the device sends it back. An older device's request under the list's tag whose body begins with
         /// the list never saw that answer, and repeats its lines; it can show that it saw it only where the answer's
@@ -58,6 +69,17 @@ public:
         Unchanging,
     };
 
+    /// What the network between the device and the backend does with the next request, as a proxy or a load balancer
+    /// may.
+    enum class Trip {
+        /// It reaches the backend twice, and the device gets the second answer.
+        Twice,
+        /// It waits on the way, and the device gets a time-out of the gateway, until `ReleaseHeld`.
+        Held,
+        /// It never reaches the backend, and the device gets again the last answer that reached it.
+        AnsweredAsBefore,
+    };
+
     /// Changes the reply after the request has had its effect.
     using Tamper = std::function<void(TestServer::Reply& reply)>;
     /// Sees each request arrive, with the account as it is before the request has any effect.
@@ -79,6 +101,11 @@ public:
     /// Takes the lines as the sync of another device of the player, which names its list, would bring them.
     void SyncAnotherDevice(const std::string& body);
 
+    /// Holds for the next request alone.
+    void SetNextTrip(Trip trip);
+    /// The held request reaches the backend, whose answer reaches nobody.
+    void ReleaseHeld();
+
     /// Holds for every later request; an empty function ends it.
     void SetTamper(Tamper tamper);
     /// The same.
@@ -88,13 +115,16 @@ public:
     /// For every later answer. None but versioned ones names a version, so the others bring the whole model.
     void AnswerWithTags(Tags tags);
     /// As a backend of an earlier version: it takes every request as one that names no list, and its answers do not say
-    /// what it applied.
+    /// what it applied. It keeps one events key, as such a backend must: a device that is not told what was applied
+    /// takes a line that the key of the answer does not read for one that was skipped.
     void IgnoreListNames(bool isIgnoring);
 
 private:
     TestServer::Reply Answer(const TestServer::Request& request);
     TestServer::Reply Route(const TestServer::Request& request);
     TestServer::Reply Exchange(const TestServer::Request& request, bool isSignIn);
+    /// The answer to a sending that it has had, or that is older than one that it has had; none for a later one.
+    [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const std::string& device, const Sending& sending) const;
     /// What it has applied of the request's body, which its memory of that sender gives, and remembers it.
     AppliedList Apply(const TestServer::Request& request, const std::optional<std::string>& listName);
     /// Appends the numbers of the lines that it skips, counted on from `lineCount`.
@@ -109,6 +139,9 @@ private:
     Account _account;
     Tamper _tamper;
     Arrival _arrival;
+    std::optional<Trip> _nextTrip;
+    std::optional<TestServer::Request> _held;
+    TestServer::Reply _lastAnswer;
     bool _isAnsweringSignInsAsSyncs = false;
     bool _isIgnoringListNames = false;
     Tags _tags = Tags::Versioned;

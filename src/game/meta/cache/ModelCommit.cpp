@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
@@ -13,17 +14,17 @@ namespace GameMeta::ModelCommit {
 namespace {
 
 /// None unless the whole text is a number in decimal.
-std::optional<size_t> ParseDecimal(std::string_view text) {
-    size_t number = 0;
+std::optional<uint64_t> ParseDecimal(std::string_view text) {
+    uint64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return number;
 }
 
-/// What the tag's file holds: the tag on the first line, empty for none, the list's number on the second, and on the
-/// third how many of the list's first lines the device has put in a request under that number, in decimal. A save of
-/// an older game holds the tag alone, or the tag and the number; a tag that fits a header holds no line break, so none
-/// reaches into the number.
+/// What the tag's file holds: the tag on the first line, empty for none, the list's number on the second, on the third
+/// how many of the list's first lines the device has put in a request under that number, and on the fourth the number
+/// of the device's last sending, each in decimal. A save of an older game holds the tag alone, or the tag and the
+/// number, or those and the count; a tag that fits a header holds no line break, so none reaches into the number.
 struct StoredListTag {
     std::optional<std::string> etag;
     /// None but for one that this game made: a damaged file may hold anything.
@@ -31,6 +32,10 @@ struct StoredListTag {
     /// 0 where the file does not say, which at worst has the backend count again what it applied of the list: it
     /// skips no more lines of a list than a request says were sent before, so a count too high could lose play.
     size_t sentLines = 0;
+    /// Across all the device's lists, and kept where a staged tag takes this one's place. 0 where the file does not
+    /// say: a backend that has taken a higher one refuses the next sending and names it, and the device goes on from
+    /// there, as it does after a copy of the data folder put back by hand.
+    uint64_t sending = 0;
 
     static StoredListTag Read(const CacheFile& file) {
         const std::vector<std::string> lines = Text::Split(file.Read().value_or(""), '\n');
@@ -38,12 +43,13 @@ struct StoredListTag {
         if (!lines.empty() && !lines[0].empty()) stored.etag = lines[0];
         if (lines.size() < 2 || !Guid::TryParse(lines[1])) return stored;
         stored.listNumber = lines[1];
-        if (lines.size() == 3) stored.sentLines = ParseDecimal(lines[2]).value_or(0);
+        if (lines.size() == 3 || lines.size() == 4) stored.sentLines = ParseDecimal(lines[2]).value_or(0);
+        if (lines.size() == 4) stored.sending = ParseDecimal(lines[3]).value_or(0);
         return stored;
     }
 
     void Write(const CacheFile& file) const {
-        file.Write(listNumber ? fmt::format("{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines)
+        file.Write(listNumber ? fmt::format("{}\n{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines, sending)
                               : etag.value_or(""));
     }
 };
@@ -54,9 +60,11 @@ std::string NewListNumber() {
 }
 
 /// The tag of an answer, with the number of the list that comes after the one that it empties, none of whose lines
-/// has been sent.
-void StageListTag(const CacheFile& staged, std::optional<std::string> etag) {
-    StoredListTag{.etag = std::move(etag), .listNumber = NewListNumber()}.Write(staged);
+/// has been sent, and the stored number of the last sending: no request goes between a staging and its finish.
+void StageListTag(const CacheFile& stored, const CacheFile& staged, std::optional<std::string> etag) {
+    StoredListTag{
+        .etag = std::move(etag), .listNumber = NewListNumber(), .sending = StoredListTag::Read(stored).sending}
+        .Write(staged);
 }
 
 struct Save {
@@ -209,7 +217,7 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
     std::vector<std::string> carried = carriedLines ? carriedLines(missed) : missed;
     return RunInBackground(
         [saves = Saves(), json = std::move(json), etag = std::move(etag), carried = std::move(carried)] {
-            StageListTag(saves.online.stagedEtag, etag);
+            StageListTag(saves.online.etag, saves.online.stagedEtag, etag);
             saves.online.StageCarried(carried);
             saves.offline.StageCarried(carried);
             saves.online.staged.Write(json);
@@ -217,8 +225,9 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
 }
 
 Task<> CommitEmptiedList(std::optional<std::string> etag) {
-    return RunInBackground(
-        [saves = Saves(), etag = std::move(etag)] { StageListTag(saves.online.emptiedListEtag, etag); });
+    return RunInBackground([saves = Saves(), etag = std::move(etag)] {
+        StageListTag(saves.online.etag, saves.online.emptiedListEtag, etag);
+    });
 }
 
 Task<ListToSend> TakeListToSend() {
@@ -232,17 +241,20 @@ Task<ListToSend> TakeListToSend() {
         online.list.Sync();
         StoredListTag stored = StoredListTag::Read(online.etag);
         const size_t sentBefore = stored.sentLines;
-        const auto sending = static_cast<size_t>(std::ranges::count(lines, '\n'));
-        if (!stored.listNumber || sending > stored.sentLines) {
-            // Before it is sent: under another number a backend would take the same list, sent again, for a new one,
-            // and with a lower count it would apply again what it applied of this sending.
-            if (!stored.listNumber) stored.listNumber = NewListNumber();
-            stored.sentLines = std::max(sending, stored.sentLines);
-            stored.Write(online.etag);
-        }
+        const auto sendingLines = static_cast<size_t>(std::ranges::count(lines, '\n'));
+        // Before it is sent: under another number a backend would take the same list, sent again, for a new one, with
+        // a lower count it would apply again what it applied of this sending, and a sending number that a request
+        // has had already would have the backend take this request for that one.
+        if (!stored.listNumber) stored.listNumber = NewListNumber();
+        stored.sentLines = std::max(sendingLines, stored.sentLines);
+        // The last that fits is refused, as a backend then names no higher one to go on from.
+        if (stored.sending == std::numeric_limits<uint64_t>::max()) throw OutOfRangeException("No sending is left.");
+        ++stored.sending;
+        stored.Write(online.etag);
         return ListToSend{.etag = std::move(stored.etag),
                           .listNumber = std::move(*stored.listNumber),
                           .sentBefore = sentBefore,
+                          .sending = stored.sending,
                           .lines = std::move(lines)};
     });
 }
@@ -253,6 +265,18 @@ Task<> DropVersionTag() {
     co_await RunInBackground([etag = Saves().online.etag] {
         StoredListTag stored = StoredListTag::Read(etag);
         stored.etag.reset();
+        stored.Write(etag);
+    });
+}
+
+Task<> GoOnFromSending(uint64_t highest, size_t sentBefore) {
+    co_await FinishAsync();
+    co_await RunInBackground([etag = Saves().online.etag, highest, sentBefore] {
+        StoredListTag stored = StoredListTag::Read(etag);
+        if (!stored.listNumber) return;
+        stored.sending = std::max(stored.sending, highest);
+        // The backend took none of the refused sending's lines, nor ever will: its number stays below the highest.
+        stored.sentLines = std::min(stored.sentLines, sentBefore);
         stored.Write(etag);
     });
 }

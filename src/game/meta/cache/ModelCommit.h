@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +40,8 @@ class CacheHandle;
 ///
 /// The tag's file also holds, as its second line, the number of the online list, by which, with the device's part, the
 /// backend tells that list sent again from a new one. It changes exactly when that list is emptied, staged with the
-/// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one.
+/// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, and its
+/// fourth the number of the device's last request, which a staged tag carries on.
 ///
 /// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
 /// there why no worker may.
@@ -78,14 +80,20 @@ struct ListToSend {
     std::string listNumber;
     /// How many of the list's first lines the device had put in a request under its number before this one.
     size_t sentBefore = 0;
+    /// Higher than that of any earlier request that the saves know of, whatever its list.
+    uint64_t sending = 0;
     /// The whole lines of the online list, as stored.
     std::string lines;
 };
 
 /// Reads them, after `FinishAsync`, on a worker, and stores before the request goes how many lines of the list have
-/// been sent under its number, this sending's included, with a number for the list where the saves have none, as
-/// those of an older game.
+/// been sent under its number, this sending's included, and this sending's number, with a number for the list where
+/// the saves have none, as those of an older game.
 Task<ListToSend> TakeListToSend();
+/// For a sending that the backend refused as older than `highest`, which it took from this device, as after a copy of
+/// the data folder was put back by hand: the next sending comes after it, and counts as sent before it no more of the
+/// list's lines than the refused one did, `sentBefore`, since the backend took none of them.
+Task<> GoOnFromSending(uint64_t highest, size_t sentBefore);
 /// Empties the stored version tag, so that the backend sends its whole model, and keeps the list's number.
 Task<> DropVersionTag();
 

@@ -87,10 +87,9 @@ Task<> HoldUntilEndOfFrame([[maybe_unused]] SyncGuard guard) {
 
 /// Sets the flags as it goes, so that they tell how far it came when it throws.
 Task<> Exchange(AuthInfo& authInfo) {
-    HttpRequest request = CreateSignInRequest(authInfo);
     const auto onlineCache = CacheHandler<OnlineCache>::GetCacheHandler();
-    co_await RemoteUserModel::SetupSyncModelRequest(request);
-    const HttpResponse response = co_await HttpClient(BackendSettings::Current().timeoutSeconds).Send(request);
+    RemoteUserModel::ListExchange exchange = co_await RemoteUserModel::SendWithList(CreateSignInRequest(authInfo));
+    const HttpResponse& response = exchange.response;
 
     if (!std::exchange(authInfo.connectionChecked, true)) authInfo.connectionSuccess = response.IsSuccess();
     authInfo.authorizationSuccess = response.IsSuccess();
@@ -101,7 +100,7 @@ Task<> Exchange(AuthInfo& authInfo) {
     }
 
     AcceptSession(response);
-    co_await RemoteUserModel::ReceiveSyncModelResponse(response, onlineCache, std::nullopt, request.body,
+    co_await RemoteUserModel::ReceiveSyncModelResponse(std::move(exchange), onlineCache, std::nullopt,
                                                        CarryInTheRunningGame);
     Log::Warning("Success SignIn_Firebase!");
 }

@@ -1,6 +1,8 @@
 #include "game/meta/remote/RemoteUserModel.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -22,7 +24,9 @@
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/IGameModelChangeEvent.h"
 #include "interop/rules/RulesCheck.h"
+#include "runtime/core/Convert.h"
 #include "runtime/core/ExceptionText.h"
+#include "runtime/core/Guid.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
 #include "runtime/core/Text.h"
@@ -139,34 +143,45 @@ struct ReportedLines {
     std::vector<int> skipped;
 };
 
+/// Throws unless the report names what the request did, where it names it at all: a backend of an earlier version
+/// names neither. An answer that the network hands back to a later request names an earlier sending.
+void CheckAnswered(const Json& json, const char* member, const std::string& sent) {
+    const Json* named = json.Find(member);
+    if (!named || named->AsString() == sent) return;
+    throw FormatException(fmt::format("The backend's answer is for the {} \"{}\", where the request sent \"{}\".",
+                                      member, Text::Clip(named->AsString(), MetaJson::MAX_LOGGED_BYTES), sent));
+}
+
 /// None from a backend that does not say, which then leaves the device to tell from what it can read. Throws before
-/// anything is stored where it says what cannot be, as for a list other than the one sent, or only part of it: the
-/// list then goes again under its name, and the backend applies what it lacks.
-std::optional<ReportedLines> ReadReportedLines(const HttpResponse& response, const std::string& sentLines) {
-    const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_APPLIED);
+/// anything is stored where it says what cannot be, as for a list or a sending other than the one sent, or only part
+/// of it: the list then goes again under its name, and the backend applies what it lacks.
+std::optional<ReportedLines> ReadReportedLines(const ListExchange& exchange) {
+    const std::optional<std::string> text = exchange.response.Header(HeaderExt::GAME_EVENTS_APPLIED);
     if (!text) return std::nullopt;
     ReportedLines applied;
     try {
         const Json json = Json::Parse(*text);
-        applied.lines = static_cast<size_t>(Require(json.Find("lines"), "lines").AsInteger());
+        CheckAnswered(json, "list", exchange.listName);
+        CheckAnswered(json, "sending", exchange.sending);
+        applied.lines = Narrow<size_t>(Require(json.Find("lines"), "lines").AsInteger());
         if (const Json* skipped = json.Find("skipped")) {
-            for (const Json& number : skipped->AsArray())
-                applied.skipped.push_back(static_cast<int>(number.AsInteger()));
+            for (const Json& number : skipped->AsArray()) applied.skipped.push_back(Narrow<int>(number.AsInteger()));
         }
     } catch (const std::exception& error) {
         throw FormatException(fmt::format("The header \"{}\" does not say what the backend applied. {}",
                                           HeaderExt::GAME_EVENTS_APPLIED,
                                           Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
     }
-    const auto sent = static_cast<size_t>(std::ranges::count(sentLines, '\n'));
+    const auto sent = static_cast<size_t>(std::ranges::count(exchange.lines, '\n'));
     if (applied.lines != sent) {
-        throw FormatException(
-            fmt::format("The backend says that it applied {} lines, where {} were sent.", applied.lines, sent));
+        throw FormatException(fmt::format("The backend says in \"{}\" that it applied {} lines, where {} were sent.",
+                                          HeaderExt::GAME_EVENTS_APPLIED, applied.lines, sent));
     }
     const bool isInOrder = std::ranges::adjacent_find(applied.skipped, std::greater_equal()) == applied.skipped.end();
     if (!isInOrder ||
-        (!applied.skipped.empty() && (applied.skipped.front() < 1 || size_t(applied.skipped.back()) > sent))) {
-        throw FormatException("The backend says that it skipped lines that were not sent.");
+        (!applied.skipped.empty() && (applied.skipped.front() < 1 || std::cmp_greater(applied.skipped.back(), sent)))) {
+        throw FormatException(fmt::format("The backend says in \"{}\" that it skipped lines that were not sent.",
+                                          HeaderExt::GAME_EVENTS_APPLIED));
     }
     return applied;
 }
@@ -402,22 +417,53 @@ void EncryptLaterEvents(const HttpResponse& response, const CacheHandle& onlineC
     }
 }
 
+/// The highest sending that the backend took from the device, where it refuses one as older; none for any other
+/// answer, and for a number that the device could not go on from.
+std::optional<uint64_t> HighestSending(const HttpResponse& response) {
+    constexpr int CONFLICT = 409;
+    if (response.status != CONFLICT) return std::nullopt;
+    const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_SENDING);
+    uint64_t highest = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), highest).ptr != text->data() + text->size())
+        return std::nullopt;
+    // A backend may well keep it as a signed 64-bit number.
+    if (highest >= uint64_t(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    return highest;
+}
+
+/// Adds to a copy of `request` all that the online list and its sending need.
+Task<ListExchange> SetupListRequest(HttpRequest& request) {
+    co_await ModelCommit::FinishAsync();
+    ModelCommit::ListToSend list = co_await ModelCommit::TakeListToSend();
+    if (list.etag && BackendRequest::FitsInHeader(*list.etag))
+        request.headers.push_back({HeaderExt::E_TAG, *list.etag});
+    ListExchange exchange{.listName = Static<DevicePart>().text + '.' + list.listNumber,
+                          // The key tells this request from another that a copy of the saves made under the same
+                          // number, which may well hold the same lines.
+                          .sending = fmt::format("{}.{}", list.sending, Guid::NewGuid().ToString()),
+                          .sentBefore = list.sentBefore};
+    request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, exchange.listName});
+    request.headers.push_back({HeaderExt::GAME_EVENTS_SENT_BEFORE, std::to_string(list.sentBefore)});
+    request.headers.push_back({HeaderExt::GAME_EVENTS_SENDING, exchange.sending});
+    request.body = list.lines;
+    exchange.lines = std::move(list.lines);
+    co_return exchange;
+}
+
 Task<SyncModelResult> Exchange(std::optional<std::string> modelCacheJson,
                                ModelCommit::CarriedLinesSource carriedLines) {
     HttpRequest request = BackendRequest::Create(HttpMethod::Put, SYNC_MODEL_PATH);
     RemoteUser::SignMessageWithToken(request);
     const auto onlineCache = CacheHandler<OnlineCache>::GetCacheHandler();
-    co_await SetupSyncModelRequest(request);
-
-    const HttpResponse response = co_await HttpClient(BackendSettings::Current().timeoutSeconds).Send(request);
-    if (!response.IsSuccess()) {
-        Log::Warning(
-            fmt::format("SyncModel was failed with status code {}: {}", response.StatusName(), request.ToString()));
+    ListExchange exchange = co_await SendWithList(request);
+    if (!exchange.response.IsSuccess()) {
+        Log::Warning(fmt::format("SyncModel was failed with status code {}: {}", exchange.response.StatusName(),
+                                 request.ToString()));
         co_return SyncModelResult{};
     }
 
-    SyncModelResult result = co_await ReceiveSyncModelResponse(response, onlineCache, std::move(modelCacheJson),
-                                                               request.body, std::move(carriedLines));
+    SyncModelResult result = co_await ReceiveSyncModelResponse(std::move(exchange), onlineCache,
+                                                               std::move(modelCacheJson), std::move(carriedLines));
     Log::Warning("Success SyncModel");
     co_return result;
 }
@@ -439,22 +485,30 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
     }
 }
 
-Task<> SetupSyncModelRequest(HttpRequest& request) {
-    co_await ModelCommit::FinishAsync();
-    ModelCommit::ListToSend list = co_await ModelCommit::TakeListToSend();
-    if (list.etag && BackendRequest::FitsInHeader(*list.etag))
-        request.headers.push_back({HeaderExt::E_TAG, *list.etag});
-    request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, Static<DevicePart>().text + '.' + list.listNumber});
-    request.headers.push_back({HeaderExt::GAME_EVENTS_SENT_BEFORE, std::to_string(list.sentBefore)});
-    request.body = std::move(list.lines);
+Task<ListExchange> SendWithList(HttpRequest request) {
+    const HttpClient client(BackendSettings::Current().timeoutSeconds);
+    HttpRequest sent = request;
+    ListExchange exchange = co_await SetupListRequest(sent);
+    exchange.response = co_await client.Send(sent);
+    if (const std::optional<uint64_t> highest = HighestSending(exchange.response)) {
+        Log::Warning(
+            fmt::format("The backend has taken sending {} of this device, where this one was {}: the device "
+                        "goes on from there, as after a copy of its saves was put back.",
+                        *highest, exchange.sending));
+        co_await ModelCommit::GoOnFromSending(*highest, exchange.sentBefore);
+        exchange = co_await SetupListRequest(request);
+        exchange.response = co_await client.Send(request);
+    }
+    co_return exchange;
 }
 
-Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const CacheHandle& onlineCache,
-                                               std::optional<std::string> modelCacheJson, std::string sentLines,
+Task<SyncModelResult> ReceiveSyncModelResponse(ListExchange exchange, const CacheHandle& onlineCache,
+                                               std::optional<std::string> modelCacheJson,
                                                ModelCommit::CarriedLinesSource carriedLines) {
+    const HttpResponse& response = exchange.response;
     const SyncModelResult result = ReadBody(response.body);
     std::optional<std::string> etag = ReadEtag(response);
-    const std::optional<ReportedLines> reported = ReadReportedLines(response, sentLines);
+    const std::optional<ReportedLines> reported = ReadReportedLines(exchange);
 
     // Before the model, which may need them.
     if (result.configJson) {
@@ -463,7 +517,7 @@ Task<SyncModelResult> ReceiveSyncModelResponse(HttpResponse response, const Cach
     }
     const CacheFile list = onlineCache.GetFile(CacheType::List);
     const std::shared_ptr<const SentReading> reading = co_await RunInBackground(
-        [sentLines = std::move(sentLines), list, answerCipher = TryReadEventsCipher(response), reported] {
+        [sentLines = std::move(exchange.lines), list, answerCipher = TryReadEventsCipher(response), reported] {
             return std::make_shared<const SentReading>(ReadSentLines(sentLines, list, answerCipher, reported));
         });
     NameUnreadLines(*reading, list);

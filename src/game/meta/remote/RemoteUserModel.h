@@ -29,17 +29,31 @@ Task<SyncModelResult> SyncModel(std::optional<std::string> modelCacheJson,
 
 // The two halves of the exchange, which a sign-in shares.
 
-/// Adds the stored version tag, the list's name, how many of its lines went in earlier requests under that name, and,
-/// as the body, the whole lines of the online list as they are stored.
-Task<> SetupSyncModelRequest(Engine::HttpRequest& request);
-/// Touches no file when the body is bad, or when the answer says what the backend cannot have applied. Missing or bad
-/// AES parameters fail only after all has been stored. Without a model from the backend or the caller, the device keeps
-/// that of the last sync with `sentLines`, the request's body, applied as the backend applied them; where it cannot
-/// read one that the backend applied, it fails, and only drops the version tag, so that the next exchange brings the
-/// backend's model. The model is committed with `carriedLines`, which may refuse it: the task then fails, and only the
-/// rules may have been stored.
-Task<SyncModelResult> ReceiveSyncModelResponse(Engine::HttpResponse response, const CacheHandle& onlineCache,
-                                               std::optional<std::string> modelCacheJson, std::string sentLines,
+/// A request that sent the online list, and the answer that came to it.
+struct ListExchange {
+    /// The list's name and the sending's, as the request gave them, which the answer must name back.
+    std::string listName;
+    std::string sending;
+    /// How many of the list's lines it said had gone out before it.
+    size_t sentBefore = 0;
+    /// The request's body: the whole lines of the online list as they are stored.
+    std::string lines;
+    Engine::HttpResponse response;
+};
+
+/// Sends `request` with the stored version tag, the list's name, how many of its lines went in earlier requests under
+/// that name, the sending, and, as the body, the whole lines of the online list as they are stored. Where the backend
+/// refuses the sending as older than one that it took from the device, which it names, the device goes on from that
+/// one and sends again, once.
+Task<ListExchange> SendWithList(Engine::HttpRequest request);
+/// Touches no file when the body is bad, when the answer names another list or sending than the request did, or when
+/// it says what the backend cannot have applied. Missing or bad AES parameters fail only after all has been stored.
+/// Without a model from the backend or the caller, the device keeps that of the last sync with the lines that were
+/// sent applied as the backend applied them; where it cannot read one that the backend applied, it fails, and only
+/// drops the version tag, so that the next exchange brings the backend's model. The model is committed with
+/// `carriedLines`, which may refuse it: the task then fails, and only the rules may have been stored.
+Task<SyncModelResult> ReceiveSyncModelResponse(ListExchange exchange, const CacheHandle& onlineCache,
+                                               std::optional<std::string> modelCacheJson,
                                                ModelCommit::CarriedLinesSource carriedLines);
 
 }  // namespace RemoteUserModel

@@ -1,10 +1,14 @@
+#include <filesystem>
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "interop/events/InventoryEvents.h"
+#include "runtime/io/File.h"
+#include "runtime/reflection/Json.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
@@ -23,6 +27,32 @@ TestBackend::Tamper Header(std::string name, std::optional<std::string> value) {
         std::erase_if(reply.headers, [&](const auto& header) { return header.name == name; });
         if (value) reply.headers.push_back({name, *value});
     };
+}
+
+/// Rewrites a member of what the answer says that the backend applied.
+TestBackend::Tamper Report(std::string member, Json value) {
+    return [=](Reply& reply) {
+        for (auto& [name, text] : reply.headers) {
+            if (name != "GameEventsApplied") continue;
+            Json report = Json::Parse(text);
+            for (auto& [key, old] : report.AsObject()) {
+                if (key == member) old = value;
+            }
+            text = report.ToString();
+        }
+    };
+}
+
+/// The files that an answer may store, by their names: those of the online save and the rules. A sync that fails goes
+/// on offline, and may commit the offline save.
+std::map<std::string, std::string> ReadStoredAnswer(const Path& dataFolder) {
+    std::map<std::string, std::string> saves;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "cache")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("OnlineCache") || name.starts_with("ConfigCache"))
+            saves[name] = File::ReadAllText(entry.path());
+    }
+    return saves;
 }
 
 /// One player's phones, of which one runs at a time. Each data folder is a phone, with an identifier of its own.
@@ -112,6 +142,109 @@ TEST_F(ResendTest, APhonesListSentAgainCountsOnceWhateverAnotherPhoneSentInBetwe
     }
 }
 
+// A load balancer that has no answer from one server in time sends the request again to the next.
+TEST_F(ResendTest, ARequestThatArrivesTwiceCountsOnce) {
+    for (const bool isSignIn : {false, true}) {
+        SCOPED_TRACE(isSignIn ? "a sign-in" : "a sync");
+        StartSynced();
+        if (isSignIn) {
+            PlayOffline(phoneA, 4);
+            backend.SetNextTrip(TestBackend::Trip::Twice);
+            run->SignIn();
+        } else {
+            backend.SetNextTrip(TestBackend::Trip::Twice);
+            Sync(4);
+        }
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(5);
+        Sync(16);
+        ExpectBothEarned(21);
+    }
+}
+
+// The network holds a sync of 4 until the device, taking it for lost, has sent its list again, or a list after it.
+TEST_F(ResendTest, ARequestThatArrivesAfterALaterOneCountsNothing) {
+    for (const bool isListNew : {false, true}) {
+        SCOPED_TRACE(isListNew ? "a later list went" : "the same list went again with more");
+        StartSynced();
+        backend.SetNextTrip(TestBackend::Trip::Held);
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        if (!isListNew) Sync(16);
+        run->SignIn();
+        if (isListNew) Sync(16);
+        ExpectBothEarned(21);
+
+        backend.ReleaseHeld();
+        EXPECT_EQ(BackendEarned(), 21);
+        Sync(64);
+        ExpectBothEarned(85);
+    }
+}
+
+// The sync of 16 never arrives, and a proxy hands the device the answer to the sync of 4, whose line count matches.
+TEST_F(ResendTest, AnAnswerToAnEarlierRequestIsRefused) {
+    for (const bool bringsAModel : {true, false}) {
+        SCOPED_TRACE(bringsAModel ? "every answer brings a model" : "an answer to the current tag brings none");
+        StartAnew();
+        backend.AnswerWithTags(bringsAModel ? TestBackend::Tags::Unchanging : TestBackend::Tags::Versioned);
+        backend.AnswerSignInsAsSyncs(!bringsAModel);
+        Start(phoneA);
+        run->SignIn();
+        Sync(4);
+        ExpectBothEarned(4);
+
+        backend.SetNextTrip(TestBackend::Trip::AnsweredAsBefore);
+        Sync(16);
+        EXPECT_FALSE(run->handler->IsOnline());
+        EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("The backend's answer is for the list")));
+        EXPECT_EQ(BackendEarned(), 4);
+        run->SignIn();
+        ExpectBothEarned(20);
+        Sync(64);
+        ExpectBothEarned(84);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(84);
+    }
+}
+
+// What the answer says that the backend applied is checked before anything of it is stored: the list then goes again,
+// and the backend, which applied it, takes it for a resend.
+TEST_F(ResendTest, AReportOfWhatCannotHaveBeenAppliedStoresNothing) {
+    const struct {
+        const char* name;
+        TestBackend::Tamper tamper;
+    } cases[] = {
+        {"fewer lines than none", Report("lines", -1)},
+        {"a line past the end", Report("skipped", Json::Array{2})},
+        {"line 0", Report("skipped", Json::Array{0})},
+        // It would wrap to line 1.
+        {"a line 2^32 + 1", Report("skipped", Json::Array{(int64_t(1) << 32) + 1})},
+        {"another list", Report("list", "0123.4567")},
+        {"another sending", Report("sending", "1.0123")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSynced();
+        std::map<std::string, std::string> sent;
+        backend.SetArrival([&](const TestBackend::Account&) { sent = ReadStoredAnswer(phoneA->GetPath()); });
+        backend.SetTamper(c.tamper);
+        Sync(4);
+        backend.SetArrival({});
+        EXPECT_FALSE(run->handler->IsOnline());
+        EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("GameEventsApplied")));
+        EXPECT_EQ(ReadStoredAnswer(phoneA->GetPath()), sent);
+        EXPECT_EQ(BackendEarned(), 5);
+
+        backend.SetTamper({});
+        run->SignIn();
+        ExpectBothEarned(5);
+        Sync(16);
+        ExpectBothEarned(21);
+    }
+}
+
 // Each batch numbers its lines from 0, so the next batch of the same pick-up begins as the last did. What reaches the
 // device of the backend's version tag changes nothing of what counts.
 TEST_F(ResendTest, EveryListCountsOnceWhateverBecomesOfTheVersionTagOnTheWay) {
@@ -162,23 +295,34 @@ TEST_F(ResendTest, EveryListCountsOnceWhateverBecomesOfTheVersionTagOnTheWay) {
 }
 
 // Two phones hold one version tag and one list's number, here since the second had a copy of the first one's saves,
-// and each plays the same pick-up offline: the same line, byte for byte, under the same tag.
+// and each plays the same pick-up offline: the same line, byte for byte, under the same tag. A copy of the whole data
+// folder takes the device's identifier along, and the same number for the next sending.
 TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
-    StartSynced();
-    run.reset();
-    std::filesystem::copy(*phoneA / "cache", *phoneB / "cache", std::filesystem::copy_options::recursive);
+    for (const bool isWholeFolder : {false, true}) {
+        SCOPED_TRACE(isWholeFolder ? "the whole data folder" : "the saves");
+        StartSynced();
+        run.reset();
+        if (isWholeFolder) {
+            std::filesystem::copy(phoneA->GetPath(), phoneB->GetPath(), std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::copy(*phoneA / "cache", *phoneB / "cache", std::filesystem::copy_options::recursive);
+        }
 
-    PlayOffline(phoneA, 4);
-    PlayOffline(phoneB, 4);
-    Start(phoneA);
-    run->SignIn();
-    ExpectBothEarned(5);
-    const TestServer::Request first = LastRequest();
-    Start(phoneB);
-    run->SignIn();
-    ExpectBothEarned(9);
-    EXPECT_EQ(LastRequest().body, first.body);
-    EXPECT_EQ(LastRequest().Header("ETag"), first.Header("ETag"));
+        PlayOffline(phoneA, 4);
+        PlayOffline(phoneB, 4);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(5);
+        const TestServer::Request first = LastRequest();
+        Start(phoneB);
+        run->SignIn();
+        ExpectBothEarned(9);
+        EXPECT_EQ(LastRequest().body, first.body);
+        EXPECT_EQ(LastRequest().Header("ETag"), first.Header("ETag"));
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(9);
+    }
 }
 
 // A phone's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it. The
@@ -308,6 +452,40 @@ TEST_F(ResendTest, AListAppliedBeforeAnUpdateCountsOnceAfterIt) {
         EXPECT_THAT(GameRun::ListName(), Optional(Not(IsEmpty())));
         Sync(16);
         ExpectBothEarned(21);
+    }
+}
+
+// A line that the run encrypted waits in the list when the game is killed, or its sync's answer is lost, and the next
+// run, which has no key to read it, signs in. A backend that says what it applied may hand out a new key in each
+// answer; one of an earlier version, which does not say, keeps one key, so that the device reads a line of an earlier
+// run by the key of the answer.
+TEST_F(ResendTest, ALineOfAnEarlierRunCountsOnceWithABackendOfEitherVersion) {
+    for (const bool isOlderBackend : {false, true}) {
+        for (const bool isAnswerLost : {false, true}) {
+            SCOPED_TRACE(std::string(isOlderBackend ? "an older backend" : "a backend that names lists") +
+                         (isAnswerLost ? ", the sync's answer lost" : ", killed before the flush"));
+            StartAnew();
+            backend.IgnoreListNames(isOlderBackend);
+            Start(phoneA);
+            run->SignIn();
+            Sync(1);
+            if (isAnswerLost) {
+                backend.SetTamper(LoseTheAnswer());
+                Sync(4);
+                ASSERT_FALSE(run->handler->IsOnline());
+            } else {
+                ASSERT_TRUE(GameRun::Earn(4));
+                run->Settle();
+            }
+            if (!isOlderBackend) backend.ChangeEventsKey();
+
+            Start(phoneA);
+            run->SignIn();
+            ASSERT_TRUE(run->handler->IsOnline());
+            ExpectBothEarned(5);
+            Sync(16);
+            ExpectBothEarned(21);
+        }
     }
 }
 
