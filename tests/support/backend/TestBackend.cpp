@@ -165,7 +165,8 @@ TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
     const std::scoped_lock lock(_mutex);
     constexpr int GATEWAY_TIMEOUT = 504;
     TestServer::Reply reply;
-    const std::optional<Trip> trip = std::exchange(_nextTrip, std::nullopt);
+    // A look for the connection goes its way.
+    const std::optional<Trip> trip = request.method == "PUT" ? std::exchange(_nextTrip, std::nullopt) : std::nullopt;
     if (!trip) {
         reply = Route(request);
     } else if (*trip == Trip::Twice) {

@@ -69,8 +69,8 @@ public:
         Unchanging,
     };
 
-    /// What the network between the device and the backend does with the next request, as a proxy or a load balancer
-    /// may.
+    /// What the network between the device and the backend does with the next sign-in or sync, as a proxy or a load
+    /// balancer may.
     enum class Trip {
         /// It reaches the backend twice, and the device gets the second answer.
         Twice,
@@ -101,7 +101,7 @@ public:
     /// Takes the lines as the sync of another device of the player, which names its list, would bring them.
     void SyncAnotherDevice(const std::string& body);
 
-    /// Holds for the next request alone.
+    /// Holds for the next sign-in or sync alone.
     void SetNextTrip(Trip trip);
     /// The held request reaches the backend, whose answer reaches nobody.
     void ReleaseHeld();
