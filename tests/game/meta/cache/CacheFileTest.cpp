@@ -23,25 +23,32 @@ TEST(CacheFile, AMoveWaitsForAnOperationOnItsTargetWhateverTheirNames) {
     source.WriteStored("moved");
 
     std::mutex mutex;
-    std::condition_variable released;
+    std::condition_variable changed;
+    bool isWriteUnderWay = false;
     bool isWriteHeld = true;
     std::atomic<bool> isMoved = false;
     File::SetInterceptor([&](FileOperation operation, const Path& path) {
         if (operation == FileOperation::Rename && path == source.GetPath()) isMoved = true;
         if (operation != FileOperation::Write) return;
         std::unique_lock lock(mutex);
-        released.wait_for(lock, 10s, [&] { return !isWriteHeld; });
+        isWriteUnderWay = true;
+        changed.notify_all();
+        changed.wait_for(lock, 10s, [&] { return !isWriteHeld; });
     });
     std::thread write([&] { target.WriteStored("written"); });
     // The write is under way, and held there, before the move begins.
-    std::this_thread::sleep_for(50ms);
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(changed.wait_for(lock, 10s, [&] { return isWriteUnderWay; }));
+    }
     std::thread move([&] { source.MoveTo(target); });
+    // However long this looks, a move that waits is never seen: only one that does not wait can be.
     std::this_thread::sleep_for(200ms);
     EXPECT_FALSE(isMoved);
     {
         const std::scoped_lock lock(mutex);
         isWriteHeld = false;
-        released.notify_all();
+        changed.notify_all();
     }
     write.join();
     move.join();
