@@ -1,4 +1,5 @@
 #include <atomic>
+#include <future>
 #include <list>
 #include <mutex>
 #include <numeric>
@@ -12,6 +13,7 @@
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/meta/json/MetaJson.h"
 #include "interop/protocol/ResponseContent.h"
+#include "runtime/tasks/Scheduler.h"
 #include "support/saves/GameRun.h"
 
 using namespace Corvantis;
@@ -193,9 +195,18 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
         remains.sent = bounds.sent;
         remains.where = "step " + std::to_string(deaths.size()) + ", " + where;
     };
-    // Also between the last file operation before a request and its sending: the backend has nothing of it.
-    backend.SetArrival(
-        [&](const TestBackend::Account& account) { die([&] { return account; }, "as a request goes out"); });
+    // Also between the last file operation before a request and its sending: the backend has nothing of it. The
+    // server's thread holds the request while the main thread copies the saves between two of its own operations, as
+    // no worker touches them while a request of the saves is under way.
+    backend.SetArrival([&](const TestBackend::Account& account) {
+        const auto copied = std::make_shared<std::promise<void>>();
+        Scheduler::Post([&, account, copied] {
+            die([&] { return account; }, "as a request goes out");
+            copied->set_value();
+        });
+        ASSERT_EQ(copied->get_future().wait_for(60s), std::future_status::ready)
+            << "The main thread never took the copy.";
+    });
     Play(folder, bounds,
          [&](const Path& path) { die([&] { return backend.GetAccount(); }, "on " + path.filename().string()); });
     backend.SetArrival({});
