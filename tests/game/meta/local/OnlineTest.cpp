@@ -13,11 +13,13 @@
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "game/meta/remote/RemoteUser.h"
+#include "interop/events/ChangeEvent.h"
 #include "interop/events/InventoryEvents.h"
 #include "interop/events/LocationLevelEvents.h"
 #include "interop/events/RewardEvents.h"
 #include "interop/protocol/ResponseContent.h"
 #include "interop/rules/ServerTimeService.h"
+#include "runtime/reflection/TypeOf.h"
 #include "support/saves/GameRun.h"
 
 using namespace Corvantis;
@@ -826,10 +828,34 @@ TEST_F(OnlineTest, ASignInAnsweredWithoutAModelSkipsASentLineThatBreaksTheRules)
     EXPECT_EQ(GameRun::Earned(), 3);
 }
 
+/// An event that changes nothing and tells each time that it is read, on the thread that reads it.
+class WatchedEvent final : public ChangeEvent<WatchedEvent> {
+public:
+    static inline std::function<void()> onRead;
+
+    [[nodiscard]] bool Try(const GameModel&) const override { return true; }
+    static void Describe(TypeBuilder<WatchedEvent>& type) {
+        ChangeEvent::Describe(type);
+        type.Property("Watched", &WatchedEvent::Watched, &WatchedEvent::SetWatched);
+    }
+
+private:
+    [[nodiscard]] bool Watched() const { return true; }
+    void SetWatched(bool) const {
+        if (onRead) onRead();
+    }
+    void ApplyExecute(GameModel&) const override {}
+
+    REFLECT(WatchedEvent, (IGameModelChangeEvent))
+};
+
+// Before any thread reads the types.
+[[maybe_unused]] const bool IS_WATCHED_EVENT_REGISTERED = (TypeModule("Tests").Add<WatchedEvent>("Tests"), true);
+
 // After long offline play a sign-in sends thousands of lines, whose reading and applying would hold a frame for tens of
 // milliseconds: so they run while the frames go on. A line of a day's opening made without a time goes by the clock as
-// it is applied, and once the backend has answered, the clock holds every thread but the main one until the main
-// thread has stepped three more frames.
+// it is applied, and a watched line tells when it is read. Once the backend has answered, the clock and the reading
+// hold every thread but the main one until the main thread has stepped three more frames.
 TEST_F(OnlineTest, ASignInReadsAndAppliesTheLinesThatItSentWhileTheFramesGoOn) {
     backend.AnswerSignInsAsSyncs(true);
     run->SignIn();
@@ -838,27 +864,37 @@ TEST_F(OnlineTest, ASignInReadsAndAppliesTheLinesThatItSentWhileTheFramesGoOn) {
     ASSERT_TRUE(GameModelHandler::SendEvent(LogInEvent()));
     ASSERT_TRUE(GameRun::Earn(2));
     run->Settle();
+    File::AppendAllText(folder->GetPath() / "cache" / "OnlineCache.list", MetaJson::Write(WatchedEvent()) + '\n');
 
     constexpr int HELD_FRAMES = 3;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> isAnswered = false;
     std::atomic<int> frames = 0;
-    std::atomic<int> heldReads = 0;
-    std::atomic<int> readsOffTheMainThread = 0;
+    std::atomic<int> clockReadsOffTheMainThread = 0;
+    std::atomic<int> heldClockReads = 0;
+    std::atomic<int> linesReadOnTheMainThread = 0;
+    std::atomic<int> heldLineReads = 0;
+    const auto isHeldOffTheMainThread = [&] {
+        if (std::this_thread::get_id() == mainThread) return false;
+        const int first = frames;
+        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+            if (frames >= first + HELD_FRAMES) return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    };
     backend.SetTamper([&isAnswered](Reply&) { isAnswered = true; });
     DateTime::SetClock([&, now = DateTime::UtcNow()] {
         if (std::this_thread::get_id() == mainThread || !isAnswered) return now;
-        ++readsOffTheMainThread;
-        const int first = frames;
-        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-            if (frames >= first + HELD_FRAMES) {
-                ++heldReads;
-                break;
-            }
-            std::this_thread::sleep_for(1ms);
-        }
+        ++clockReadsOffTheMainThread;
+        if (isHeldOffTheMainThread()) ++heldClockReads;
         return now;
     });
+    WatchedEvent::onRead = [&] {
+        if (!isAnswered) return;
+        if (std::this_thread::get_id() == mainThread) ++linesReadOnTheMainThread;
+        if (isHeldOffTheMainThread()) ++heldLineReads;
+    };
     AuthManager::InitializeAuthenticationAndAnonSignIn();
     for (const auto end = std::chrono::steady_clock::now() + 60s;
          !run->handler->IsOnline() && std::chrono::steady_clock::now() < end; ++frames) {
@@ -867,9 +903,12 @@ TEST_F(OnlineTest, ASignInReadsAndAppliesTheLinesThatItSentWhileTheFramesGoOn) {
     }
     run->Settle();
     DateTime::SetClock({});
+    WatchedEvent::onRead = {};
 
-    EXPECT_GT(readsOffTheMainThread, 0);
-    EXPECT_EQ(heldReads, readsOffTheMainThread);
+    EXPECT_GT(clockReadsOffTheMainThread, 0);
+    EXPECT_EQ(heldClockReads, clockReadsOffTheMainThread);
+    EXPECT_EQ(linesReadOnTheMainThread, 0);
+    EXPECT_EQ(heldLineReads, 1);
     ASSERT_TRUE(run->handler->IsOnline());
     EXPECT_EQ(GameRun::Earned(), 3);
     EXPECT_EQ(BackendEarned(), 3);
