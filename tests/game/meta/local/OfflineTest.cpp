@@ -1,6 +1,8 @@
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <map>
 #include <mutex>
@@ -501,6 +503,98 @@ TEST(Offline, AStagedListThatLacksLinesIsSetAsideAndAKillMeanwhileLosesNone) {
         run.Start();
         EXPECT_EQ(GameRun::Earned(), 21);
         EXPECT_EQ(GameRun::Read("OfflineCache.list.new.bad"), Line(1));
+    }
+}
+
+// Once a device has synced, each offline commit folds the lines of the list into those that the offline save keeps for
+// the backend, so that its cost must not grow with all the play since the last sync: it stages the length of the
+// folded lines, and its finish appends the lines of the list after that length, reading neither the folded lines nor
+// the model of the last sync. A finish cut short, at any point of that write, and done again leaves what one finish
+// would, and the backend gets each line once.
+TEST(Offline, ACommitOfASyncedDeviceAppendsWhatItFoldsAfterTheLengthThatItStages) {
+    constexpr int ALL = 1 + 2 + 4 + 8 + 16;
+    TestBackend backend;
+    const TempDirectory folder;
+    std::mutex mutex;
+    std::vector<std::string> reads;
+    std::vector<std::string> stagedLengths;
+    std::string listed;
+    std::string folded;
+    std::string foldedBefore;
+    const TempDirectory cutShort;
+    TestBackend::Account account;
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start().SignIn();
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.Settle();
+        backend.SetTamper([](TestServer::Reply& reply) { reply.status = 500; });
+        for (const int coins : {2, 4, 8}) {
+            ASSERT_TRUE(GameRun::EarnUrgently(coins));
+            run.Settle();
+        }
+        ASSERT_FALSE(run.handler->IsOnline());
+        foldedBefore = GameRun::Read("OfflineCache.list.folded").value_or("");
+        ASSERT_THAT(Text::Split(foldedBefore, '\n'), SizeIs(Ge(3u)));
+
+        File::SetInterceptor([&](FileOperation operation, const Path& path) {
+            const std::scoped_lock lock(mutex);
+            const std::string name = path.filename().string();
+            if (operation == FileOperation::Read && (name == "OfflineCache.list.folded" || name == "OnlineCache.model"))
+                reads.push_back(name);
+            const bool isDropped = operation == FileOperation::Delete || operation == FileOperation::Rename;
+            if (name != "OfflineCache.list.folded.new" || !isDropped) return;
+            // The finish has written the folded lines and is about to drop their staged length. Read past the
+            // interceptor, which this is.
+            const auto contents = [&](const char* file) {
+                std::ifstream stream(path.parent_path() / file, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(stream), {});
+            };
+            stagedLengths.push_back(contents("OfflineCache.list.folded.new"));
+            listed = contents("OfflineCache.list");
+            folded = contents("OfflineCache.list.folded");
+            std::filesystem::copy(
+                folder.GetPath(), cutShort.GetPath(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+            account = backend.GetAccount();
+        });
+        ASSERT_TRUE(GameRun::EarnUrgently(16));
+        run.Settle();
+        File::SetInterceptor({});
+
+        EXPECT_THAT(reads, IsEmpty());
+        EXPECT_THAT(listed, HasSubstr(R"("change":16)"));
+        EXPECT_EQ(folded, foldedBefore + listed);
+        EXPECT_EQ(GameRun::Read("OfflineCache.list.folded"), folded);
+        EXPECT_EQ(GameRun::Earned(), ALL);
+    }
+    ASSERT_THAT(stagedLengths, ElementsAre(std::to_string(foldedBefore.size())));
+
+    const size_t staged = foldedBefore.size();
+    const struct {
+        const char* name;
+        size_t length;
+    } cuts[] = {
+        {"before the write", staged},
+        {"in the middle of a line", staged + listed.size() / 2},
+        {"once all is written", folded.size()},
+    };
+    backend.SetTamper({});
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        const TempDirectory remains;
+        std::filesystem::copy(cutShort.GetPath(), remains.GetPath(), std::filesystem::copy_options::recursive);
+        std::filesystem::resize_file(remains / "cache/OfflineCache.list.folded", cut.length);
+        backend.SetAccount(account);
+        GameRun run(remains.GetPath(), &backend);
+        run.Start();
+        EXPECT_EQ(GameRun::Read("OfflineCache.list.folded"), folded);
+        EXPECT_EQ(GameRun::Earned(), ALL);
+        run.SignIn();
+        ASSERT_TRUE(run.handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), ALL);
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), ALL);
+        EXPECT_THAT(run.log.Errors(), IsEmpty());
     }
 }
 
