@@ -1,6 +1,9 @@
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -56,6 +59,49 @@ TEST(CacheFile, AMoveWaitsForAnOperationOnItsTargetWhateverTheirNames) {
 
     EXPECT_EQ(target.ReadStored(), "moved");
     EXPECT_FALSE(source.Exists());
+}
+
+// A start reads no file past its bound, so no write leaves one: a text that would take the file past it is not
+// written, not even in part, and the file keeps what it held. One that reaches the bound exactly is written.
+TEST(CacheFile, AWriteThatWouldPassTheBoundWritesNothing) {
+    constexpr size_t BOUND = 8;
+    const struct {
+        const char* name;
+        std::string stored;
+        std::function<void(const CacheFile&)> write;
+        /// None where the write is refused, and the file then holds what it did.
+        std::optional<std::string> written;
+    } writes[] = {
+        {"a whole text up to the bound", "kept", [](const CacheFile& file) { file.WriteStored("12345678"); },
+         "12345678"},
+        {"a whole text past the bound", "kept", [](const CacheFile& file) { file.WriteStored("123456789"); }, {}},
+        {"lines after a length, up to the bound", "1234",
+         [](const CacheFile& file) { file.WriteStoredAfter(4, "5678"); }, "12345678"},
+        {"lines after a length, past the bound",
+         "1234",
+         [](const CacheFile& file) { file.WriteStoredAfter(4, "56789"); },
+         {}},
+        // What lies after the length would go, but it is not cut off either.
+        {"lines after a shorter length, past the bound",
+         "12345678",
+         [](const CacheFile& file) { file.WriteStoredAfter(2, "3456789"); },
+         {}},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        const TempDirectory folder;
+        const CacheFile file(folder / "file", BOUND);
+        file.WriteStored(write.stored);
+        if (write.written) {
+            write.write(file);
+            EXPECT_EQ(file.ReadStored(), write.written);
+        } else {
+            EXPECT_THAT(
+                [&] { write.write(file); },
+                ThrowsMessage<IOException>(HasSubstr("It would hold more than the 8 bytes that a start reads")));
+            EXPECT_EQ(file.ReadStored(), write.stored);
+        }
+    }
 }
 
 }  // namespace
