@@ -2,19 +2,36 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/FrameLoop.h"
+#include "game/meta/auth/AuthManager.h"
 #include "game/meta/cache/CacheHandle.h"
 #include "game/meta/json/MetaJson.h"
 #include "interop/events/InventoryEvents.h"
+#include "runtime/core/Text.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
 using namespace Ostrevan;
+using namespace std::chrono_literals;
 using namespace testing;
 
 namespace {
 
 std::string Line(int coins) {
     return MetaJson::Write(ChangeResourceEvent(SampleRules::COINS, coins, EventPriority::Passive)) + '\n';
+}
+
+/// The coins of each plain line of a file of the cache folder, in their order: a run that has not signed in has no key
+/// for the lines of the backend, and the lines of an earlier run are encrypted.
+std::vector<int> CoinsIn(const Path& name) {
+    std::vector<int> coins;
+    for (const std::string& line : Text::Split(GameRun::Read(name).value_or(""), '\n')) {
+        if (!line.starts_with('{')) continue;
+        const auto event = MetaJson::ReadEvent(line);
+        const auto* change = dynamic_cast<const ChangeResourceEvent*>(event.get());
+        coins.push_back(change ? change->resource.change : 0);
+    }
+    return coins;
 }
 
 /// A synced device plays on while its backend is out of reach, so that the list for the backend grows, until it holds
@@ -90,6 +107,47 @@ TEST_F(ListBoundTest, ASignInOfTheRunThatPlayedPastTheBoundCarriesWhatTheListCou
     ASSERT_TRUE(played.handler->IsOnline());
     EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + PAST);
     ExpectSignInKeeps(SYNCED + LISTED + PAST);
+}
+
+/// Lines that come during a sign-in wait beside the list, as many as the bound leaves room for, and once the sign-in
+/// has failed they go into the list in one step with those that could not wait there: the step keeps the first that
+/// fit, takes the waiting ones away and hands the rest back, which a sign-in of the same run carries.
+TEST_F(ListBoundTest, TheStepThatTakesInWaitingLinesKeepsTheFirstThatFitAndHandsTheRestBack) {
+    constexpr int DURING = 64 + 256;
+    const std::string listed = File::ReadAllText(folder / "cache" / "OnlineCache.list");
+    // Room for one more line and half of another.
+    maxListLength = listed.size() + Line(64).size() + Line(256).size() / 2;
+    // Long enough for the frames that put the lines beside the list, which need not wait for the request.
+    backend.SetTamper([](TestServer::Reply& reply) {
+        reply.status = 500;
+        reply.delay = 3s;
+    });
+    run.emplace(folder.GetPath(), &backend);
+    CacheHandle::LowerMaxListLength(maxListLength);
+    run->Start();
+    const size_t requests = backend.Server().Requests().size();
+    AuthManager::InitializeAuthenticationAndAnonSignIn();
+    GameRun::StepUntilRequested(backend, requests);
+    for (const int coins : {64, 256}) {
+        ASSERT_TRUE(GameRun::EarnUrgently(coins));
+        Engine::FrameLoop::Step(EngineHarness::FRAME);
+    }
+    EXPECT_THAT(CoinsIn("OnlineCache.list.waiting"), ElementsAre(64));
+    run->Settle();
+    ASSERT_FALSE(run->handler->IsOnline());
+
+    EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + DURING);
+    EXPECT_THAT(GameRun::Read("OnlineCache.list"), Optional(StartsWith(listed)));
+    EXPECT_THAT(CoinsIn("OnlineCache.list"), ElementsAre(64));
+    EXPECT_FALSE(GameRun::Read("OnlineCache.list.waiting"));
+    EXPECT_FALSE(GameRun::Read("OnlineCache.list.new"));
+    EXPECT_THAT(run->log.Errors(), Each(HasSubstr("OnlineCache.list")));
+
+    backend.SetTamper({});
+    run->SignIn();
+    ASSERT_TRUE(run->handler->IsOnline());
+    EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + DURING);
+    ExpectSignInKeeps(SYNCED + LISTED + DURING);
 }
 
 /// A start joins lines that were kept apart, each within the bound, and together past it, as a run that died while
