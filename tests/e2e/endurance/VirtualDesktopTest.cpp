@@ -1,6 +1,9 @@
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -148,15 +151,31 @@ TEST(VirtualDesktop, TakesTheFirstDisplayThatNoOtherServerHolds) {
                     first, first + 1, first + 1))));
 }
 
-/// A harness reads a round's output where the last round's stood. Were it emptied by the child, this would fail only
-/// where a spawn returns before the child has run, as under the cross-build's emulator: a native spawn returns once the
-/// child has started its program.
-TEST(ChildProcess, EmptiesItsOutputBeforeItReturns) {
-    const TempDirectory folder;
-    const Path output = folder / "output";
-    File::WriteAllText(output, "what the last run wrote\n");
-    const ChildProcess child({"sleep", "30"}, {}, output);
-    EXPECT_EQ(File::ReadAllText(output), "");
+/// A harness reads a round's output where the last round's stood, also to say why a start failed. Were it emptied by
+/// the child, a child that runs would show the last round's output only where a spawn returns before the child has run,
+/// as under the cross-build's emulator, since a native spawn returns once the child has started its program; a start
+/// that fails before there is a child shows it everywhere.
+TEST(ChildProcess, EmptiesItsOutputBeforeItReturnsOrThrows) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } starts[] = {
+        {"a child that runs", {"sleep", "30"}},
+        {"a program that is not installed", {"no-such-program-of-ostrevan"}},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        const TempDirectory folder;
+        const Path output = folder / "output";
+        File::WriteAllText(output, "what the last run wrote\n");
+        std::optional<ChildProcess> child;
+        try {
+            child.emplace(start.arguments, std::vector<std::string>{}, output);
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(child.has_value(), start.arguments[0] == "sleep");
+        EXPECT_EQ(File::ReadAllText(output), "");
+    }
 }
 
 /// Opened before the start, an output that cannot be written is named, where the child's failure would name the

@@ -12,8 +12,8 @@
 class ChildProcess {
 public:
     /// The environment is this process's own, with `NAME=value` entries put over it. The child also keeps the `kept`
-    /// descriptors of this process, under the same numbers, though they close on exec here. Throws, naming the program,
-    /// when the PATH does not hold it.
+    /// descriptors of this process, under the same numbers, though they close on exec here. The output is emptied
+    /// before the start, even one that fails. Throws, naming the program, when the PATH does not hold it.
     ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                  const Path& output, const std::vector<int>& kept = {});
     ChildProcess(const ChildProcess&) = delete;
