@@ -149,6 +149,12 @@ void WriteAllText(const Path& path, std::string_view text) {
 }
 
 void ReplaceAtomically(const Path& path, std::string_view text) {
+    WriteReplacement(path, text);
+    PutReplacement(path);
+    SyncFolderOf(path);
+}
+
+void WriteReplacement(const Path& path, std::string_view text) {
     const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
     FileStream stream(temporary, FileMode::CreateOwn);
     // Only once it is ours: whatever stood there before is left as it was, to be named.
@@ -156,7 +162,13 @@ void ReplaceAtomically(const Path& path, std::string_view text) {
     stream.Write(AsBytes(text));
     stream.Sync();
     stream.Close();
-    Rename(temporary, path);
+    cleanUp.Dismiss();
+}
+
+void PutReplacement(const Path& path) {
+    const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
+    ScopeExit cleanUp([&temporary] { unlink(temporary.c_str()); });
+    Move(temporary, path);
     cleanUp.Dismiss();
 }
 
@@ -182,6 +194,11 @@ void Truncate(const Path& path, int64_t length) {
 }
 
 void Rename(const Path& from, const Path& to) {
+    Move(from, to);
+    SyncFolderOf(to);
+}
+
+void Move(const Path& from, const Path& to) {
     Detail::BeforeFileOperation(FileOperation::Rename, from);
     std::error_code error;
     std::filesystem::rename(from, to, error);
@@ -193,7 +210,6 @@ void Rename(const Path& from, const Path& to) {
         }
         Throw(FileOperation::Rename, from, error);
     }
-    SyncFolderOf(to);
 }
 
 void Delete(const Path& path) {

@@ -47,6 +47,12 @@ inline constexpr const char* REPLACEMENT_SUFFIX = ".tmp";
 /// Writes beside the file, syncs and renames: a crash leaves the old content or the new. Whatever stands in the
 /// replacement's place that `ReplacementObstruction` names is left there, and the replace fails.
 void ReplaceAtomically(const Path& path, std::string_view text);
+/// `ReplaceAtomically` in its two halves, for a caller that keeps others off the file only while it changes and not
+/// while the disk syncs: writes and syncs the replacement, which `PutReplacement` then renames over the file, and
+/// deletes where that fails. A failure deletes the replacement once it has opened it.
+void WriteReplacement(const Path& path, std::string_view text);
+/// Leaves the folder unsynced, as `Move` does: `SyncFolderOf` makes the new name last.
+void PutReplacement(const Path& path);
 /// Creates the file if it is absent.
 void AppendAllText(const Path& path, std::string_view text);
 /// Returns once what was written to the file, and its entry in its folder, would survive a power cut.
@@ -58,6 +64,9 @@ void Truncate(const Path& path, int64_t length);
 
 /// Replaces `to` if it exists. A folder there fails it with an `InvalidFileException` that names `to` alone.
 void Rename(const Path& from, const Path& to);
+/// `Rename` without syncing the folder: no kill can split it, and a power cut may undo it until the folder is synced,
+/// by `SyncFolderOf` or by any later rename in that folder, whose sync writes out the folder's earlier changes too.
+void Move(const Path& from, const Path& to);
 /// An absent file is no error.
 void Delete(const Path& path);
 /// Creates the missing parents too.

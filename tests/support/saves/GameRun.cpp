@@ -99,6 +99,13 @@ std::optional<std::string> GameRun::Read(const Path& name) {
     return (std::ostringstream() << stream.rdbuf()).str();
 }
 
+std::optional<std::string> GameRun::ReadBeside(const std::string& list) {
+    const std::optional<std::string> joining = Read(list + ".joining");
+    const std::optional<std::string> waiting = Read(list + ".waiting");
+    if (!joining && !waiting) return std::nullopt;
+    return joining.value_or("") + waiting.value_or("");
+}
+
 std::optional<std::string> GameRun::StoredTag() {
     std::optional<std::string> text = Read("OnlineCache.etag");
     if (text) text->resize(std::min(text->find('\n'), text->size()));

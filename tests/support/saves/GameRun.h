@@ -43,6 +43,9 @@ public:
 
     /// A file of the cache folder; none when it is absent.
     [[nodiscard]] static std::optional<std::string> Read(const Path& name);
+    /// The lines beside a list, as `OfflineCache.list`: those that join it and those that wait; none where neither
+    /// file is there.
+    [[nodiscard]] static std::optional<std::string> ReadBeside(const std::string& list);
     /// The stored version tag, and the name of the online list, which the tag's file holds on its next line; each none
     /// where it is absent.
     [[nodiscard]] static std::optional<std::string> StoredTag();

@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/scene/FrameLoop.h"
 #include "game/meta/auth/AuthManager.h"
@@ -45,6 +49,50 @@ private:
     void (*_handler)(int);
 };
 
+/// A second process that writes to the same disk as the saves meanwhile, as another program saving would: a file of
+/// 1 MiB beside the data folder written whole, synced, renamed over the last one and its folder synced, over and over.
+/// It stops with this, and by itself after `MAX_SECONDS` should this never stop it.
+class BusyDisk {
+public:
+    static constexpr int MAX_SECONDS = 150;
+
+    explicit BusyDisk(const Path& beside)
+        : _path(Path(beside).concat(".busy")), _replacement(Path(beside).concat(".busy.tmp")) {
+        const std::string folder = beside.parent_path().string();
+        _writer = fork();
+        if (_writer < 0) throw Exception("The busy disk's writer cannot be started.");
+        if (_writer == 0) Write(_replacement.c_str(), _path.c_str(), folder.c_str());
+    }
+    BusyDisk(const BusyDisk&) = delete;
+    BusyDisk& operator=(const BusyDisk&) = delete;
+    ~BusyDisk() {
+        kill(_writer, SIGKILL);
+        waitpid(_writer, nullptr, 0);
+        std::error_code ignored;
+        std::filesystem::remove(_path, ignored);
+        std::filesystem::remove(_replacement, ignored);
+    }
+
+private:
+    /// In the child, which may only make calls that are safe in a forked copy of a process with threads.
+    [[noreturn]] static void Write(const char* replacement, const char* path, const char* folder) {
+        alarm(MAX_SECONDS);
+        static char block[1024 * 1024];
+        std::memset(block, 'x', sizeof block);
+        for (;;) {
+            const int file = open(replacement, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const bool isWritten = file >= 0 && write(file, block, sizeof block) == ssize_t(sizeof block) &&
+                                   fsync(file) == 0 && close(file) == 0 && rename(replacement, path) == 0;
+            const int directory = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (!isWritten || directory < 0 || fsync(directory) != 0 || close(directory) != 0) _exit(1);
+        }
+    }
+
+    Path _path;
+    Path _replacement;
+    pid_t _writer = -1;
+};
+
 struct FrameTimes {
     double mean = 0;
     double p99 = 0;
@@ -56,7 +104,7 @@ struct FrameTimes {
 /// end of its step, in milliseconds by the wall clock, since a flush runs on a thread of its own; the loop then sleeps
 /// until the next frame is due, as the game does. It measures the saves' share of a frame: no battle runs, nothing is
 /// drawn.
-FrameTimes MeasurePlay(bool isRefusing) {
+FrameTimes MeasurePlay(bool isRefusing, bool isDiskBusy) {
     constexpr int FRAMES = 60 * FRAMES_PER_SECOND;
     constexpr auto PERIOD = std::chrono::nanoseconds(1'000'000'000 / FRAMES_PER_SECOND);
     const TempDirectory folder;
@@ -66,6 +114,8 @@ FrameTimes MeasurePlay(bool isRefusing) {
     {
         std::optional<RefusingDisk> disk;
         if (isRefusing) disk.emplace();
+        std::optional<BusyDisk> busy;
+        if (isDiskBusy) busy.emplace(folder.GetPath());
         auto due = std::chrono::steady_clock::now();
         for (int frame = 0; frame < FRAMES; ++frame) {
             const auto start = std::chrono::steady_clock::now();
@@ -88,13 +138,14 @@ FrameTimes MeasurePlay(bool isRefusing) {
                       .worst = times.back()};
 }
 
+enum class Disk { Refusing, Taking, Busy };
+
 /// Each kind of disk is played once, for all of its rows.
-const FrameTimes& Measured(bool isRefusing) {
-    static std::optional<FrameTimes> refused;
-    static std::optional<FrameTimes> taken;
-    std::optional<FrameTimes>& measured = isRefusing ? refused : taken;
-    if (!measured) measured = MeasurePlay(isRefusing);
-    return *measured;
+const FrameTimes& Measured(Disk disk) {
+    static std::optional<FrameTimes> measured[3];
+    std::optional<FrameTimes>& times = measured[int(disk)];
+    if (!times) times = MeasurePlay(disk == Disk::Refusing, disk == Disk::Busy);
+    return *times;
 }
 
 /// The wall-clock times of the frames stepped at the game's rate, in milliseconds, while `isBusy` holds and for two
@@ -229,12 +280,13 @@ double MeasureFoldingCommit() {
 
 int main(int argc, char** argv) {
     return Bench::Run(argc, argv,
-                      {{"saves/refused-mean", BUDGET_MS, [] { return Measured(true).mean; }},
-                       {"saves/refused-p99", BUDGET_MS, [] { return Measured(true).p99; }},
-                       {"saves/refused-worst", BUDGET_MS, [] { return Measured(true).worst; }},
-                       {"saves/taken-mean", BUDGET_MS, [] { return Measured(false).mean; }},
-                       {"saves/taken-p99", BUDGET_MS, [] { return Measured(false).p99; }},
-                       {"saves/taken-worst", BUDGET_MS, [] { return Measured(false).worst; }},
+                      {{"saves/refused-mean", BUDGET_MS, [] { return Measured(Disk::Refusing).mean; }},
+                       {"saves/refused-p99", BUDGET_MS, [] { return Measured(Disk::Refusing).p99; }},
+                       {"saves/refused-worst", BUDGET_MS, [] { return Measured(Disk::Refusing).worst; }},
+                       {"saves/taken-mean", BUDGET_MS, [] { return Measured(Disk::Taking).mean; }},
+                       {"saves/taken-p99", BUDGET_MS, [] { return Measured(Disk::Taking).p99; }},
+                       {"saves/taken-worst", BUDGET_MS, [] { return Measured(Disk::Taking).worst; }},
+                       {"saves/busy-disk-worst", BUDGET_MS, [] { return Measured(Disk::Busy).worst; }},
                        {"saves/sign-in-plain", BUDGET_MS, [] { return MeasureSignIn(false, true); }},
                        {"saves/sign-in-encrypted", BUDGET_MS, [] { return MeasureSignIn(true, true); }},
                        {"saves/sign-in-applied", BUDGET_MS, [] { return MeasureSignIn(false, false); }},

@@ -85,6 +85,22 @@ void CutTornTail(const Path& path, size_t maxLength) {
     File::Truncate(path, lastBreak == std::string_view::npos ? 0 : static_cast<int64_t>(lastBreak) + 1);
 }
 
+/// The mutexes of two files, or the one that they share, taken without a deadlock against a move the other way.
+class BothLocked {
+public:
+    BothLocked(std::mutex& own, std::mutex& other) : _own(own, std::defer_lock), _other(other, std::defer_lock) {
+        if (&own == &other) {
+            _own.lock();
+        } else {
+            std::lock(_own, _other);
+        }
+    }
+
+private:
+    std::unique_lock<std::mutex> _own;
+    std::unique_lock<std::mutex> _other;
+};
+
 [[noreturn]] void ThrowPastBound(const Path& path, size_t maxLength) {
     throw IOException(fmt::format("Could not write [ {} ]: It would hold more than the {} bytes that a start reads.",
                                   path.string(), maxLength));
@@ -128,36 +144,50 @@ std::string CacheFile::ReadWholeLines() const {
 }
 
 void CacheFile::WriteStoredAfter(size_t length, std::string_view stored) const {
-    const std::scoped_lock lock(*_guard);
-    ClearOwnWay();
-    FileStream stream(_path, FileMode::ReadWrite);
-    const auto end = std::min(stream.Length(), static_cast<int64_t>(length));
-    if (stored.size() > _maxLength - std::min(size_t(end), _maxLength)) ThrowPastBound(_path, _maxLength);
-    if (stream.Length() > end) File::Truncate(_path, end);
-    stream.SetPosition(end);
-    stream.Write(AsBytes(stored));
-    stream.Sync();
+    const std::scoped_lock writing(*_writing);
+    std::optional<FileStream> stream;
+    {
+        const std::scoped_lock lock(*_guard);
+        ClearOwnWay();
+        stream.emplace(_path, FileMode::ReadWrite);
+        const auto end = std::min(stream->Length(), static_cast<int64_t>(length));
+        if (stored.size() > _maxLength - std::min(size_t(end), _maxLength)) ThrowPastBound(_path, _maxLength);
+        if (stream->Length() > end) File::Truncate(_path, end);
+        stream->SetPosition(end);
+        stream->Write(AsBytes(stored));
+    }
+    stream->Sync();
 }
 
 void CacheFile::WriteStored(std::string_view text) const {
     if (text.size() > _maxLength) ThrowPastBound(_path, _maxLength);
-    const std::scoped_lock lock(*_guard);
-    ClearOwnWay();
-    ClearReplacementsWay();
-    File::ReplaceAtomically(_path, text);
+    const std::scoped_lock writing(*_writing);
+    {
+        const std::scoped_lock lock(*_guard);
+        ClearOwnWay();
+        ClearReplacementsWay();
+    }
+    // Only this write, under `_writing`, touches the replacement, so the sync needs no guard.
+    File::WriteReplacement(_path, text);
+    {
+        const std::scoped_lock lock(*_guard);
+        File::PutReplacement(_path);
+    }
+    File::SyncFolderOf(_path);
 }
 
 void CacheFile::MoveTo(const CacheFile& target) const {
+    // Both writers are kept out for the sync as well, so that no write of either file comes between.
+    const BothLocked writing(*_writing, *target._writing);
+    MoveUnsynced(target);
+    File::SyncFolderOf(target._path);
+}
+
+void CacheFile::MoveUnsynced(const CacheFile& target) const {
     // The target's own operations are kept out too, whatever it is named after.
-    std::unique_lock own(*_guard, std::defer_lock);
-    std::unique_lock other(*target._guard, std::defer_lock);
-    if (target._guard == _guard) {
-        own.lock();
-    } else {
-        std::lock(own, other);
-    }
+    const BothLocked guards(*_guard, *target._guard);
     target.ClearOwnWay();
-    File::Rename(_path, target._path);
+    File::Move(_path, target._path);
 }
 
 void CacheFile::Delete() const {

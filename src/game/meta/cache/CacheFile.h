@@ -14,7 +14,8 @@
 namespace GameMeta {
 
 /// One file of the cache, with the cipher of its entries. Every call blocks, and throws when it fails.
-/// A copy may go to a worker thread: copies share a guard, so that one operation runs at a time.
+/// A copy may go to a worker thread: copies share a guard, so that one operation runs at a time. No operation holds the
+/// guard while the disk syncs, so an append or a read waits at most for another's change of a file, never for a sync.
 ///
 /// Whatever stands in a file's place that no read or write can take (a folder, a pipe, a device, a link that leads
 /// nowhere, a file over the bound) is set aside before an operation, with an error in the log, as a damaged file is:
@@ -59,6 +60,9 @@ public:
     void Clear() const { WriteStored(""); }
     /// Replaces `target`, under its guard as well as this file's.
     void MoveTo(const CacheFile& target) const;
+    /// The same, leaving the folder unsynced: no kill can split it, and a power cut may undo it until a later rename
+    /// in the folder syncs it. For the main thread, which must never wait for the disk.
+    void MoveUnsynced(const CacheFile& target) const;
     /// An absent file is no error.
     void Delete() const;
 
@@ -107,6 +111,9 @@ private:
     size_t _maxLength;
     std::optional<Aes> _cipher;
     std::shared_ptr<std::mutex> _guard = std::make_shared<std::mutex>();
+    /// Held across a whole write or move, syncs included, so that two of them never interleave; `_guard` is taken
+    /// within it for each change alone.
+    std::shared_ptr<std::mutex> _writing = std::make_shared<std::mutex>();
 };
 
 }  // namespace GameMeta

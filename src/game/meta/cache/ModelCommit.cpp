@@ -134,6 +134,7 @@ struct Saves {
     /// synced.
     void SyncOnlineLines() const {
         online.list.Sync();
+        online.list.Beside(WaitingList::JOINING_SUFFIX).Sync();
         online.list.Beside(WaitingList::WAITING_SUFFIX).Sync();
     }
 
@@ -155,11 +156,11 @@ struct Saves {
     }
 
     [[nodiscard]] bool IsStaged() const {
-        return offline.staged.Exists() || online.staged.Exists() || online.emptiedListEtag.Exists();
+        return offline.staged.Exists() || online.staged.Exists() || online.emptiedListEtag.Exists() ||
+               WaitingList::IsUnfinished(offline.list) || WaitingList::IsUnfinished(online.list);
     }
 
-    /// Lines that waited are taken in before any model: a commit is started only once they are. On the main thread,
-    /// which owns the waiting lines.
+    /// Lines that joined are taken in before any model: a commit is started only once they are.
     void FinishWaiting() const {
         WaitingList::Finish(offline.list);
         WaitingList::Finish(online.list);
@@ -202,9 +203,8 @@ struct Saves {
 }  // namespace
 
 Task<> CommitOffline(std::string json) {
-    const Saves saves;
-    saves.FinishWaiting();
-    co_await RunInBackground([saves, json = std::move(json)] {
+    co_await RunInBackground([saves = Saves(), json = std::move(json)] {
+        saves.FinishWaiting();
         saves.FinishModels();
         saves.SyncOnlineLines();
         saves.StageFolded();
@@ -289,8 +289,15 @@ void Finish() {
 
 Task<> FinishAsync() {
     const Saves saves;
-    saves.FinishWaiting();
-    if (saves.IsStaged()) co_await RunInBackground([saves] { saves.FinishModels(); });
+    if (!saves.IsStaged()) co_return;
+    co_await RunInBackground([saves] {
+        saves.FinishWaiting();
+        saves.FinishModels();
+    });
+}
+
+bool IsUnfinished() {
+    return Saves().IsStaged();
 }
 
 std::vector<CacheFile> AllFiles(const CacheHandle& cache) {
@@ -305,6 +312,7 @@ std::vector<CacheFile> AllFiles(const CacheHandle& cache) {
             list,
             list.Beside(CacheFile::STAGED_SUFFIX),
             list.Beside(WaitingList::WAITING_SUFFIX),
+            list.Beside(WaitingList::JOINING_SUFFIX),
             carried,
             carried.Beside(CacheFile::STAGED_SUFFIX),
             folded,
@@ -314,10 +322,11 @@ std::vector<CacheFile> AllFiles(const CacheHandle& cache) {
             etag.Beside(EMPTIED_LIST_SUFFIX)};
 }
 
-void TakeInWaitingLines() {
-    const Saves saves;
-    WaitingList::TakeIn(saves.online.list);
-    WaitingList::TakeIn(saves.offline.list);
+Task<> TakeInWaitingLines() {
+    return RunInBackground([saves = Saves()] {
+        WaitingList::TakeIn(saves.online.list);
+        WaitingList::TakeIn(saves.offline.list);
+    });
 }
 
 }  // namespace GameMeta::ModelCommit

@@ -43,8 +43,8 @@ class CacheHandle;
 /// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, and its
 /// fourth the number of the device's last request, which a staged tag carries on.
 ///
-/// Each of these is called on the main thread, where a step of `WaitingList` is finished before anything else: see
-/// there why no worker may.
+/// Each of these is called on the main thread, and does its file operations on workers, a step of `WaitingList` that
+/// a failure left unfinished first: no such step touches a line that waits beside a list, so a worker may finish it.
 namespace GameMeta::ModelCommit {
 
 inline constexpr const char* BACKUP_SUFFIX = ".bak";
@@ -97,12 +97,16 @@ Task<> GoOnFromSending(uint64_t highest, size_t sentBefore);
 /// Empties the stored version tag, so that the backend sends its whole model, and keeps the list's number.
 Task<> DropVersionTag();
 
-/// Does nothing unless a commit is unfinished.
-void Finish();
+/// Does nothing unless a commit, or a step of `WaitingList`, is unfinished.
 Task<> FinishAsync();
+/// The same on the calling thread, which it blocks: for the last frame, which no frame follows.
+void Finish();
+/// Whether `FinishAsync` has something to do.
+[[nodiscard]] bool IsUnfinished();
 
-/// For a start, after `FinishAsync`: the lines that waited beside the lists, which no model holds, join them.
-void TakeInWaitingLines();
+/// For a start, after `FinishAsync`, before any line goes beside a list: the lines that waited beside the lists, which
+/// no model holds, join them.
+Task<> TakeInWaitingLines();
 
 /// Every file that the saves of `cache`'s kind may hold but the copies of damaged ones and the ".tmp" of each, which
 /// `CacheFile` looks after: the kind's own and those that the steps here and of `WaitingList` put beside them.

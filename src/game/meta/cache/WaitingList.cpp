@@ -9,6 +9,10 @@ CacheFile Waiting(const CacheFile& list) {
     return list.Beside(WAITING_SUFFIX);
 }
 
+CacheFile Joining(const CacheFile& list) {
+    return list.Beside(JOINING_SUFFIX);
+}
+
 CacheFile Carried(const CacheFile& list) {
     return list.Beside(CARRIED_SUFFIX);
 }
@@ -21,11 +25,20 @@ CacheFile Staged(const CacheFile& list) {
 
 void Drain(const CacheFile& list, std::vector<std::string>& entries) {
     // A start joins them to the list, which may hold no more than its bound then either.
-    if (!entries.empty()) Waiting(list).DrainInto(entries, list.Length() + Carried(list).Length());
+    if (!entries.empty()) {
+        Waiting(list).DrainInto(entries, list.Length() + Carried(list).Length() + Joining(list).Length());
+    }
 }
 
 bool HasLines(const CacheFile& list) {
-    return Waiting(list).Exists() || Carried(list).Exists();
+    return Waiting(list).Exists() || Joining(list).Exists() || Carried(list).Exists();
+}
+
+bool StartJoining(const CacheFile& list) {
+    if (Joining(list).Exists() || !Waiting(list).Exists()) return Joining(list).Exists();
+    // Unsynced: a power cut that undoes it leaves the lines waiting, and the step's own renames sync the folder.
+    Waiting(list).MoveUnsynced(Joining(list));
+    return false;
 }
 
 void Replace(const CacheFile& list, std::vector<std::string>& entries) {
@@ -46,19 +59,23 @@ void Replace(const CacheFile& list, std::vector<std::string>& entries) {
 
 void Drop(const CacheFile& list) {
     Waiting(list).Delete();
+    Joining(list).Delete();
     Carried(list).Delete();
 }
 
 void TakeIn(const CacheFile& list) {
-    if (!HasLines(list)) return;
-    Staged(list).WriteStored(
-        list.KeepFitting(list.ReadWholeLines() + Carried(list).ReadWholeLines() + Waiting(list).ReadWholeLines()));
-    Finish(list);
+    // Twice where a step was cut short after the waiting lines began to join: those that waited after them come last.
+    while (HasLines(list)) {
+        StartJoining(list);
+        Staged(list).WriteStored(
+            list.KeepFitting(list.ReadWholeLines() + Carried(list).ReadWholeLines() + Joining(list).ReadWholeLines()));
+        Finish(list);
+    }
 }
 
 void Finish(const CacheFile& list) {
     if (!IsUnfinished(list)) return;
-    Waiting(list).Delete();
+    Joining(list).Delete();
     Carried(list).Delete();
     Staged(list).MoveTo(list);
 }

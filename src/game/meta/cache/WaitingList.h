@@ -12,35 +12,43 @@ class CacheFile;
 ///
 /// The next start appends them to the list. A run that still holds those events writes their lines to the list itself,
 /// and the waiting ones must go in the same step, which no crash can split: so the longer list is first staged beside
-/// the list, as ".new", and from that moment the waiting lines do not count. `Finish` completes such a step.
+/// the list, as ".new", and from that moment the lines that it stands for do not count. `Finish` completes such a step.
 ///
-/// The main thread owns these files: it puts lines beside the lists while a flush's worker may be writing the saves, so
-/// every call here is made on the main thread too. A worker that finished a step left unfinished by a failure could
-/// delete a line put beside the list since, which no list has yet.
+/// That step syncs, so a worker takes it, while the main thread goes on putting lines beside the list. So that it
+/// never deletes one of those, the main thread first renames the waiting lines to ".joining", which is all that the
+/// step takes in and deletes: what goes beside the list from then on starts a new ".waiting", which waits for the next
+/// step. The main thread owns ".waiting", and only it appends to it and renames it.
 ///
 /// Beside them, as ".carried", may lie the carried lines that a commit of an online model staged from the game that
-/// made it: they wait as those do, and come before them. Only that commit's finish writes them, under the `SyncGuard`,
-/// and no line joins them while a worker runs, so the finish of an offline commit, whose model holds their events, may
-/// delete them on a worker.
+/// made it: they wait as those do, and come before them, and the step takes them in too. Only that commit's finish
+/// writes them, under the `SyncGuard`, and no line joins them while a worker runs, so the finish of an offline commit,
+/// whose model holds their events, may delete them.
 namespace GameMeta::WaitingList {
 
 inline constexpr const char* WAITING_SUFFIX = ".waiting";
+inline constexpr const char* JOINING_SUFFIX = ".joining";
 inline constexpr const char* CARRIED_SUFFIX = ".carried";
 
-/// Moves the entries to the waiting lines. After a failure `entries` holds just those that are not there.
+/// Moves the entries to the waiting lines. After a failure `entries` holds just those that are not there. On the main
+/// thread.
 void Drain(const CacheFile& list, std::vector<std::string>& entries);
+/// Whether lines wait beside the list, or join it.
 [[nodiscard]] bool HasLines(const CacheFile& list);
 
-/// Appends the entries, which stand for all that waits, to the list, and forgets what waits. Empties `entries`, but for
-/// those that the list cannot hold within its bound, and then throws.
+/// On the main thread, before a step of `Replace`: the waiting lines become the joining ones, unless lines of an
+/// earlier step that failed still are. Tells whether the joining lines stand for no more than they did, so that the
+/// step is to put in their place the same lines as that one; else, also for those that waited until now.
+bool StartJoining(const CacheFile& list);
+/// Appends the entries, which stand for the joining and carried lines, to the list, and forgets those. Empties
+/// `entries`, but for those that the list cannot hold within its bound, and then throws. On a worker.
 void Replace(const CacheFile& list, std::vector<std::string>& entries);
-/// Forgets what waits, for a list that is not to have it.
+/// Forgets what waits, for a list that is not to have it. On the main thread.
 void Drop(const CacheFile& list);
-/// Appends what waits to the list, but for the lines past the list's bound, which an error names. Only a start does
-/// this: a run holds the events themselves.
+/// Appends what waits and joins to the list, but for the lines past the list's bound, which an error names. Only a
+/// start does this, on a worker, before any line goes beside a list: a run holds the events themselves.
 void TakeIn(const CacheFile& list);
 
-/// Does nothing unless a step is unfinished.
+/// Does nothing unless a step is unfinished. On any thread: it touches no waiting line.
 void Finish(const CacheFile& list);
 [[nodiscard]] bool IsUnfinished(const CacheFile& list);
 

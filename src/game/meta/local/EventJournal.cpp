@@ -9,6 +9,7 @@
 #include "game/meta/cache/ModelCommit.h"
 #include "game/meta/cache/WaitingList.h"
 #include "runtime/core/Log.h"
+#include "runtime/tasks/Scheduler.h"
 
 namespace GameMeta {
 namespace {
@@ -18,32 +19,27 @@ CacheFile ListOf() {
     return CacheHandler<Kind>::GetCacheHandler().GetFile(CacheType::List);
 }
 
-/// Gives the failure, so that one list's does not keep the lines from the other. Lines that waited beside the list
-/// are replaced by `lines`, or dropped when the list is not to have any; `waiting` tells whether a failure may have
-/// left them there, where they now stand for applied events.
-template <class Kind>
-std::exception_ptr TryDrain(std::vector<std::string>& lines, EventJournal::Waiting& waiting, bool isListed = true) {
-    using enum EventJournal::Waiting;
-    bool isWaiting = true;
+/// Appends the lines to a list that no line waits beside, or that the step of `WaitingList` has just taken them in to.
+/// Gives the failure, so that one list's does not keep the lines from the other.
+std::exception_ptr TryAppend(const CacheFile& list, std::vector<std::string>& lines, EventJournal::Waiting& waiting) {
     try {
-        const CacheFile list = ListOf<Kind>();
-        isWaiting = WaitingList::HasLines(list);
-        if ((!isListed || lines.empty()) && !isWaiting) {
-            waiting = None;
-            return nullptr;
-        }
-        ModelCommit::Finish();
-        if (!WaitingList::HasLines(list)) {
-            if (isListed) list.DrainInto(lines);
-        } else if (isListed) {
-            WaitingList::Replace(list, lines);
-        } else {
-            WaitingList::Drop(list);
-        }
+        if (!lines.empty()) list.DrainInto(lines);
+        if (!WaitingList::HasLines(list)) waiting = EventJournal::Waiting::None;
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+/// For a list that is not to have the lines that waited beside it.
+std::exception_ptr TryDrop(const CacheFile& list, EventJournal::Waiting& waiting) {
+    using enum EventJournal::Waiting;
+    try {
+        if (WaitingList::HasLines(list)) WaitingList::Drop(list);
         waiting = None;
         return nullptr;
     } catch (...) {
-        waiting = isWaiting ? OfAppliedEvents : None;
+        waiting = OfAppliedEvents;
         return std::current_exception();
     }
 }
@@ -66,7 +62,35 @@ void EventJournal::Add(const std::string& line) {
     _carried.push_back(line);
 }
 
-void EventJournal::Write(bool listedOnline) {
+struct EventJournal::Join {
+    CacheFile list;
+    /// Those that the step is to put in the list; after it, those that it did not.
+    std::vector<std::string> lines;
+    size_t given = 0;
+    std::exception_ptr failure;
+};
+
+EventJournal::Join EventJournal::StartJoining(const CacheFile& list, const std::vector<std::string>& lines,
+                                              size_t& joining) {
+    // After a step that failed, lines that waited since stand for later events than those that join.
+    const bool isRetry = WaitingList::StartJoining(list);
+    const size_t given = isRetry && joining > 0 ? std::min(joining, lines.size()) : lines.size();
+    joining = given;
+    return Join{.list = list, .lines = {lines.begin(), lines.begin() + ptrdiff_t(given)}, .given = given};
+}
+
+std::exception_ptr EventJournal::EndJoining(const Join& join, std::vector<std::string>& lines, size_t& joining,
+                                            Waiting& waiting) {
+    // Once the longer list is staged, the lines are in it, even if the rest failed.
+    const size_t taken = join.given - join.lines.size();
+    lines.erase(lines.begin(), lines.begin() + ptrdiff_t(taken));
+    if (taken > 0 || !join.failure) joining = 0;
+    // After a step that failed, lines of applied events that waited since may still wait, for the next step.
+    if (join.failure || (!lines.empty() && WaitingList::HasLines(join.list))) waiting = Waiting::OfAppliedEvents;
+    return join.failure;
+}
+
+Task<> EventJournal::Write(bool listedOnline, bool isLastFrame) {
     // The events are applied, so these lines are about to stand for them.
     _besideOffline.clear();
     _besideOnline.clear();
@@ -75,10 +99,87 @@ void EventJournal::Write(bool listedOnline) {
         for (Waiting* waiting : {&_waitingOffline, &_waitingOnline}) {
             if (*waiting == Waiting::OfQueuedEvents) *waiting = Waiting::OfAppliedEvents;
         }
-        return;
+        co_return;
     }
-    const std::exception_ptr onlineFailure = TryDrain<OnlineCache>(_carried, _waitingOnline, listedOnline);
-    const std::exception_ptr offlineFailure = TryDrain<OfflineCache>(_unsaved, _waitingOffline);
+    const CacheFile online = ListOf<OnlineCache>();
+    const CacheFile offline = ListOf<OfflineCache>();
+    std::exception_ptr onlineFailure;
+    std::exception_ptr offlineFailure;
+
+    // Its finish empties the lists, so it comes before any line goes to them.
+    if (ModelCommit::IsUnfinished()) {
+        try {
+            if (isLastFrame) {
+                ModelCommit::Finish();
+            } else {
+                co_await ModelCommit::FinishAsync();
+            }
+        } catch (...) {
+            offlineFailure = std::current_exception();
+        }
+        if (offlineFailure) {
+            for (const auto& [list, waiting] : {std::pair{&online, &_waitingOnline}, {&offline, &_waitingOffline}}) {
+                if (WaitingList::HasLines(*list)) *waiting = Waiting::OfAppliedEvents;
+            }
+            NoteTry(_listRetries, offlineFailure);
+            co_return;
+        }
+    }
+
+    // Online first, as ever: a line in the online list alone still reaches the model, by the backend.
+    const auto startJoining = [](std::vector<Join>& joins, const CacheFile& list, const std::vector<std::string>& lines,
+                                 size_t& joining, Waiting& waiting, std::exception_ptr& failure) {
+        try {
+            joins.push_back(StartJoining(list, lines, joining));
+            // Lines that go beside the list from now on are those of events still queued.
+            waiting = Waiting::None;
+        } catch (...) {
+            waiting = Waiting::OfAppliedEvents;
+            failure = std::current_exception();
+        }
+    };
+    const bool isOnlineJoined = listedOnline && WaitingList::HasLines(online);
+    const bool isOfflineJoined = WaitingList::HasLines(offline);
+    if (!listedOnline) {
+        onlineFailure = TryDrop(online, _waitingOnline);
+    } else if (!isOnlineJoined) {
+        onlineFailure = TryAppend(online, _carried, _waitingOnline);
+    }
+    // A second step where the first took in only what a step that failed had left joining, and lines of applied
+    // events waited since: unless lines of queued events went beside them meanwhile, which no step may take in, they
+    // join too, so that the caller may commit.
+    bool isOnlineDue = isOnlineJoined;
+    bool isOfflineDue = isOfflineJoined;
+    for (int step = 0; step < 2 && (isOnlineDue || isOfflineDue); ++step) {
+        std::vector<Join> joins;
+        if (isOnlineDue) startJoining(joins, online, _carried, _joiningOnline, _waitingOnline, onlineFailure);
+        if (isOfflineDue) startJoining(joins, offline, _unsaved, _joiningOffline, _waitingOffline, offlineFailure);
+        if (joins.empty()) break;
+        const size_t besideWrites = _besideWrites;
+        auto joinAll = [joins = std::move(joins)]() mutable {
+            for (Join& join : joins) {
+                try {
+                    WaitingList::Replace(join.list, join.lines);
+                } catch (...) {
+                    join.failure = std::current_exception();
+                }
+            }
+            return joins;
+        };
+        const std::vector<Join> joined = isLastFrame ? joinAll() : co_await RunInBackground(std::move(joinAll));
+        for (const Join& join : joined) {
+            if (join.list.GetPath() == online.GetPath()) {
+                onlineFailure = EndJoining(join, _carried, _joiningOnline, _waitingOnline);
+            } else {
+                offlineFailure = EndJoining(join, _unsaved, _joiningOffline, _waitingOffline);
+            }
+        }
+        const bool isClear = besideWrites == _besideWrites;
+        isOnlineDue = isOnlineDue && isClear && !onlineFailure && _waitingOnline == Waiting::OfAppliedEvents;
+        isOfflineDue = isOfflineDue && isClear && !offlineFailure && _waitingOffline == Waiting::OfAppliedEvents;
+    }
+
+    if (!isOfflineJoined) offlineFailure = TryAppend(offline, _unsaved, _waitingOffline);
     NoteTry(_listRetries, offlineFailure ? offlineFailure : onlineFailure);
 }
 
@@ -89,6 +190,7 @@ void EventJournal::PutBeside(const std::string& line, bool listedOnline) {
 
 void EventJournal::WriteBeside() {
     if ((_besideOffline.empty() && _besideOnline.empty()) || !_besideRetries.IsDue()) return;
+    ++_besideWrites;
     // Online first: a line beside that list alone still reaches the model, by the backend. One beside the offline list
     // alone would not: a restart applies it, and the next sign-in takes the backend's model, which never had it, in
     // place of the offline save. So the offline list gets none while one for the online list is still missing there.

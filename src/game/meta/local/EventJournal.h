@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/tasks/Task.h"
+
 namespace GameMeta {
+
+class CacheFile;
 
 /// Writes the lines of applied events to the two event lists, each line once, and keeps those that a list still lacks.
 ///
@@ -15,8 +19,12 @@ namespace GameMeta {
 /// A write that the disk refused is tried again in the next frame, and after each further refusal twice as long after
 /// the last, up to `MAX_RETRY_DELAY`: meanwhile the lines wait in memory. So a disk that refuses every write costs a
 /// frame only now and then, each try no more than a frame's write when the disk takes it, and a disk that takes writes
-/// again has all the lines within that delay. The tries stay on the main thread, which owns the waiting lines: a
-/// worker that replaced a list would delete the lines put beside it while it ran.
+/// again has all the lines within that delay.
+///
+/// The main thread only appends, which the disk takes without waiting for itself, and renames the waiting lines to
+/// join a list (see `WaitingList`). What syncs, taking the lines that joined into a list and finishing a commit that
+/// a failure left unfinished, runs on a worker, while the caller holds the `SyncGuard`: meanwhile new lines go beside
+/// the lists, where the worker leaves them.
 class EventJournal {
 public:
     /// Seconds, of the time that a pause does not stop.
@@ -36,9 +44,11 @@ public:
     void Add(const std::string& line);
 
     /// Appends what is missing; to the online list only when it is `listedOnline`. A failure is logged once and left
-    /// for a later call, which tries again once the delay has passed. The caller holds the `SyncGuard`, and has
-    /// applied every event whose line it put beside the lists.
-    void Write(bool listedOnline);
+    /// for a later call, which tries again once the delay has passed. The caller holds the `SyncGuard` until the task
+    /// ends, and has applied every event whose line it put beside the lists. The task ends at once unless lines wait
+    /// beside a list or a commit is unfinished; it never fails. On the last frame, `isLastFrame` has it block instead,
+    /// since no task outlives that.
+    [[nodiscard]] Task<> Write(bool listedOnline, bool isLastFrame = false);
     /// Also false while a failed write may have left lines beside a list, which the next write takes away.
     [[nodiscard]] bool IsWritten(bool listedOnline) const {
         return _unsaved.empty() && (!listedOnline || _carried.empty()) && _waitingOffline != Waiting::OfAppliedEvents &&
@@ -90,6 +100,14 @@ private:
     /// Logs a refusal once, where neither the lists nor the lines beside them were being refused already.
     void NoteTry(Retries& retries, const std::exception_ptr& failure);
 
+    /// The lines that stand for those that join a list, and how the step that takes them in went.
+    struct Join;
+    /// For a list whose lines wait beside it: which of `lines` its step is to take in.
+    static Join StartJoining(const CacheFile& list, const std::vector<std::string>& lines, size_t& joining);
+    /// Drops from `lines` those that the step took in, whose count `joining` then no longer keeps.
+    static std::exception_ptr EndJoining(const Join& join, std::vector<std::string>& lines, size_t& joining,
+                                         Waiting& waiting);
+
     /// In no offline list and no saved model.
     std::vector<std::string> _unsaved;
     /// In no online list: the carried lines. While nothing goes to that list, these are all that were added.
@@ -99,6 +117,12 @@ private:
     std::vector<std::string> _besideOnline;
     Waiting _waitingOffline = Waiting::None;
     Waiting _waitingOnline = Waiting::None;
+    /// How many of the first unsaved, or carried, lines stand for the lines that join the offline, or the online,
+    /// list, where a step that failed left them joining; 0 for none.
+    size_t _joiningOffline = 0;
+    size_t _joiningOnline = 0;
+    /// Counts the tries to put lines beside the lists, so that a step knows whether any came while it ran.
+    size_t _besideWrites = 0;
     Retries _listRetries;
     Retries _besideRetries;
 };

@@ -78,7 +78,7 @@ void LocalGameHandler::OnSignInStart(const SignInStartMessage&) {
     // Its model cannot come in while a refused write leaves a line beside a list, so the disk gets another try first.
     if (!_isInitialized || _journal.IsWritten(IsListingOnline())) return;
     _journal.RetryNow();
-    if (const SyncGuard guard = SyncGuard::TryTake()) SyncEventsCache();
+    if (SyncGuard guard = SyncGuard::TryTake()) HoldWhile(std::move(guard), SyncEventsCache());
 }
 
 void LocalGameHandler::OnOnlineSignIn(const AuthInfo& authInfo) {
@@ -96,7 +96,8 @@ void LocalGameHandler::OnQuitting() {
         // The last chance, whatever the disk refused a moment ago.
         _journal.RetryNow();
         if (const SyncGuard guard = SyncGuard::TryTake()) {
-            SyncEventsCache();
+            // No frame follows to wait for a worker.
+            std::ignore = SyncEventsCache(true);
         } else {
             PutQueueBeside();
         }
@@ -224,18 +225,31 @@ void LocalGameHandler::Update() {
         return;
     }
 
-    SyncEventsCache();
+    Task<> written = SyncEventsCache();
+    if (!written.IsCompleted()) {
+        HoldWhile(std::move(guard), std::move(written));
+        return;
+    }
     if (!IsFlushDue()) return;
     _cachedEventsCount = 0;
     _eventPriority = EventPriority::Passive;
     _tasks.Run(Flush(std::move(guard)));
 }
 
-void LocalGameHandler::SyncEventsCache() {
-    if (_eventsToCache.empty() && _journal.IsWritten(IsListingOnline())) return;
+Task<> LocalGameHandler::SyncEventsCache(bool isLastFrame) {
+    if (_eventsToCache.empty() && _journal.IsWritten(IsListingOnline())) co_return;
     _eventsNotBeside = 0;
     for (const auto& changeEvent : std::exchange(_eventsToCache, {})) Log::Catching([&] { Apply(*changeEvent); });
-    _journal.Write(IsListingOnline());
+    co_await _journal.Write(IsListingOnline(), isLastFrame);
+}
+
+void LocalGameHandler::HoldWhile(SyncGuard guard, Task<> task) {
+    if (!task.IsCompleted()) _tasks.Run(Hold(std::move(guard), std::move(task)));
+}
+
+/// While a worker writes the saves, what comes goes beside the lists, as during a flush.
+Task<> LocalGameHandler::Hold([[maybe_unused]] SyncGuard guard, Task<> task) {
+    co_await std::move(task);
 }
 
 /// The flush or sign-in under way may yet empty the lists, so the lines of the events that wait for it go beside them.
@@ -303,7 +317,7 @@ Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
 
 Task<> LocalGameHandler::SyncLocal() {
     // The saves then stay as they are, and hold all that was played: a later flush commits the model.
-    if (!_cachedModel || !PrepareCommit()) co_return;
+    if (!_cachedModel || !co_await PrepareCommit()) co_return;
     try {
         co_await ModelCommit::CommitOffline(MetaJson::Write(*_cachedModel));
         _journal.MarkSaved();
@@ -313,12 +327,12 @@ Task<> LocalGameHandler::SyncLocal() {
     }
 }
 
-bool LocalGameHandler::PrepareCommit() {
-    if (!_journal.IsAnyWaiting(false)) return true;
+Task<bool> LocalGameHandler::PrepareCommit() {
+    if (!_journal.IsAnyWaiting(false)) co_return true;
     // Lines that wait for events still queued stand beside those of the applied ones, and a write would drop them.
-    if (_eventsToCache.size() != _eventsNotBeside) return false;
-    _journal.Write(IsListingOnline());
-    return !_journal.IsAnyWaiting(false);
+    if (_eventsToCache.size() != _eventsNotBeside) co_return false;
+    co_await _journal.Write(IsListingOnline());
+    co_return !_journal.IsAnyWaiting(false);
 }
 
 std::vector<std::string> LocalGameHandler::Carry(const std::vector<std::string>& missed) {

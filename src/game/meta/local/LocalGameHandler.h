@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/meta/cache/SyncGuard.h"
 #include "game/meta/holder/IChangeEventQueue.h"
 #include "game/meta/local/EventJournal.h"
 #include "game/meta/remote/IRunningGame.h"
@@ -21,7 +22,6 @@ namespace GameMeta {
 
 struct AuthInfo;
 struct SignInStartMessage;
-class SyncGuard;
 
 /// Makes progress last. It keeps the device's own copy of the model; once a frame it applies the events that the holder
 /// has accepted and appends them to the event lists; and it flushes each batch, to the backend or else to the disk.
@@ -73,7 +73,11 @@ private:
 
     /// Whether the online list is to get the lines too.
     [[nodiscard]] bool IsListingOnline() const { return _isOnline || _hasSynced; }
-    void SyncEventsCache();
+    /// Ends at once unless a worker writes the saves; the caller holds the `SyncGuard` until then.
+    Task<> SyncEventsCache(bool isLastFrame = false);
+    /// Runs the task, unless it has ended, with the guard held until it ends.
+    void HoldWhile(SyncGuard guard, Task<> task);
+    static Task<> Hold(SyncGuard guard, Task<> task);
     /// While somebody else holds the `SyncGuard`.
     void PutQueueBeside();
     void Apply(Ostrevan::IGameModelChangeEvent& changeEvent);
@@ -84,7 +88,7 @@ private:
     Task<> SyncLocal();
     /// Writes the lines of applied events that still wait beside the offline list to the list, where it can, and tells
     /// whether the cached model may now be committed: none of them waits any longer.
-    bool PrepareCommit();
+    Task<bool> PrepareCommit();
 
     /// Gives the holder a copy of the cached model, with the queued events applied.
     void SetupModel();

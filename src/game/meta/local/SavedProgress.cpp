@@ -188,7 +188,7 @@ Task<> Recover() {
     co_await CheckStagedList(ListFile<OnlineCache>());
     co_await ModelCommit::FinishAsync();
     co_await RelistOfflineLines();
-    ModelCommit::TakeInWaitingLines();
+    co_await ModelCommit::TakeInWaitingLines();
     co_await NameUnsendableLines(ListFile<OnlineCache>());
 }
 

@@ -306,8 +306,8 @@ public:
 
 private:
     [[nodiscard]] bool IsWriting() const {
-        for (const char* name : {"OnlineCache.list.waiting", "OnlineCache.list.new", "OfflineCache.list.waiting",
-                                 "OfflineCache.list.new"}) {
+        for (const char* name : {"OnlineCache.list.waiting", "OnlineCache.list.joining", "OnlineCache.list.new",
+                                 "OfflineCache.list.waiting", "OfflineCache.list.joining", "OfflineCache.list.new"}) {
             if (std::filesystem::exists(_folder / "cache" / name)) return true;
         }
         return false;
@@ -493,7 +493,7 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
         });
         run.Settle();
         ASSERT_FALSE(run.handler->IsOnline());
-        ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
+        ASSERT_THAT(GameRun::ReadBeside("OnlineCache.list"), Optional(Not(IsEmpty())));
 
         backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
         requests = backend.Server().Requests().size();

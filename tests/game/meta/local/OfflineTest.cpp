@@ -321,7 +321,7 @@ TEST(Offline, DyingAtAnyStepOfTheTryAfterARefusalLosesNothingAndRepeatsNothing) 
         for (int frame = 0; frame < 2; ++frame) Engine::FrameLoop::Step(EngineHarness::FRAME);
         flush.Set(false);
         run.Settle();
-        ASSERT_THAT(GameRun::Read("OfflineCache.list.waiting"), Optional(Not(IsEmpty())));
+        ASSERT_THAT(GameRun::ReadBeside("OfflineCache.list"), Optional(Not(IsEmpty())));
 
         {
             const std::scoped_lock lock(flush.mutex);

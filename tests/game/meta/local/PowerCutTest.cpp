@@ -305,7 +305,7 @@ const Play PLAYS[] = {
          run.Settle();
          cuts.Refuse(std::nullopt);
          ASSERT_FALSE(run.handler->IsOnline());
-         ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
+         ASSERT_THAT(GameRun::ReadBeside("OnlineCache.list"), Optional(Not(IsEmpty())));
          ASSERT_THAT(GameRun::Read("OfflineCache.list"), Optional(IsEmpty()));
          backend.SetTamper({});
      }},

@@ -51,9 +51,9 @@ std::vector<int> IndexesIn(const Path& name) {
     return indexes;
 }
 
-// A failed rename leaves the step that takes in the waiting lines unfinished, and the flush that begins in the same
-// frame finishes it. The lines put beside the lists while that flush runs must survive a kill at any later file
-// operation, so no other thread than the one that puts them there may delete them.
+// A failed rename leaves the step that takes in the waiting lines unfinished, and the flush that follows finishes it.
+// The lines put beside the lists while that flush runs must survive a kill at any later file operation, so no other
+// thread than the one that puts them there may delete or rename them.
 TEST(WaitingLines, ALinePutBesideTheListsDuringAFlushOutlivesAStepThatAFailureLeftUnfinished) {
     constexpr int EARNED = 1 + 4 + 16;
     std::mutex mutex;
@@ -75,10 +75,9 @@ TEST(WaitingLines, ALinePutBesideTheListsDuringAFlushOutlivesAStepThatAFailureLe
             const std::string name = path.filename().string();
             if (std::this_thread::get_id() != mainThread) {
                 released.wait_for(lock, 10s, [&] { return !isFirstFlushHeld; });
-                if (name.find(".waiting") != std::string::npos || name.find(".list.new") != std::string::npos) {
-                    workersSteps.push_back(name);
-                }
-            } else if (failsRename && operation == FileOperation::Rename && name == "OfflineCache.list.new") {
+                if (name.find(".waiting") != std::string::npos) workersSteps.push_back(name);
+            }
+            if (failsRename && operation == FileOperation::Rename && name == "OfflineCache.list.new") {
                 failsRename = false;
                 throw IOException("The disk failed.");
             }
@@ -145,7 +144,8 @@ TEST(WaitingLines, AModelIsNotCommittedWhileALineOfItsEventsStillWaits) {
             std::unique_lock lock(mutex);
             if (std::this_thread::get_id() != mainThread) {
                 released.wait_for(lock, 10s, [&] { return !isFlushHeld; });
-            } else if (failsList && path.filename().string().starts_with("OfflineCache.list.new")) {
+            }
+            if (failsList && path.filename().string().starts_with("OfflineCache.list.new")) {
                 throw IOException("The disk failed.");
             }
         });
@@ -164,7 +164,7 @@ TEST(WaitingLines, AModelIsNotCommittedWhileALineOfItsEventsStillWaits) {
         }
         run.Settle();
         EXPECT_EQ(GameRun::Earned(), 1 + 4);
-        EXPECT_TRUE(GameRun::Read("OfflineCache.list.waiting"));
+        EXPECT_TRUE(GameRun::ReadBeside("OfflineCache.list"));
     }
     File::SetInterceptor({});
 
