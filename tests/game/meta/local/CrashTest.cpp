@@ -163,6 +163,23 @@ protected:
         std::filesystem::copy(from.GetPath(), to.GetPath(), AS_IT_IS);
     }
 
+    /// Copies the saves while the caller holds every later file operation off. Another thread may be amid one that
+    /// began before: a copy that meets a file which that one has just moved is made again once it is done, when nothing
+    /// moves any more.
+    static void CopyStill(const TempDirectory& from, const TempDirectory& to) {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                Copy(from, to);
+                return;
+            } catch (const std::filesystem::filesystem_error&) {
+                if (attempt == 1000) throw;
+                for (const auto& entry : std::filesystem::directory_iterator(to.GetPath()))
+                    std::filesystem::remove_all(entry.path());
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+    }
+
     TestBackend backend;
 
 private:
@@ -189,19 +206,27 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
         const std::scoped_lock lock(deathsMutex);
         Remains& remains = deaths.emplace_back();
         remains.listed = bounds.listed;
-        Copy(folder, remains.folder);
+        try {
+            CopyStill(folder, remains.folder);
+        } catch (...) {
+            deaths.pop_back();
+            throw;
+        }
         // Never behind the copy, which a backend that is ahead of it only sees resend what it has.
         remains.account = account();
         remains.sent = bounds.sent;
         remains.where = "step " + std::to_string(deaths.size()) + ", " + where;
     };
     // Also between the last file operation before a request and its sending: the backend has nothing of it. The
-    // server's thread holds the request while the main thread copies the saves between two of its own operations, as
-    // no worker touches them while a request of the saves is under way.
+    // server's thread holds the request while the main thread copies the saves between two of its own operations.
     backend.SetArrival([&](const TestBackend::Account& account) {
         const auto copied = std::make_shared<std::promise<void>>();
         Scheduler::Post([&, account, copied] {
-            die([&] { return account; }, "as a request goes out");
+            try {
+                die([&] { return account; }, "as a request goes out");
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "No copy of the saves could be made as a request went out. " << error.what();
+            }
             copied->set_value();
         });
         ASSERT_EQ(copied->get_future().wait_for(60s), std::future_status::ready)
