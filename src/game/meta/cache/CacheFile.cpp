@@ -1,6 +1,7 @@
 #include "game/meta/cache/CacheFile.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -106,11 +107,33 @@ private:
                                   path.string(), maxLength));
 }
 
+/// The two mutexes of a path, one pair for all copies and for every file that stands for the path, in any thread.
+std::pair<std::shared_ptr<std::mutex>, std::shared_ptr<std::mutex>> GuardsOf(const Path& path) {
+    struct Guards {
+        std::mutex guard;
+        std::mutex writing;
+    };
+    static std::mutex mutex;
+    static std::map<Path, std::weak_ptr<Guards>> all;
+    const std::scoped_lock lock(mutex);
+    std::shared_ptr<Guards> guards = all[path].lock();
+    if (!guards) {
+        guards = std::make_shared<Guards>();
+        all[path] = guards;
+    }
+    return {std::shared_ptr<std::mutex>(guards, &guards->guard), std::shared_ptr<std::mutex>(guards, &guards->writing)};
+}
+
 }  // namespace
+
+CacheFile::CacheFile(Path path, size_t maxLength) : _path(std::move(path)), _maxLength(maxLength) {
+    std::tie(_guard, _writing) = GuardsOf(_path);
+}
 
 CacheFile CacheFile::Beside(std::string_view suffix) const {
     CacheFile other = *this;
     other._path += suffix;
+    std::tie(other._guard, other._writing) = GuardsOf(other._path);
     return other;
 }
 

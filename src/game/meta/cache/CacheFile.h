@@ -14,8 +14,9 @@
 namespace GameMeta {
 
 /// One file of the cache, with the cipher of its entries. Every call blocks, and throws when it fails.
-/// A copy may go to a worker thread: copies share a guard, so that one operation runs at a time. No operation holds the
-/// guard while the disk syncs, so an append or a read waits at most for another's change of a file, never for a sync.
+/// A copy may go to a worker thread: all that stand for one path share a guard, so that one operation on that file runs
+/// at a time. No operation holds the guard while the disk syncs, and it is the file's own, so an append or a read waits
+/// at most for another's change of that same file, never for a sync nor for a change of another.
 ///
 /// Whatever stands in a file's place that no read or write can take (a folder, a pipe, a device, a link that leads
 /// nowhere, a file over the bound) is set aside before an operation, with an error in the log, as a damaged file is:
@@ -34,11 +35,11 @@ public:
 
     /// A stored text of more than `maxLength` bytes is no such file, and reading it throws. So no write makes one: it
     /// throws before it writes what would pass the bound.
-    CacheFile(Path path, size_t maxLength) : _path(std::move(path)), _maxLength(maxLength) {}
+    CacheFile(Path path, size_t maxLength);
 
     [[nodiscard]] const Path& GetPath() const { return _path; }
     [[nodiscard]] size_t MaxLength() const { return _maxLength; }
-    /// The file whose name is this one's followed by `suffix`, with the same bound, cipher and guard.
+    /// The file whose name is this one's followed by `suffix`, with the same bound and cipher.
     [[nodiscard]] CacheFile Beside(std::string_view suffix) const;
 
     void SetCipher(std::optional<Aes> cipher) { _cipher = std::move(cipher); }
@@ -110,10 +111,10 @@ private:
     Path _path;
     size_t _maxLength;
     std::optional<Aes> _cipher;
-    std::shared_ptr<std::mutex> _guard = std::make_shared<std::mutex>();
-    /// Held across a whole write or move, syncs included, so that two of them never interleave; `_guard` is taken
-    /// within it for each change alone.
-    std::shared_ptr<std::mutex> _writing = std::make_shared<std::mutex>();
+    /// The guard of the path, and held across a whole write or move of it, syncs included, so that two of them never
+    /// interleave, which the guard is taken within for each change alone.
+    std::shared_ptr<std::mutex> _guard;
+    std::shared_ptr<std::mutex> _writing;
 };
 
 }  // namespace GameMeta
