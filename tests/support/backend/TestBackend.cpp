@@ -175,9 +175,13 @@ TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
     } else if (*trip == Trip::Held) {
         _held = request;
         reply = {.status = GATEWAY_TIMEOUT};
+    } else if (*trip == Trip::AnsweredForALateCopy) {
+        std::ignore = Route(request);
+        reply = Route(_lastPut.value());
     } else {
         reply = _lastAnswer;
     }
+    if (request.method == "PUT") _lastPut = request;
     if (_tamper) _tamper(reply);
     _lastAnswer = reply;
     return reply;
@@ -198,7 +202,7 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     // A request of a device that does not number its sendings goes by the rules of the lists alone.
     const std::optional<Sending> sending = listName ? SendingOf(request) : std::nullopt;
     if (sending) {
-        if (std::optional<TestServer::Reply> taken = AnswerTaken(*DeviceOf(listName), *sending)) return *taken;
+        if (std::optional<TestServer::Reply> taken = AnswerTaken(request, *listName, *sending)) return *taken;
     }
 
     if (!_account.model) _account.model = GameModelConfig::Current()->Create();
@@ -232,13 +236,17 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     return reply;
 }
 
-std::optional<TestServer::Reply> TestBackend::AnswerTaken(const std::string& device, const Sending& sending) const {
+std::optional<TestServer::Reply> TestBackend::AnswerTaken(const TestServer::Request& request,
+                                                          const std::string& listName, const Sending& sending) const {
     constexpr int CONFLICT = 409;
-    const auto taken = _account.sendings.find(device);
+    const auto taken = _account.sendings.find(*DeviceOf(listName));
     if (taken == _account.sendings.end() || sending.number > taken->second.number) return std::nullopt;
     if (sending.number == taken->second.number && sending.key == taken->second.key) return taken->second.answer;
+    // It names the request that it refuses, as every answer does, and applied none of it.
+    const Json::Object refused{{"list", listName}, {"sending", *request.Header("GameEventsSending")}, {"lines", 0}};
     return TestServer::Reply{.status = CONFLICT,
-                             .headers = {{"GameEventsSending", std::to_string(taken->second.number)}}};
+                             .headers = {{"GameEventsSending", std::to_string(taken->second.number)},
+                                         {"GameEventsApplied", Json(refused).ToString()}}};
 }
 
 TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,

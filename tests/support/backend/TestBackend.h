@@ -78,6 +78,9 @@ public:
         Held,
         /// It never reaches the backend, and the device gets again the last answer that reached it.
         AnsweredAsBefore,
+        /// It reaches the backend, and so, late, does a copy of the sign-in or sync that came before it, whose answer
+        /// the device gets.
+        AnsweredForALateCopy,
     };
 
     /// Changes the reply after the request has had its effect.
@@ -123,8 +126,11 @@ private:
     TestServer::Reply Answer(const TestServer::Request& request);
     TestServer::Reply Route(const TestServer::Request& request);
     TestServer::Reply Exchange(const TestServer::Request& request, bool isSignIn);
-    /// The answer to a sending that it has had, or that is older than one that it has had; none for a later one.
-    [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const std::string& device, const Sending& sending) const;
+    /// The answer to a sending that it has had, or the refusal of one that is older than one that it has had, which
+    /// names the request's list and sending; none for a later one.
+    [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const TestServer::Request& request,
+                                                               const std::string& listName,
+                                                               const Sending& sending) const;
     /// What it has applied of the request's body, which its memory of that sender gives, and remembers it.
     AppliedList Apply(const TestServer::Request& request, const std::optional<std::string>& listName);
     /// Appends the numbers of the lines that it skips, counted on from `lineCount`.
@@ -141,6 +147,8 @@ private:
     Arrival _arrival;
     std::optional<Trip> _nextTrip;
     std::optional<TestServer::Request> _held;
+    /// The last sign-in or sync on the way, whatever became of it.
+    std::optional<TestServer::Request> _lastPut;
     TestServer::Reply _lastAnswer;
     bool _isAnsweringSignInsAsSyncs = false;
     bool _isIgnoringListNames = false;

@@ -417,11 +417,38 @@ void EncryptLaterEvents(const HttpResponse& response, const CacheHandle& onlineC
     }
 }
 
-/// The highest sending that the backend took from the device, where it refuses one as older; none for any other
-/// answer, and for a number that the device could not go on from.
-std::optional<uint64_t> HighestSending(const HttpResponse& response) {
+/// Whether a refusal names the list and the sending of this request, with none of its lines applied. The network may
+/// hand the device the refusal of a late copy of an earlier request in place of this one's answer, and this one may
+/// well have been applied.
+bool RefusesThisRequest(const ListExchange& exchange) {
+    const std::optional<std::string> text = exchange.response.Header(HeaderExt::GAME_EVENTS_APPLIED);
+    if (!text) return false;
+    try {
+        const Json json = Json::Parse(*text);
+        const Json* list = json.Find("list");
+        const Json* sending = json.Find("sending");
+        const Json* lines = json.Find("lines");
+        return list && sending && lines && list->AsString() == exchange.listName &&
+               sending->AsString() == exchange.sending && lines->AsInteger() == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The highest sending that the backend took from the device, where it refuses this request's as older; none for any
+/// other answer, for a refusal of another request, which then fails the exchange with nothing stored, and for a
+/// number that the device could not go on from.
+std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
     constexpr int CONFLICT = 409;
+    const HttpResponse& response = exchange.response;
     if (response.status != CONFLICT) return std::nullopt;
+    if (!RefusesThisRequest(exchange)) {
+        Log::Warning(
+            fmt::format("The backend's refusal does not name sending {} of list {} as the one that it refuses, "
+                        "so the device stores nothing of it.",
+                        exchange.sending, exchange.listName));
+        return std::nullopt;
+    }
     const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_SENDING);
     uint64_t highest = 0;
     if (!text || std::from_chars(text->data(), text->data() + text->size(), highest).ptr != text->data() + text->size())
@@ -490,7 +517,7 @@ Task<ListExchange> SendWithList(HttpRequest request) {
     HttpRequest sent = request;
     ListExchange exchange = co_await SetupListRequest(sent);
     exchange.response = co_await client.Send(sent);
-    if (const std::optional<uint64_t> highest = HighestSending(exchange.response)) {
+    if (const std::optional<uint64_t> highest = HighestSending(exchange)) {
         Log::Warning(
             fmt::format("The backend has taken sending {} of this device, where this one was {}: the device "
                         "goes on from there, as after a copy of its saves was put back.",

@@ -108,6 +108,16 @@ struct ResendTest : Test {
         EXPECT_EQ(BackendEarned(), coins);
     }
 
+    /// Phone A, which with the backend has 5, syncs 16 more, restarts and signs in.
+    void ExpectSixteenMoreCountedOnce() {
+        Sync(16);
+        ExpectBothEarned(21);
+        Start(phoneA);
+        EXPECT_EQ(GameRun::Earned(), 21);
+        run->SignIn();
+        ExpectBothEarned(21);
+    }
+
     [[nodiscard]] TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
 };
 
@@ -206,6 +216,35 @@ TEST_F(ResendTest, AnAnswerToAnEarlierRequestIsRefused) {
         Start(phoneA);
         run->SignIn();
         ExpectBothEarned(84);
+    }
+}
+
+// A sync or sign-in with 4 is applied, and the network hands the device, as its answer, the refusal of a late copy of
+// the request before it: the device must not take that for a refusal of its own sending, and send the list again as
+// if none of it had gone.
+TEST_F(ResendTest, ARefusalOfAnEarlierRequestIsNotTakenForItsOwn) {
+    for (const bool isSignIn : {false, true}) {
+        SCOPED_TRACE(isSignIn ? "a sign-in" : "a sync");
+        StartSynced();
+        if (isSignIn) PlayOffline(phoneA, 4);
+        std::map<std::string, std::string> sent;
+        backend.SetArrival([&](const TestBackend::Account&) { sent = ReadStoredAnswer(phoneA->GetPath()); });
+        backend.SetNextTrip(TestBackend::Trip::AnsweredForALateCopy);
+        if (isSignIn) {
+            EXPECT_FALSE(run->SignIn().authorizationSuccess);
+        } else {
+            Sync(4);
+        }
+        backend.SetArrival({});
+        EXPECT_FALSE(run->handler->IsOnline());
+        EXPECT_THAT(run->log.Messages(LogLevel::Warning), Contains(HasSubstr("refusal does not name")));
+        EXPECT_EQ(ReadStoredAnswer(phoneA->GetPath()), sent);
+        EXPECT_EQ(BackendEarned(), 5);
+
+        run->SignIn();
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(5);
+        ExpectSixteenMoreCountedOnce();
     }
 }
 
@@ -417,12 +456,7 @@ TEST_F(ResendTest, PlayThatOnlyThePhonesOwnCopiesHoldReachesTheBackendByTheEndOf
         ASSERT_TRUE(run->handler->IsOnline());
         ExpectBothEarned(5);
         EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("the backend did not get")));
-        Sync(16);
-        ExpectBothEarned(21);
-        Start(phoneA);
-        EXPECT_EQ(GameRun::Earned(), 21);
-        run->SignIn();
-        ExpectBothEarned(21);
+        ExpectSixteenMoreCountedOnce();
     }
 }
 
