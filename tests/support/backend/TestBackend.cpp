@@ -90,7 +90,6 @@ Corvantis::AesParameters TestBackend::EventsKey() const {
 
 void TestBackend::ChangeEventsKey() {
     const std::scoped_lock lock(_mutex);
-    if (_isIgnoringListNames) throw Exception("A backend that does not say what it applied keeps one events key.");
     _eventsKeys.push_back(AesParameters::Create());
 }
 
@@ -140,6 +139,11 @@ void TestBackend::AnswerSignInsAsSyncs(bool isAnswering) {
 void TestBackend::AnswerWithTags(Tags tags) {
     const std::scoped_lock lock(_mutex);
     _tags = tags;
+}
+
+void TestBackend::HandOutANewEventsKeyInEachAnswer(bool isHandingOut) {
+    const std::scoped_lock lock(_mutex);
+    _isHandingOutANewKeyInEachAnswer = isHandingOut;
 }
 
 void TestBackend::IgnoreListNames(bool isIgnoring) {
@@ -217,6 +221,7 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
         content.modelJson = JsonExt::ToJson(*_account.model, SerializationType::Auto);
     ++_account.version;
     const std::optional<std::string> answeredEtag = AnswerTag();
+    if (_isHandingOutANewKeyInEachAnswer) _eventsKeys.push_back(AesParameters::Create());
 
     TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKeys.back())}},
                             .body = JsonExt::ToJson(content)};

@@ -96,6 +96,8 @@ public:
     [[nodiscard]] Corvantis::AesParameters EventsKey() const;
     /// Hands out a new key from now on, and reads lines by any that it handed out.
     void ChangeEventsKey();
+    /// For every later answer: each hands out a new key, and lines are read by any that it handed out.
+    void HandOutANewEventsKeyInEachAnswer(bool isHandingOut);
 
     [[nodiscard]] Account GetAccount() const;
     void SetAccount(Account account);
@@ -118,8 +120,9 @@ public:
     /// For every later answer. None but versioned ones names a version, so the others bring the whole model.
     void AnswerWithTags(Tags tags);
     /// As a backend of an earlier version: it takes every request as one that names no list, and its answers do not say
-    /// what it applied. It keeps one events key, as such a backend must: a device that is not told what was applied
-    /// takes a line that the key of the answer does not read for one that was skipped.
+    /// what it applied. Such a backend must hand each device one events key for good: a device that is not told what
+    /// was applied takes a line that no key that it has reads for one that was skipped, so a new key with either of
+    /// the calls above has a line that a run encrypted and a later run sends counted twice.
     void IgnoreListNames(bool isIgnoring);
 
 private:
@@ -152,6 +155,7 @@ private:
     TestServer::Reply _lastAnswer;
     bool _isAnsweringSignInsAsSyncs = false;
     bool _isIgnoringListNames = false;
+    bool _isHandingOutANewKeyInEachAnswer = false;
     Tags _tags = Tags::Versioned;
     TestServer _server;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -55,6 +57,18 @@ std::map<std::string, std::string> ReadStoredAnswer(const Path& dataFolder) {
     return saves;
 }
 
+/// The backends that keep what the device needs of their events keys: one that says what it applied may hand out a new
+/// key in each answer, and one of an earlier version, which does not say, hands each device one key for good.
+struct KeyedBackend {
+    const char* name = "a backend that says what it applied, with one key";
+    bool isOlder = false;
+    bool isHandingOutNewKeys = false;
+};
+constexpr KeyedBackend KEYED_BACKENDS[] = {
+    {"a backend that says what it applied, with a new key in each answer", false, true},
+    {"an older backend, with one key", true, false},
+};
+
 /// One player's phones, of which one runs at a time. Each data folder is a phone, with an identifier of its own.
 struct ResendTest : Test {
     TestBackend backend;
@@ -70,13 +84,16 @@ struct ResendTest : Test {
         backend.SetAccount({});
         backend.AnswerSignInsAsSyncs(false);
         backend.IgnoreListNames(false);
+        backend.HandOutANewEventsKeyInEachAnswer(false);
         phoneA.emplace();
         phoneB.emplace();
     }
 
     /// A new player, whose first phone has signed in and synced a coin.
-    void StartSynced() {
+    void StartSynced(const KeyedBackend& kind = {}) {
         StartAnew();
+        backend.IgnoreListNames(kind.isOlder);
+        backend.HandOutANewEventsKeyInEachAnswer(kind.isHandingOutNewKeys);
         Start(phoneA);
         run->SignIn();
         Sync(1);
@@ -429,34 +446,47 @@ TEST_F(ResendTest, ALineOfAnEarlierEventsKeyCountsOnce) {
     }
 }
 
-// A synced phone plays 4 offline, whose line then waits in both lists, and its list for the backend is damaged. What
-// only the phone's own copies hold reaches the backend by the end of the sign-in, and the damage is named.
+// A synced phone plays 4, whose line then waits in both lists, and its list for the backend is damaged. What only the
+// phone's own copies hold reaches the backend by the end of the sign-in, and the damage is named. Where the line was
+// encrypted, only the key of the backend tells it from a line that a lost key encrypted, so a device that the backend
+// does not tell must take a line that no key that it has reads for one that the backend skipped.
 TEST_F(ResendTest, PlayThatOnlyThePhonesOwnCopiesHoldReachesTheBackendByTheEndOfTheSignIn) {
     const struct {
         const char* name;
+        bool isPlayedOffline;
         std::function<void(std::string&)> damage;
     } cases[] = {
         // Taken for a last line that a crash cut short, it is never sent.
-        {"garbage without a line break", [](std::string& list) { list = "\x8f#G!\x01q\xfe\x7fz 0~\xc3(\x05"; }},
+        {"garbage without a line break", true, [](std::string& list) { list = "\x8f#G!\x01q\xfe\x7fz 0~\xc3(\x05"; }},
         // The backend skips it.
-        {"a bit of its line", [](std::string& list) { list.at(10) ^= 0x10; }},
+        {"a bit of its line", true, [](std::string& list) { list.at(10) ^= 0x10; }},
+        // Played in the run that synced, under the key that the next run lacks; it stays Base64 of whole blocks.
+        {"the case of a letter of its encrypted line", false,
+         [](std::string& list) { *std::ranges::find_if(list, [](char c) { return std::isalpha(c) != 0; }) ^= 0x20; }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        StartSynced();
-        PlayOffline(phoneA, 4);
-        run.reset();
-        std::string list = File::ReadAllText(*phoneA / "cache/OnlineCache.list");
-        c.damage(list);
-        phoneA->Write("cache/OnlineCache.list", list);
+    for (const KeyedBackend& kind : KEYED_BACKENDS) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.name);
+            StartSynced(kind);
+            if (c.isPlayedOffline) {
+                PlayOffline(phoneA, 4);
+            } else {
+                ASSERT_TRUE(GameRun::Earn(4));
+                run->Settle();
+            }
+            run.reset();
+            std::string list = File::ReadAllText(*phoneA / "cache/OnlineCache.list");
+            c.damage(list);
+            phoneA->Write("cache/OnlineCache.list", list);
 
-        Start(phoneA);
-        EXPECT_EQ(GameRun::Earned(), 5);
-        run->SignIn();
-        ASSERT_TRUE(run->handler->IsOnline());
-        ExpectBothEarned(5);
-        EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("the backend did not get")));
-        ExpectSixteenMoreCountedOnce();
+            Start(phoneA);
+            EXPECT_EQ(GameRun::Earned(), 5);
+            run->SignIn();
+            ASSERT_TRUE(run->handler->IsOnline());
+            ExpectBothEarned(5);
+            EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("the backend did not get")));
+            ExpectSixteenMoreCountedOnce();
+        }
     }
 }
 
@@ -490,19 +520,14 @@ TEST_F(ResendTest, AListAppliedBeforeAnUpdateCountsOnceAfterIt) {
 }
 
 // A line that the run encrypted waits in the list when the game is killed, or its sync's answer is lost, and the next
-// run, which has no key to read it, signs in. A backend that says what it applied may hand out a new key in each
-// answer; one of an earlier version, which does not say, keeps one key, so that the device reads a line of an earlier
-// run by the key of the answer.
+// run, which has no key to read it, signs in: the device reads it by the key of the answer, or goes by what the backend
+// says that it applied.
 TEST_F(ResendTest, ALineOfAnEarlierRunCountsOnceWithABackendOfEitherVersion) {
-    for (const bool isOlderBackend : {false, true}) {
+    for (const KeyedBackend& kind : KEYED_BACKENDS) {
         for (const bool isAnswerLost : {false, true}) {
-            SCOPED_TRACE(std::string(isOlderBackend ? "an older backend" : "a backend that names lists") +
+            SCOPED_TRACE(std::string(kind.name) +
                          (isAnswerLost ? ", the sync's answer lost" : ", killed before the flush"));
-            StartAnew();
-            backend.IgnoreListNames(isOlderBackend);
-            Start(phoneA);
-            run->SignIn();
-            Sync(1);
+            StartSynced(kind);
             if (isAnswerLost) {
                 backend.SetTamper(LoseTheAnswer());
                 Sync(4);
@@ -511,13 +536,15 @@ TEST_F(ResendTest, ALineOfAnEarlierRunCountsOnceWithABackendOfEitherVersion) {
                 ASSERT_TRUE(GameRun::Earn(4));
                 run->Settle();
             }
-            if (!isOlderBackend) backend.ChangeEventsKey();
 
             Start(phoneA);
             run->SignIn();
             ASSERT_TRUE(run->handler->IsOnline());
             ExpectBothEarned(5);
             Sync(16);
+            ExpectBothEarned(21);
+            Start(phoneA);
+            run->SignIn();
             ExpectBothEarned(21);
         }
     }
