@@ -9,6 +9,7 @@
 #include "runtime/core/RaiseCatching.h"
 #include "runtime/core/Static.h"
 #include "runtime/core/Text.h"
+#include "runtime/tasks/Scheduler.h"
 
 namespace Engine::Application {
 namespace {
@@ -23,6 +24,7 @@ struct ApplicationState {
     bool isQuitRequested = false;
     std::optional<std::string> failureReason;
     bool isQuitting = false;
+    std::optional<Task<std::string>> deviceIdentifier;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -41,6 +43,41 @@ std::optional<Path> AbsolutePathIn(const std::string& variable) {
 bool IsWebAddress(std::string_view url) {
     constexpr std::array SCHEMES{"https://", "http://", "mailto:"};
     return std::ranges::any_of(SCHEMES, [url](const char* scheme) { return url.starts_with(scheme); });
+}
+
+struct StoredIdentifier {
+    std::string identifier;
+    std::string warning;
+};
+
+/// The identifier that the file holds; else a new one, kept in the file before anybody is given it, so that one that
+/// went out never changes. A kill before that leaves the old file, or none, and a `.tmp` that the next write replaces.
+StoredIdentifier ReadOrMakeStoredIdentifier(const Path& file) {
+    StoredIdentifier stored;
+    if (File::Exists(file)) {
+        // An identifier is 36 characters; a file that holds many more is no identifier, as one that does not parse.
+        constexpr size_t MAX_FILE_LENGTH = 4096;
+        std::string text;
+        try {
+            text = File::ReadAllText(file, MAX_FILE_LENGTH);
+        } catch (const InvalidFileException& error) {
+            stored.warning = "The device's identifier is replaced. " + error.Message();
+        }
+        if (const auto identifier = Guid::TryParse(Text::Trim(text))) {
+            stored.identifier = identifier->ToString();
+            return stored;
+        }
+    }
+    stored.identifier = Guid::NewGuid().ToString();
+    File::ReplaceAtomically(file, stored.identifier);
+    return stored;
+}
+
+/// On a worker, since making the file syncs it and its folder, which a phone's storage may take long to do.
+Task<std::string> ReadOrMakeDeviceIdentifier(Path file) {
+    const StoredIdentifier stored = co_await RunInBackground([file] { return ReadOrMakeStoredIdentifier(file); });
+    if (!stored.warning.empty()) Log::Warning(stored.warning);
+    co_return stored.identifier;
 }
 
 }  // namespace
@@ -77,22 +114,12 @@ Path DefaultDataFolder() {
     throw IOException("Neither XDG_DATA_HOME nor HOME names a folder.");
 }
 
-std::string DeviceIdentifier() {
-    const Path file = DataFolder() / "device-id";
-    if (File::Exists(file)) {
-        // An identifier is 36 characters; a file that holds many more is no identifier, as one that does not parse.
-        constexpr size_t MAX_FILE_LENGTH = 4096;
-        std::string text;
-        try {
-            text = File::ReadAllText(file, MAX_FILE_LENGTH);
-        } catch (const InvalidFileException& error) {
-            Log::Warning("The device's identifier is replaced. " + error.Message());
-        }
-        if (const auto stored = Guid::TryParse(Text::Trim(text))) return stored->ToString();
-    }
-    const std::string identifier = Guid::NewGuid().ToString();
-    File::ReplaceAtomically(file, identifier);
-    return identifier;
+Task<std::string> DeviceIdentifier() {
+    std::optional<Task<std::string>>& identifier = State().deviceIdentifier;
+    // One that failed, as on a full disk, is tried again.
+    if (!identifier || identifier->Status() == TaskStatus::Faulted || identifier->Status() == TaskStatus::Cancelled)
+        identifier = ReadOrMakeDeviceIdentifier(DataFolder() / "device-id");
+    return *identifier;
 }
 
 int TargetFrameRate() {

@@ -7,6 +7,7 @@
 
 #include "runtime/core/Event.h"
 #include "runtime/io/File.h"
+#include "runtime/tasks/Task.h"
 
 namespace Engine {
 
@@ -36,8 +37,9 @@ namespace Application {
 void SetDataFolder(const Path& folder);
 /// "ostrevan" in $XDG_DATA_HOME, or else in ~/.local/share.
 [[nodiscard]] Path DefaultDataFolder();
-/// Random, made once and kept in the data folder.
-[[nodiscard]] std::string DeviceIdentifier();
+/// Random, made once and kept in the data folder. It is read, or made, on a worker the first time, and every call after
+/// that is the same task.
+[[nodiscard]] Task<std::string> DeviceIdentifier();
 
 /// Frames a second; zero or less, the default, follows the display.
 [[nodiscard]] int TargetFrameRate();

@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "runtime/core/Static.h"
+#include "runtime/tasks/Scheduler.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
 
@@ -21,10 +22,17 @@ struct PlatformTest : testing::Test {
         ResetStatics();
         Application::SetDataFolder(folder.GetPath());
     }
+
+    /// As a frame would, once the worker is done.
+    static std::string Settled(const Task<std::string>& task) {
+        Scheduler::WaitForBackgroundWork();
+        Scheduler::Update();
+        return task.Result();
+    }
 };
 
 TEST_F(PlatformTest, PreferencesAndTheDeviceIdentifierOutliveARestart) {
-    const std::string identifier = Application::DeviceIdentifier();
+    const std::string identifier = Settled(Application::DeviceIdentifier());
     Preferences::SetFloat("whole", 1);
     Preferences::SetFloat("tenth", 0.1f);
     Preferences::SetInt("count", -4);
@@ -40,7 +48,40 @@ TEST_F(PlatformTest, PreferencesAndTheDeviceIdentifierOutliveARestart) {
     EXPECT_EQ(Preferences::GetInt("count"), -4);
     EXPECT_EQ(Preferences::GetString("name"), "Жар \"bird\"");
     EXPECT_FALSE(Preferences::HasKey("gone"));
-    EXPECT_EQ(Application::DeviceIdentifier(), identifier);
+    EXPECT_EQ(Settled(Application::DeviceIdentifier()), identifier);
+}
+
+// Two that ask before the file is made share the one that is made; one that is no identifier is replaced.
+TEST_F(PlatformTest, TheDeviceIdentifierIsMadeOnceAndAFileThatHoldsNoneIsReplaced) {
+    const struct {
+        const char* name;
+        std::optional<std::string> stored;
+        bool isKept;
+        size_t warnings;
+    } cases[] = {
+        {"none", std::nullopt, false, 0},
+        {"an identifier on a line", "0f8fad5b-d9cb-469f-a165-70867728950e\n", true, 0},
+        {"no identifier", "0f8fad5b-d9cb", false, 0},
+        {"far too long", std::string(5000, '0'), false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        File::DeleteDirectory(folder.GetPath());
+        Restart();
+        if (c.stored) folder.Write("device-id", *c.stored);
+        const LogCapture log;
+        const Task<std::string> first = Application::DeviceIdentifier();
+        const Task<std::string> second = Application::DeviceIdentifier();
+        const std::string identifier = Settled(first);
+
+        EXPECT_EQ(second.Result(), identifier);
+        EXPECT_EQ(File::ReadAllText(folder / "device-id"), c.isKept ? *c.stored : identifier);
+        if (c.isKept) EXPECT_EQ(identifier + '\n', *c.stored);
+        EXPECT_FALSE(File::Exists(folder / "device-id.tmp"));
+        EXPECT_EQ(log.Messages(LogLevel::Warning).size(), c.warnings);
+        Restart();
+        EXPECT_EQ(Settled(Application::DeviceIdentifier()), identifier);
+    }
 }
 
 TEST_F(PlatformTest, UnreadablePreferencesAreSetAside) {

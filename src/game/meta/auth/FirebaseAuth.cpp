@@ -52,8 +52,9 @@ Aes CreateDeviceIdCipher() {
 }
 
 Task<AuthInfo> GetUserInfo(std::shared_ptr<IAuthUser> user) {
+    const Aes cipher = CreateDeviceIdCipher();
     const std::string anonId =
-        AesEncryptionExt::EncryptStringToString(CreateDeviceIdCipher(), Application::DeviceIdentifier());
+        AesEncryptionExt::EncryptStringToString(cipher, co_await Application::DeviceIdentifier());
     const std::string token = co_await Require(user, "user").RequestIdToken(false);
     if (user->IsAnonymous()) co_return AuthInfo{.firebaseToken = token, .analyticsUserId = anonId, .anonId = anonId};
     co_return AuthInfo{.firebaseToken = token, .analyticsUserId = user->UserId()};

@@ -28,7 +28,6 @@
 #include "runtime/core/ExceptionText.h"
 #include "runtime/core/Guid.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/Static.h"
 #include "runtime/core/Text.h"
 #include "runtime/crypto/Crypto.h"
 #include "runtime/io/TextReader.h"
@@ -49,16 +48,14 @@ constexpr const char* SYNC_MODEL_PATH = "/api/SyncModel";
 /// each device apart. It is a digest of the device's identifier, which stays with the device, not with its saves: two
 /// phones that share a copy of the saves still differ in it. The identifier itself is the anonymous player's
 /// credential, which goes out encrypted only.
-struct DevicePart {
-    static constexpr size_t DIGEST_BYTES = 16;
-
-    DevicePart() {
-        const Bytes digest = Sha256(AsBytes("Ostrevan's lists of events: " + Engine::Application::DeviceIdentifier()));
-        for (const uint8_t byte : ByteView(digest).first(DIGEST_BYTES)) text += fmt::format("{:02x}", byte);
-    }
-
+Task<std::string> DevicePart() {
+    constexpr size_t DIGEST_BYTES = 16;
+    const std::string identifier = co_await Engine::Application::DeviceIdentifier();
+    const Bytes digest = Sha256(AsBytes("Ostrevan's lists of events: " + identifier));
     std::string text;
-};
+    for (const uint8_t byte : ByteView(digest).first(DIGEST_BYTES)) text += fmt::format("{:02x}", byte);
+    co_return text;
+}
 
 /// Throws unless the game can use all that the body holds.
 SyncModelResult ReadBody(const std::string& body) {
@@ -460,11 +457,12 @@ std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
 
 /// Adds to a copy of `request` all that the online list and its sending need.
 Task<ListExchange> SetupListRequest(HttpRequest& request) {
+    const std::string devicePart = co_await DevicePart();
     co_await ModelCommit::FinishAsync();
     ModelCommit::ListToSend list = co_await ModelCommit::TakeListToSend();
     if (list.etag && BackendRequest::FitsInHeader(*list.etag))
         request.headers.push_back({HeaderExt::E_TAG, *list.etag});
-    ListExchange exchange{.listName = Static<DevicePart>().text + '.' + list.listNumber,
+    ListExchange exchange{.listName = devicePart + '.' + list.listNumber,
                           // The key tells this request from another that a copy of the saves made under the same
                           // number, which may well hold the same lines.
                           .sending = fmt::format("{}.{}", list.sending, Guid::NewGuid().ToString()),

@@ -123,7 +123,7 @@ TEST(SignIn, TheAnonymousIdIsTheEncryptedDeviceIdentifier) {
     const std::string anonId = run.engine->Await(FirebaseAuth::SignInAnonymously()).anonId.value();
 
     EXPECT_EQ(AesEncryptionExt::DecryptString(AesParameters::CreateAes(GameRun::DEVICE_ID_KEY), anonId),
-              Application::DeviceIdentifier());
+              run.engine->Await(Application::DeviceIdentifier()));
 }
 
 TEST(SignIn, EveryInitializationRunsItsCallbackButOnlyAnAttemptIsAnnounced) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/Application.h"
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/cache/SyncGuard.h"
 #include "support/saves/GameRun.h"
@@ -11,13 +12,16 @@ using namespace testing;
 
 namespace {
 
-/// The operations on the files of the saves that the main thread ran and that wait for the disk itself: a sync, and a
-/// rename, which syncs its folder, but for that of the waiting lines as they begin to join a list, which does not.
+/// The operations on the files of the saves and the device's identifier that the main thread ran and that wait for the
+/// disk itself: a sync, and a rename, which syncs its folder, but for that of the waiting lines as they begin to join a
+/// list, which does not.
 class MainThreadWaits {
 public:
     MainThreadWaits() {
         File::SetInterceptor([this](FileOperation operation, const Path& path) {
-            if (std::this_thread::get_id() != _mainThread || path.parent_path().filename() != "cache") return;
+            const Path folder = path.parent_path();
+            if (std::this_thread::get_id() != _mainThread || (folder != _dataFolder && folder != _dataFolder / "cache"))
+                return;
             const std::string name = path.filename().string();
             const bool isWaitingJoining = operation == FileOperation::Rename && name.ends_with(".list.waiting");
             if (operation != FileOperation::Sync && (operation != FileOperation::Rename || isWaitingJoining)) return;
@@ -35,52 +39,60 @@ public:
 
 private:
     const std::thread::id _mainThread = std::this_thread::get_id();
+    const Path _dataFolder = Engine::Application::DataFolder();
     mutable std::mutex _mutex;
     std::vector<std::string> _all;
 };
 
-// A phone's storage may take far longer than a frame to sync, so a frame that waits for one stalls.
+// A phone's storage may take far longer than a frame to sync, so a frame that waits for one stalls. The minute begins
+// with a start that replays and commits a line, on a device that has synced, or on one whose first sign-in it holds,
+// which makes the device's identifier.
 TEST(DiskWait, NoFrameWaitsForASyncOrARename) {
     constexpr int FRAMES_PER_SECOND = 45;
     constexpr int FRAMES = 60 * FRAMES_PER_SECOND;
     constexpr int SIGN_IN_FRAME = 20 * FRAMES_PER_SECOND;
-    TestBackend backend;
-    const TempDirectory folder;
-    {
-        // Leaves a device that has synced, and a line for the start to replay and commit.
+    for (const bool hasSynced : {true, false}) {
+        SCOPED_TRACE(hasSynced ? "a device that has synced" : "a first sign-in");
+        TestBackend backend;
+        const TempDirectory folder;
+        {
+            GameRun run(folder.GetPath(), &backend);
+            run.Start();
+            if (hasSynced) run.SignIn();
+            ASSERT_TRUE(GameRun::EarnUrgently(1));
+            run.Settle();
+            ASSERT_TRUE(GameRun::Earn(2));
+            run.Settle();
+        }
         GameRun run(folder.GetPath(), &backend);
-        run.Start().SignIn();
+        const MainThreadWaits waits;
+        run.Start();
+        bool isSignedIn = false;
+        const Subscription signedIn = GameMeta::AuthManager::ANON_SIGN_IN_EVENT().SubscribeScoped(
+            [&isSignedIn](const GameMeta::AuthInfo&) { isSignedIn = true; });
+        // A coin a frame and an urgent one a second, each flushed at once, offline and then, after the sign-in,
+        // online: many come while a flush or a sign-in holds the saves, so their lines go beside the lists and then
+        // join them.
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            if (frame == SIGN_IN_FRAME) GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
+            ASSERT_TRUE(frame % FRAMES_PER_SECOND == 0 ? GameRun::EarnUrgently(1) : GameRun::Earn(1));
+            run.engine->Step(1.f / FRAMES_PER_SECOND);
+            // Time for the workers, as a frame's length gives them.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // Sends the last batch.
         ASSERT_TRUE(GameRun::EarnUrgently(1));
         run.Settle();
-        ASSERT_TRUE(GameRun::Earn(2));
-        run.Settle();
-    }
-    GameRun run(folder.GetPath(), &backend);
-    const MainThreadWaits waits;
-    run.Start();
-    bool isSignedIn = false;
-    const Subscription signedIn = GameMeta::AuthManager::ANON_SIGN_IN_EVENT().SubscribeScoped(
-        [&isSignedIn](const GameMeta::AuthInfo&) { isSignedIn = true; });
-    // A coin a frame and an urgent one a second, each flushed at once, offline and then, after the sign-in, online:
-    // many come while a flush or a sign-in holds the saves, so their lines go beside the lists and then join them.
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        if (frame == SIGN_IN_FRAME) GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
-        ASSERT_TRUE(frame % FRAMES_PER_SECOND == 0 ? GameRun::EarnUrgently(1) : GameRun::Earn(1));
-        run.engine->Step(1.f / FRAMES_PER_SECOND);
-        // Time for the workers, as a frame's length gives them.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // Sends the last batch.
-    ASSERT_TRUE(GameRun::EarnUrgently(1));
-    run.Settle();
 
-    EXPECT_TRUE(isSignedIn);
-    EXPECT_TRUE(run.handler->IsOnline());
-    constexpr int ALL = 1 + 2 + FRAMES + 1;
-    EXPECT_EQ(GameRun::Earned(), ALL);
-    EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), ALL);
-    EXPECT_THAT(waits.All(), IsEmpty());
-    EXPECT_THAT(run.log.Errors(), IsEmpty());
+        EXPECT_TRUE(isSignedIn);
+        EXPECT_TRUE(run.handler->IsOnline());
+        // A first sign-in takes the backend's model in place of the device's, and carries what this run played.
+        const int all = (hasSynced ? 1 + 2 : 0) + FRAMES + 1;
+        EXPECT_EQ(GameRun::Earned(), all);
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), all);
+        EXPECT_THAT(waits.All(), IsEmpty());
+        EXPECT_THAT(run.log.Errors(), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <list>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -257,9 +258,11 @@ TEST(WaitingLines, ALineThatASignInNumbersAnewReachesTheBackendOnceWhereverAKill
             remains.sent = sent;
         });
         backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        // The sign-in that synced the coin made a request of the same kind.
+        const size_t requests = backend.Server().Requests().size();
         GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
         ASSERT_TRUE(StepUntil([&] {
-            return std::ranges::any_of(backend.Server().Requests(),
+            return std::ranges::any_of(backend.Server().Requests() | std::views::drop(requests),
                                        [](const auto& request) { return request.target.starts_with("/api/SignIn"); });
         }));
         sent += 16;

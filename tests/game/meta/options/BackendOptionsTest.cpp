@@ -7,6 +7,7 @@
 #include "game/meta/remote/BackendSettings.h"
 #include "runtime/core/Bytes.h"
 #include "runtime/crypto/Crypto.h"
+#include "runtime/tasks/Scheduler.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
 
@@ -57,7 +58,11 @@ TEST_F(BackendOptionsTest, ADevelopmentTokenSignsInOnlyToThisMachine) {
     const std::string key = Base64::Encode(Bytes(32));
     Launch({"--dev-token", "t", "--backend", "127.0.0.1:8443", "--device-id-key", key.c_str()});
     EXPECT_TRUE(FirebaseAuth::InitializeAsync().Result());
-    EXPECT_EQ(FirebaseAuth::SignInAnonymously().Result().firebaseToken, "t");
+    const Task<AuthInfo> signIn = FirebaseAuth::SignInAnonymously();
+    // Once the device's identifier is read, on a worker.
+    Scheduler::WaitForBackgroundWork();
+    Scheduler::Update();
+    EXPECT_EQ(signIn.Result().firebaseToken, "t");
 }
 
 }  // namespace
