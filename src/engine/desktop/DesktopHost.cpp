@@ -18,7 +18,6 @@
 #include "runtime/core/Guid.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
-#include "runtime/tasks/Scheduler.h"
 
 namespace Engine {
 namespace {
@@ -52,12 +51,7 @@ FileLock ClaimDataFolder(const HostOptions& options) {
 }
 
 void ShutDown() {
-    Application::ReportQuitting();
-    // A worker may still read what the scenes hold, and post what the log is to have.
-    Scheduler::StopBackgroundWork();
-    FrameLoop::Shutdown();
-    // What the teardown itself started.
-    Scheduler::WaitForBackgroundWork();
+    FrameLoop::End();
     Preferences::Save();
 }
 

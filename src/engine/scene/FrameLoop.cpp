@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/platform/Application.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineRunner.h"
@@ -87,6 +88,14 @@ void Shutdown() {
     if (Static<LoopState>().isInFrame) throw InvalidOperationException("The loop cannot shut down inside a frame.");
     Scenes::UnloadEverything();
     Lifecycle::FinishFrame();
+}
+
+void End() {
+    if (Static<LoopState>().isInFrame) throw InvalidOperationException("The loop cannot end inside a frame.");
+    Application::ReportQuitting();
+    Scheduler::StopBackgroundWork();
+    Shutdown();
+    Scheduler::WaitForBackgroundWork();
 }
 
 void SetRealtimeClock(Delegate<double()> clock) {

@@ -19,12 +19,9 @@ EngineHarness::EngineHarness() {
 }
 
 EngineHarness::~EngineHarness() {
-    Application::ReportQuitting();
-    // As the game quits: no worker outlives what it reads.
-    Scheduler::StopBackgroundWork();
-    FrameLoop::Shutdown();
+    // As the game quits.
+    FrameLoop::End();
     Assets::SetLoadGate({});
-    Scheduler::WaitForBackgroundWork();
 }
 
 void EngineHarness::Step(float deltaTime) {
