@@ -24,6 +24,13 @@ inline constexpr const char* GAME_EVENTS_SENT_BEFORE = "GameEventsSentBefore";
 /// network held back after a later one came. In an answer that refuses a sending as older than the highest that the
 /// backend took from the device's part, with 409, that number alone, in decimal: the device goes on from it.
 inline constexpr const char* GAME_EVENTS_SENDING = "GameEventsSending";
+/// In a request that names its sending: the device's sending before this one, as it named itself, whose request raised
+/// the count in `GAME_EVENTS_SENT_BEFORE`, and, in `GAME_EVENTS_PREVIOUS_SENT_BEFORE`, what that request gave there.
+/// A backend that refused that sending, or never took it, skips no more than the count before it, as the lines that it
+/// raised the count by never reached it: the device may never have heard of the refusal, or the request may never have
+/// gone. None where no request has raised the count since a refusal put it back.
+inline constexpr const char* GAME_EVENTS_PREVIOUS_SENDING = "GameEventsPreviousSending";
+inline constexpr const char* GAME_EVENTS_PREVIOUS_SENT_BEFORE = "GameEventsPreviousSentBefore";
 /// In an answer to a request that names its list: a JSON object, whose "list" and "sending" are those of the request
 /// that it answers, whose "lines" are how many lines of the body the backend has applied, from the first, counting
 /// those of an earlier sending, and whose "skipped" are the numbers, from 1, of those among them that it could not

@@ -47,9 +47,10 @@ size_t LengthOfLines(std::string_view body, size_t count) {
     return std::min(length, body.size());
 }
 
-/// How many lines of the list a request says that the device sent before; 0 where it does not say.
-size_t SentBefore(const TestServer::Request& request) {
-    const std::optional<std::string> text = request.Header("GameEventsSentBefore");
+/// How many lines of the list a request says that the device sent before, or, under that name, its previous sending
+/// had; 0 where it does not say.
+size_t SentBefore(const TestServer::Request& request, const char* name = "GameEventsSentBefore") {
+    const std::optional<std::string> text = request.Header(name);
     size_t count = 0;
     if (!text || std::from_chars(text->data(), text->data() + text->size(), count).ptr != text->data() + text->size())
         return 0;
@@ -182,6 +183,9 @@ TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
     } else if (*trip == Trip::AnsweredForALateCopy) {
         std::ignore = Route(request);
         reply = Route(_lastPut.value());
+    } else if (*trip == Trip::AnswerLost) {
+        std::ignore = Route(request);
+        reply = {.status = GATEWAY_TIMEOUT};
     } else {
         reply = _lastAnswer;
     }
@@ -213,7 +217,8 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     // It serves the rules in force, to which its model is refitted as the device's is.
     GameModelConfig::Current()->TryUpdate(*_account.model);
     const std::optional<std::string> etag = request.Header("ETag");
-    const AppliedList applied = Apply(request, listName);
+    const AppliedList applied =
+        Apply(request, listName, sending ? CountedBefore(request, *DeviceOf(listName)) : SentBefore(request));
 
     ResponseContent content;
     const bool isCurrent = _tags == Tags::Versioned && etag == AnswerTag();
@@ -242,11 +247,19 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
 }
 
 std::optional<TestServer::Reply> TestBackend::AnswerTaken(const TestServer::Request& request,
-                                                          const std::string& listName, const Sending& sending) const {
+                                                          const std::string& listName, const Sending& sending) {
     constexpr int CONFLICT = 409;
-    const auto taken = _account.sendings.find(*DeviceOf(listName));
+    const std::string device = *DeviceOf(listName);
+    const auto taken = _account.sendings.find(device);
     if (taken == _account.sendings.end() || sending.number > taken->second.number) return std::nullopt;
     if (sending.number == taken->second.number && sending.key == taken->second.key) return taken->second.answer;
+    // The device may never hear of this, and its next request names this sending as the one that raised its count.
+    std::vector<RefusedSending>& refusals = _account.refusals[device];
+    const std::string name = *request.Header("GameEventsSending");
+    if (std::ranges::none_of(refusals, [&](const RefusedSending& refused) { return refused.name == name; })) {
+        refusals.push_back({name, CountedBefore(request, device)});
+        if (refusals.size() > KEPT_REFUSALS) refusals.erase(refusals.begin());
+    }
     // It names the request that it refuses, as every answer does, and applied none of it.
     const Json::Object refused{{"list", listName}, {"sending", *request.Header("GameEventsSending")}, {"lines", 0}};
     return TestServer::Reply{.status = CONFLICT,
@@ -254,8 +267,26 @@ std::optional<TestServer::Reply> TestBackend::AnswerTaken(const TestServer::Requ
                                          {"GameEventsApplied", Json(refused).ToString()}}};
 }
 
+size_t TestBackend::CountedBefore(const TestServer::Request& request, const std::string& device) const {
+    const size_t sentBefore = SentBefore(request);
+    const std::optional<std::string> previous = request.Header("GameEventsPreviousSending");
+    if (!previous) return sentBefore;
+    // The highest that it took is the only one that a later sending of the same device can follow: the device's
+    // numbers rise by one, and it names none after going on from a refusal.
+    const auto taken = _account.sendings.find(device);
+    if (taken != _account.sendings.end() && *previous == fmt::format("{}.{}", taken->second.number, taken->second.key))
+        return sentBefore;
+    if (const auto refusals = _account.refusals.find(device); refusals != _account.refusals.end()) {
+        for (const RefusedSending& refused : refusals->second) {
+            if (refused.name == *previous) return std::min(sentBefore, refused.sentBefore);
+        }
+    }
+    // One that it never took, lost or held on the way, or cut off as it went, raised the count by nothing that came.
+    return std::min(sentBefore, SentBefore(request, "GameEventsPreviousSentBefore"));
+}
+
 TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,
-                                            const std::optional<std::string>& listName) {
+                                            const std::optional<std::string>& listName, size_t sentBefore) {
     const std::optional<std::string> device = DeviceOf(listName);
     const auto named = device ? _account.namedLists.find(*device) : _account.namedLists.end();
     // The list that the request may repeat. A device whose lists it has never known by name, as one that names none,
@@ -273,7 +304,7 @@ TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,
     size_t repeated = 0;
     if (last) {
         repeated = LinesOf(last->body).size();
-        if (named != _account.namedLists.end()) repeated = std::min(repeated, SentBefore(request));
+        if (named != _account.namedLists.end()) repeated = std::min(repeated, sentBefore);
     }
     const size_t repeatedLength = last ? LengthOfLines(last->body, repeated) : 0;
     if (!last || !request.body.starts_with(std::string_view(last->body).substr(0, repeatedLength))) repeated = 0;

@@ -34,6 +34,15 @@ public:
         TestServer::Reply answer;
     };
 
+    /// A sending that it refused, and how many lines of its list it takes as gone before it: what the request said, or
+    /// less where it named as its previous sending one that the backend refused or never took.
+    struct RefusedSending {
+        std::string name;
+        size_t sentBefore = 0;
+    };
+    /// How many refused sendings it keeps for one device's part, the latest.
+    static constexpr size_t KEPT_REFUSALS = 8;
+
     /// All that it remembers, which a test may copy and bring back.
     struct Account {
         /// Made by the rules at the first request.
@@ -46,6 +55,9 @@ public:
         /// By the device's part too. A request with that number and key again gets that answer, and changes nothing;
         /// one with a lower number, or the same under another key, is refused with that number.
         std::map<std::string, Sending> sendings;
+        /// By the device's part too, oldest first. A request that names one of them as its previous sending has no more
+        /// of its list skipped than that one's count.
+        std::map<std::string, std::vector<RefusedSending>> refusals;
         /// The last list that came without a name, the version tag that it came under, and the one that its answer
         /// gave, as the device sends it back. An older device's request under the list's tag whose body begins with
         /// the list never saw that answer, and repeats its lines; it can show that it saw it only where the answer's
@@ -81,6 +93,8 @@ public:
         /// It reaches the backend, and so, late, does a copy of the sign-in or sync that came before it, whose answer
         /// the device gets.
         AnsweredForALateCopy,
+        /// It reaches the backend, whose answer is lost on the way back: the device gets a time-out of the gateway.
+        AnswerLost,
     };
 
     /// Changes the reply after the request has had its effect.
@@ -132,10 +146,14 @@ private:
     /// The answer to a sending that it has had, or the refusal of one that is older than one that it has had, which
     /// names the request's list and sending; none for a later one.
     [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const TestServer::Request& request,
-                                                               const std::string& listName,
-                                                               const Sending& sending) const;
-    /// What it has applied of the request's body, which its memory of that sender gives, and remembers it.
-    AppliedList Apply(const TestServer::Request& request, const std::optional<std::string>& listName);
+                                                               const std::string& listName, const Sending& sending);
+    /// How many lines of its list a request that names its sending may repeat: no more than it says, nor than its
+    /// previous sending said where the backend refused that one or never took it.
+    [[nodiscard]] size_t CountedBefore(const TestServer::Request& request, const std::string& device) const;
+    /// What it has applied of the request's body, which its memory of that sender gives, and remembers it. Under a
+    /// name, it repeats no more than `sentBefore` of the list's lines.
+    AppliedList Apply(const TestServer::Request& request, const std::optional<std::string>& listName,
+                      size_t sentBefore);
     /// Appends the numbers of the lines that it skips, counted on from `lineCount`.
     void ApplyLines(const std::string& body, int lineCount, std::vector<int>& skipped);
     /// None for a line that no key that it handed out reads.

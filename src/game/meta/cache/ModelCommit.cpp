@@ -22,9 +22,11 @@ std::optional<uint64_t> ParseDecimal(std::string_view text) {
 }
 
 /// What the tag's file holds: the tag on the first line, empty for none, the list's number on the second, on the third
-/// how many of the list's first lines the device has put in a request under that number, and on the fourth the number
-/// of the device's last sending, each in decimal. A save of an older game holds the tag alone, or the tag and the
-/// number, or those and the count; a tag that fits a header holds no line break, so none reaches into the number.
+/// how many of the list's first lines the device has put in a request under that number, on the fourth the number of
+/// the device's last sending, each in decimal, followed by a dot and that sending's key where the device made it, and
+/// on a fifth, with the key, how many of the list's lines that sending said had gone before it. A save of an older game
+/// holds the tag alone, or the tag and the number, or those and the count, or those and the sending's number; a tag
+/// that fits a header holds no line break, so none reaches into the number.
 struct StoredListTag {
     std::optional<std::string> etag;
     /// None but for one that this game made: a damaged file may hold anything.
@@ -36,6 +38,11 @@ struct StoredListTag {
     /// say: a backend that has taken a higher one refuses the next sending and names it, and the device goes on from
     /// there, as it does after a copy of the data folder put back by hand.
     uint64_t sending = 0;
+    /// The key of that sending, and what its request gave as `sentBefore`, by which the next request names it to the
+    /// backend: that sending raised the count, and a backend that never took it skips no more than it said. None where
+    /// the device went on from a number that the backend named, and for a key that this game did not make.
+    std::optional<std::string> sendingKey;
+    size_t sentBeforeSending = 0;
 
     static StoredListTag Read(const CacheFile& file) {
         const std::vector<std::string> lines = Text::Split(file.Read().value_or(""), '\n');
@@ -43,15 +50,33 @@ struct StoredListTag {
         if (!lines.empty() && !lines[0].empty()) stored.etag = lines[0];
         if (lines.size() < 2 || !Guid::TryParse(lines[1])) return stored;
         stored.listNumber = lines[1];
-        if (lines.size() == 3 || lines.size() == 4) stored.sentLines = ParseDecimal(lines[2]).value_or(0);
-        if (lines.size() == 4) stored.sending = ParseDecimal(lines[3]).value_or(0);
+        if (lines.size() < 3 || lines.size() > 5) return stored;
+        stored.sentLines = ParseDecimal(lines[2]).value_or(0);
+        if (lines.size() < 4) return stored;
+        const std::string_view sending = lines[3];
+        const size_t dot = std::min(sending.find('.'), sending.size());
+        stored.sending = ParseDecimal(sending.substr(0, dot)).value_or(0);
+        const std::optional<size_t> sentBefore = lines.size() == 5 ? ParseDecimal(lines[4]) : std::nullopt;
+        if (stored.sending == 0 || dot == sending.size() || !sentBefore || !Guid::TryParse(sending.substr(dot + 1)))
+            return stored;
+        stored.sendingKey = sending.substr(dot + 1);
+        stored.sentBeforeSending = *sentBefore;
         return stored;
     }
 
     void Write(const CacheFile& file) const {
-        file.Write(listNumber ? fmt::format("{}\n{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines, sending)
-                              : etag.value_or(""));
+        if (!listNumber) {
+            file.Write(etag.value_or(""));
+        } else if (!sendingKey) {
+            file.Write(fmt::format("{}\n{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines, sending));
+        } else {
+            file.Write(fmt::format("{}\n{}\n{}\n{}.{}\n{}", etag.value_or(""), *listNumber, sentLines, sending,
+                                   *sendingKey, sentBeforeSending));
+        }
     }
+
+    /// As a request names it.
+    [[nodiscard]] std::string SendingName() const { return fmt::format("{}.{}", sending, sendingKey.value_or("")); }
 };
 
 /// Random, so that it cannot repeat in practice, not even after the file is lost or damaged, where a counter could.
@@ -62,6 +87,7 @@ std::string NewListNumber() {
 /// The tag of an answer, with the number of the list that comes after the one that it empties, none of whose lines
 /// has been sent, and the stored number of the last sending: no request goes between a staging and its finish.
 void StageListTag(const CacheFile& stored, const CacheFile& staged, std::optional<std::string> etag) {
+    // Not its key: nothing of the new list has gone, so the next request names no sending that raised its count.
     StoredListTag{
         .etag = std::move(etag), .listNumber = NewListNumber(), .sending = StoredListTag::Read(stored).sending}
         .Write(staged);
@@ -240,7 +266,10 @@ Task<ListToSend> TakeListToSend() {
         std::string lines = online.list.ReadWholeLines();
         online.list.Sync();
         StoredListTag stored = StoredListTag::Read(online.etag);
-        const size_t sentBefore = stored.sentLines;
+        ListToSend sent{.etag = stored.etag, .sentBefore = stored.sentLines};
+        if (stored.sendingKey)
+            sent.previousSending =
+                PreviousSending{.name = stored.SendingName(), .sentBefore = stored.sentBeforeSending};
         const auto sendingLines = static_cast<size_t>(std::ranges::count(lines, '\n'));
         // Before it is sent: under another number a backend would take the same list, sent again, for a new one, with
         // a lower count it would apply again what it applied of this sending, and a sending number that a request
@@ -250,12 +279,15 @@ Task<ListToSend> TakeListToSend() {
         // The last that fits is refused, as a backend then names no higher one to go on from.
         if (stored.sending == std::numeric_limits<uint64_t>::max()) throw OutOfRangeException("No sending is left.");
         ++stored.sending;
+        // The key tells this request from another that a copy of the saves makes under the same number, which may
+        // well hold the same lines.
+        stored.sendingKey = Guid::NewGuid().ToString();
+        stored.sentBeforeSending = sent.sentBefore;
         stored.Write(online.etag);
-        return ListToSend{.etag = std::move(stored.etag),
-                          .listNumber = std::move(*stored.listNumber),
-                          .sentBefore = sentBefore,
-                          .sending = stored.sending,
-                          .lines = std::move(lines)};
+        sent.listNumber = *stored.listNumber;
+        sent.sending = stored.SendingName();
+        sent.lines = std::move(lines);
+        return sent;
     });
 }
 
@@ -276,7 +308,9 @@ Task<> GoOnFromSending(uint64_t highest, size_t sentBefore) {
         if (!stored.listNumber) return;
         stored.sending = std::max(stored.sending, highest);
         // The backend took none of the refused sending's lines, nor ever will: its number stays below the highest.
+        // The count is what it was before that sending, so the next request needs to name none.
         stored.sentLines = std::min(stored.sentLines, sentBefore);
+        stored.sendingKey.reset();
         stored.Write(etag);
     });
 }

@@ -40,8 +40,9 @@ class CacheHandle;
 ///
 /// The tag's file also holds, as its second line, the number of the online list, by which, with the device's part, the
 /// backend tells that list sent again from a new one. It changes exactly when that list is emptied, staged with the
-/// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, and its
-/// fourth the number of the device's last request, which a staged tag carries on.
+/// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, its
+/// fourth the number of the device's last request, which a staged tag carries on, with that request's key, and its
+/// fifth how many of the list's lines that request said had gone before it, by which the next request names it.
 ///
 /// Each of these is called on the main thread, and does its file operations on workers, a step of `WaitingList` that
 /// a failure left unfinished first: no such step touches a line that waits beside a list, so a worker may finish it.
@@ -72,6 +73,14 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
 /// and replaces the stored version tag as `CommitOnline` does.
 Task<> CommitEmptiedList(std::optional<std::string> etag);
 
+/// The device's sending before the one that a request makes, which raised the count that the request gives.
+struct PreviousSending {
+    /// Its number and key, as its request named them.
+    std::string name;
+    /// How many of the list's first lines its request said had gone before it.
+    size_t sentBefore = 0;
+};
+
 /// What the next request sends.
 struct ListToSend {
     /// The version tag to send back; none for none.
@@ -80,19 +89,24 @@ struct ListToSend {
     std::string listNumber;
     /// How many of the list's first lines the device had put in a request under its number before this one.
     size_t sentBefore = 0;
-    /// Higher than that of any earlier request that the saves know of, whatever its list.
-    uint64_t sending = 0;
+    /// Its number, higher than that of any earlier request that the saves know of, whatever its list, a dot, and a
+    /// random key of its own.
+    std::string sending;
+    /// None where the count is the one that a refusal put back, as then no request has raised it, and for a save of an
+    /// older game.
+    std::optional<PreviousSending> previousSending;
     /// The whole lines of the online list, as stored.
     std::string lines;
 };
 
 /// Reads them, after `FinishAsync`, on a worker, and stores before the request goes how many lines of the list have
-/// been sent under its number, this sending's included, and this sending's number, with a number for the list where
-/// the saves have none, as those of an older game.
+/// been sent under its number, this sending's included, and this sending's number and key with the count before it,
+/// with a number for the list where the saves have none, as those of an older game.
 Task<ListToSend> TakeListToSend();
 /// For a sending that the backend refused as older than `highest`, which it took from this device, as after a copy of
 /// the data folder was put back by hand: the next sending comes after it, and counts as sent before it no more of the
-/// list's lines than the refused one did, `sentBefore`, since the backend took none of them.
+/// list's lines than the refused one did, `sentBefore`, since the backend took none of them, and names no sending
+/// before it.
 Task<> GoOnFromSending(uint64_t highest, size_t sentBefore);
 /// Empties the stored version tag, so that the backend sends its whole model, and keeps the list's number.
 Task<> DropVersionTag();

@@ -26,7 +26,6 @@
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/Convert.h"
 #include "runtime/core/ExceptionText.h"
-#include "runtime/core/Guid.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/crypto/Crypto.h"
@@ -463,13 +462,16 @@ Task<ListExchange> SetupListRequest(HttpRequest& request) {
     if (list.etag && BackendRequest::FitsInHeader(*list.etag))
         request.headers.push_back({HeaderExt::E_TAG, *list.etag});
     ListExchange exchange{.listName = devicePart + '.' + list.listNumber,
-                          // The key tells this request from another that a copy of the saves made under the same
-                          // number, which may well hold the same lines.
-                          .sending = fmt::format("{}.{}", list.sending, Guid::NewGuid().ToString()),
+                          .sending = std::move(list.sending),
                           .sentBefore = list.sentBefore};
     request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, exchange.listName});
     request.headers.push_back({HeaderExt::GAME_EVENTS_SENT_BEFORE, std::to_string(list.sentBefore)});
     request.headers.push_back({HeaderExt::GAME_EVENTS_SENDING, exchange.sending});
+    if (list.previousSending) {
+        request.headers.push_back({HeaderExt::GAME_EVENTS_PREVIOUS_SENDING, list.previousSending->name});
+        request.headers.push_back(
+            {HeaderExt::GAME_EVENTS_PREVIOUS_SENT_BEFORE, std::to_string(list.previousSending->sentBefore)});
+    }
     request.body = list.lines;
     exchange.lines = std::move(list.lines);
     co_return exchange;

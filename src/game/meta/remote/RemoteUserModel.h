@@ -42,9 +42,10 @@ struct ListExchange {
 };
 
 /// Sends `request` with the stored version tag, the list's name, how many of its lines went in earlier requests under
-/// that name, the sending, and, as the body, the whole lines of the online list as they are stored. Where the backend
-/// refuses this very sending, which its refusal names, as older than one that it took from the device, the device goes
-/// on from that one and sends again, once. A refusal that names another request stores nothing and fails the exchange.
+/// that name, the sending and the one before it, and, as the body, the whole lines of the online list as they are
+/// stored. Where the backend refuses this very sending, which its refusal names, as older than one that it took from
+/// the device, the device goes on from that one and sends again, once. A refusal that names another request stores
+/// nothing and fails the exchange.
 Task<ListExchange> SendWithList(Engine::HttpRequest request);
 /// Touches no file when the body is bad, when the answer names another list or sending than the request did, or when
 /// it says what the backend cannot have applied. Missing or bad AES parameters fail only after all has been stored.

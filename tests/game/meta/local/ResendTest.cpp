@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/meta/json/MetaJson.h"
@@ -116,6 +118,17 @@ struct ResendTest : Test {
         Start(phone);
         ASSERT_TRUE(GameRun::Earn(coins));
         run->Settle();
+    }
+
+    /// Phone B gets phone A's whole data folder, device identifier included, and each plays the same pick-up offline,
+    /// whose line is the same on both, byte for byte; then phone A starts.
+    void ShareTheFolderAndPlayTheSamePickUp() {
+        StartSynced();
+        run.reset();
+        std::filesystem::copy(phoneA->GetPath(), phoneB->GetPath(), std::filesystem::copy_options::recursive);
+        PlayOffline(phoneA, 4);
+        PlayOffline(phoneB, 4);
+        Start(phoneA);
     }
 
     [[nodiscard]] int BackendEarned() const { return GameRun::Earned(backend.GetAccount().model.value()); }
@@ -379,6 +392,128 @@ TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
         run->SignIn();
         ExpectBothEarned(9);
     }
+}
+
+// Phone B, which shares phone A's whole data folder, has its first sign-in refused, and the disk fails at one of the
+// steps on the tag's file, each in turn, from the refusal until the list goes again. A restart then goes on from the
+// backend's number and counts B's play once.
+TEST_F(ResendTest, AFailureOfTheDiskAfterARefusalCountsThePlayOnceAfterARestart) {
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE("step " + std::to_string(failing));
+        ShareTheFolderAndPlayTheSamePickUp();
+        run->SignIn();
+        ExpectBothEarned(5);
+
+        Start(phoneB);
+        enum Phase { BeforeRefusal, Refused, SentAgain };
+        std::atomic<Phase> phase = BeforeRefusal;
+        std::atomic<int> steps = 0;
+        backend.SetTamper([&](const Reply& reply) {
+            constexpr int CONFLICT = 409;
+            if (reply.status == CONFLICT && phase == BeforeRefusal) phase = Refused;
+        });
+        backend.SetArrival([&](const TestBackend::Account&) {
+            if (phase == Refused) phase = SentAgain;
+        });
+        std::string where;
+        File::SetInterceptor([&](FileOperation operation, const Path& path) {
+            if (phase == Refused && path.filename().string().starts_with("OnlineCache.etag") && ++steps == failing) {
+                where = fmt::format("operation {} on {}", int(operation), path.filename().string());
+                throw IOException("The disk failed.");
+            }
+        });
+        run->SignIn();
+        SCOPED_TRACE(where);
+        File::SetInterceptor({});
+        backend.SetArrival({});
+        if (steps < failing) {
+            EXPECT_EQ(phase, SentAgain);
+            ExpectBothEarned(9);
+            break;
+        }
+        EXPECT_FALSE(run->handler->IsOnline());
+        EXPECT_EQ(BackendEarned(), 5);
+
+        Start(phoneB);
+        run->SignIn();
+        ExpectBothEarned(9);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(9);
+    }
+}
+
+// Phone B, which shares phone A's whole data folder, never hears that the backend refused its sending, or the sending
+// never reaches the backend before B sends again: B's next request names it as the one that raised its count.
+TEST_F(ResendTest, ASendingThatTheDeviceNeverSawRefusedCountsThePlayOnce) {
+    using enum TestBackend::Trip;
+    const struct {
+        const char* name;
+        /// For phone A's first sign-in.
+        TestBackend::Tamper tamper;
+        std::function<void(ResendTest&)> signInsOfB;
+    } cases[] = {
+        {"the refusal lost on the way back",
+         {},
+         [](ResendTest& test) {
+             test.backend.SetNextTrip(AnswerLost);
+             test.run->SignIn();
+         }},
+        {"the request held on the way until after the next",
+         {},
+         [](ResendTest& test) {
+             test.backend.SetNextTrip(Held);
+             test.run->SignIn();
+         }},
+        // Phone A sends its list again between B's two refusals, so that the backend's last list is A's when B's
+        // third request comes, and B's second refused sending names the first as its previous one.
+        {"refused twice, the phones taking turns", LoseTheAnswer(),
+         [](ResendTest& test) {
+             test.backend.SetNextTrip(AnswerLost);
+             test.run->SignIn();
+             test.Start(test.phoneA);
+             test.run->SignIn();
+             test.ExpectBothEarned(5);
+             test.Start(test.phoneB);
+             test.backend.SetNextTrip(AnswerLost);
+             test.run->SignIn();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShareTheFolderAndPlayTheSamePickUp();
+        backend.SetTamper(c.tamper);
+        run->SignIn();
+        EXPECT_EQ(BackendEarned(), 5);
+
+        Start(phoneB);
+        c.signInsOfB(*this);
+        EXPECT_FALSE(run->handler->IsOnline());
+        EXPECT_EQ(BackendEarned(), 5);
+        Start(phoneB);
+        run->SignIn();
+        ExpectBothEarned(9);
+        // A held copy arrives late, and changes nothing.
+        backend.ReleaseHeld();
+        EXPECT_EQ(BackendEarned(), 9);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(9);
+    }
+}
+
+// A damaged tag file may hold anything where the key of the last sending goes, and none of it reaches a request.
+TEST_F(ResendTest, OnlyAKeyThatTheGameMadeNamesThePreviousSending) {
+    StartSynced();
+    run.reset();
+    const Path etag = *phoneA / "cache/OnlineCache.etag";
+    File::WriteAllText(etag, File::ReadAllText(etag) + ".\rX-Smuggled: yes\n0");
+    Start(phoneA);
+    run->SignIn();
+    EXPECT_TRUE(run->handler->IsOnline());
+    EXPECT_EQ(LastRequest().Header("GameEventsPreviousSending"), std::nullopt);
+    EXPECT_EQ(LastRequest().Header("X-Smuggled"), std::nullopt);
+    ExpectBothEarned(1);
 }
 
 // A phone's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it. The
