@@ -23,21 +23,23 @@ namespace {
 struct Interceptor {
     std::mutex mutex;
     std::function<void(FileOperation, const Path&)> function;
+    File::StepRunner run;
 
     static Interceptor& Instance() {
         static auto* const instance = new Interceptor();
         return *instance;
     }
 
-    void Set(decltype(function) value) {
+    void Set(decltype(function) value, File::StepRunner runner) {
         const std::scoped_lock lock(mutex);
         function = std::move(value);
+        run = std::move(runner);
     }
 };
 
 /// Lets `ResetStatics` reach the interceptor, which worker threads read and so cannot be a `Static` itself.
 struct InterceptorReset {
-    ~InterceptorReset() { Interceptor::Instance().Set({}); }
+    ~InterceptorReset() { Interceptor::Instance().Set({}, {}); }
 };
 
 std::string Failure(FileOperation operation, const Path& path, std::string_view reason) {
@@ -60,20 +62,32 @@ std::string TooLarge(size_t maxLength) {
 
 template <class Step>
 void Perform(FileOperation operation, const Path& path, Step step) {
-    Detail::BeforeFileOperation(operation, path);
     std::error_code error;
-    step(error);
+    Detail::RunStep(Detail::BeforeFileOperation(operation, path), [&] { step(error); });
     if (error) Throw(operation, path, error);
+}
+
+/// Deletes what a failed replace left at its temporary name.
+void DeleteLeftover(const Path& temporary) {
+    Detail::RunStep(Detail::CurrentStepRunner(), [&temporary] { unlink(temporary.c_str()); });
 }
 
 }  // namespace
 
-void Detail::BeforeFileOperation(FileOperation operation, const Path& path) {
+File::StepRunner Detail::BeforeFileOperation(FileOperation operation, const Path& path) {
     Interceptor& interceptor = Interceptor::Instance();
     std::unique_lock lock(interceptor.mutex);
     const auto function = interceptor.function;
+    auto run = interceptor.run;
     lock.unlock();
     if (function) function(operation, path);
+    return run;
+}
+
+File::StepRunner Detail::CurrentStepRunner() {
+    Interceptor& interceptor = Interceptor::Instance();
+    const std::scoped_lock lock(interceptor.mutex);
+    return interceptor.run;
 }
 
 void Detail::ThrowFileError(FileOperation operation, const Path& path) {
@@ -158,7 +172,7 @@ void WriteReplacement(const Path& path, std::string_view text) {
     const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
     FileStream stream(temporary, FileMode::CreateOwn);
     // Only once it is ours: whatever stood there before is left as it was, to be named.
-    ScopeExit cleanUp([&temporary] { unlink(temporary.c_str()); });
+    ScopeExit cleanUp([&temporary] { DeleteLeftover(temporary); });
     stream.Write(AsBytes(text));
     stream.Sync();
     stream.Close();
@@ -167,7 +181,7 @@ void WriteReplacement(const Path& path, std::string_view text) {
 
 void PutReplacement(const Path& path) {
     const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
-    ScopeExit cleanUp([&temporary] { unlink(temporary.c_str()); });
+    ScopeExit cleanUp([&temporary] { DeleteLeftover(temporary); });
     Move(temporary, path);
     cleanUp.Dismiss();
 }
@@ -199,9 +213,9 @@ void Rename(const Path& from, const Path& to) {
 }
 
 void Move(const Path& from, const Path& to) {
-    Detail::BeforeFileOperation(FileOperation::Rename, from);
     std::error_code error;
-    std::filesystem::rename(from, to, error);
+    Detail::RunStep(Detail::BeforeFileOperation(FileOperation::Rename, from),
+                    [&] { std::filesystem::rename(from, to, error); });
     if (error) {
         // The file that was to move is likely sound, and to name it would send whoever acts on the message after it.
         std::error_code ignored;
@@ -226,8 +240,12 @@ void DeleteDirectory(const Path& path) {
 }
 
 void SetInterceptor(std::function<void(FileOperation, const Path&)> interceptor) {
+    SetInterceptor(std::move(interceptor), {});
+}
+
+void SetInterceptor(std::function<void(FileOperation, const Path&)> interceptor, StepRunner run) {
     std::ignore = Static<InterceptorReset>();
-    Interceptor::Instance().Set(std::move(interceptor));
+    Interceptor::Instance().Set(std::move(interceptor), std::move(run));
 }
 
 }  // namespace File

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "runtime/core/Bytes.h"
 
@@ -77,12 +78,34 @@ void DeleteDirectory(const Path& path);
 /// Called before every step, on the thread that takes it, so that a test can count steps or throw in place of one.
 /// An empty function removes it.
 void SetInterceptor(std::function<void(FileOperation, const Path&)> interceptor);
+/// How a step runs once its interceptor has let it begin: `run` is handed the step's own system calls, and must call
+/// them once on that thread. The deletion of what a failed replace left runs through it too, though no interceptor
+/// hears of it. A test that runs every step under a lock of its own can so look at the files while none is under way.
+using StepRunner = std::function<void(const std::function<void()>& step)>;
+/// Installs both at once, so that every step that `interceptor` heard of runs through `run`.
+void SetInterceptor(std::function<void(FileOperation, const Path&)> interceptor, StepRunner run);
 
 }  // namespace File
 
 namespace Detail {
 
-void BeforeFileOperation(FileOperation operation, const Path& path);
+/// Calls the interceptor, and returns what the step is then to run through.
+[[nodiscard]] File::StepRunner BeforeFileOperation(FileOperation operation, const Path& path);
+/// What a clean-up that no interceptor hears of runs through.
+[[nodiscard]] File::StepRunner CurrentStepRunner();
+/// Runs a step's system calls through `run`, or directly where there is none, and returns what they return.
+template <class Step>
+auto RunStep(const File::StepRunner& run, Step step) {
+    using Result = std::invoke_result_t<Step&>;
+    if (!run) return step();
+    if constexpr (std::is_void_v<Result>) {
+        run(step);
+    } else {
+        std::optional<Result> result;
+        run([&] { result.emplace(step()); });
+        return *std::move(result);
+    }
+}
 /// Throws the failure that `errno` describes.
 [[noreturn]] void ThrowFileError(FileOperation operation, const Path& path);
 /// Throws an `InvalidFileException` that gives the reason.

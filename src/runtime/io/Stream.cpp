@@ -27,8 +27,8 @@ auto Checked(FileOperation operation, const Path& path, Call call) {
 
 template <class Call>
 auto Perform(FileOperation operation, const Path& path, Call call) {
-    Detail::BeforeFileOperation(operation, path);
-    return Checked(operation, path, call);
+    return Detail::RunStep(Detail::BeforeFileOperation(operation, path),
+                           [&] { return Checked(operation, path, call); });
 }
 
 int OpenFlags(FileMode mode) {

@@ -1,6 +1,9 @@
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "runtime/core/Disposable.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/io/TextWriter.h"
 #include "support/core/Await.h"
@@ -80,6 +84,81 @@ TEST(File, AnAtomicReplaceThatFailsAtAnyStepLeavesTheOldFileAlone) {
     File::ReplaceAtomically(path, "new");
     EXPECT_EQ(File::ReadAllText(path), "new");
     EXPECT_THROW(std::ignore = File::ReadAllText(directory / "absent"), IOException);
+}
+
+/// What a folder holds, by path below it: the text of each file, and nothing for a folder.
+std::map<std::string, std::string> Contents(const Path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::ifstream stream(entry.path());
+        contents[std::filesystem::relative(entry.path(), folder).string()] =
+            entry.is_directory() ? "" : (std::ostringstream() << stream.rdbuf()).str();
+    }
+    return contents;
+}
+
+// A test that looks at the files between steps, as a kill would find them, holds each step off by its run: every
+// change that a step makes is made within it, also the deletion of what a failed replace left, and a step that its
+// interceptor refused never runs.
+TEST(File, EveryChangeThatAStepMakesIsMadeWithinItsRun) {
+    const TempDirectory directory;
+    std::map<std::string, std::string> lastRun = Contents(directory.GetPath());
+    std::vector<std::string> changedOutside;
+    int heard = 0;
+    int runs = 0;
+    const auto seeNoChange = [&](const std::string& where) {
+        if (Contents(directory.GetPath()) != lastRun) changedOutside.push_back(where);
+    };
+    const auto watch = [&](std::optional<FileOperation> refused) {
+        File::SetInterceptor(
+            [&, refused](FileOperation operation, const Path& path) {
+                ++heard;
+                seeNoChange("before a step on " + path.filename().string());
+                if (operation == refused) throw IOException("The disk refused.");
+            },
+            [&](const std::function<void()>& step) {
+                ++runs;
+                ScopeExit seen([&] { lastRun = Contents(directory.GetPath()); });
+                step();
+            });
+    };
+    const Path file = directory / "file";
+    const Path folder = directory / "folder";
+
+    watch({});
+    File::WriteAllText(file, "1");
+    File::AppendAllText(file, "2");
+    EXPECT_EQ(File::ReadAllText(file), "12");
+    File::ReplaceAtomically(file, "3");
+    File::Sync(file);
+    File::Truncate(file, 0);
+    File::Rename(file, directory / "moved");
+    File::Move(directory / "moved", file);
+    File::Delete(file);
+    File::CreateDirectory(folder / "inner");
+    File::WriteAllText(folder / "inner" / "file", "4");
+    File::DeleteDirectory(folder);
+    seeNoChange("after the last step");
+    EXPECT_GT(heard, 15);
+    EXPECT_EQ(runs, heard);
+
+    const auto expectLeftoverDeletedWithinARun = [&](const char* name, std::optional<FileOperation> refused,
+                                                     int expectedRuns) {
+        SCOPED_TRACE(name);
+        watch(refused);
+        heard = runs = 0;
+        EXPECT_THROW(File::ReplaceAtomically(directory / name, "lost"), Exception);
+        seeNoChange("after the failed replace");
+        EXPECT_FALSE(File::IsTaken(directory / (std::string(name) + File::REPLACEMENT_SUFFIX)));
+        EXPECT_EQ(runs, expectedRuns);
+    };
+    File::CreateDirectory(directory / "a folder");
+    // Opened, written, synced, and not moved over the folder; then deleted.
+    expectLeftoverDeletedWithinARun("a folder", {}, 5);
+    // Opened, then refused its write; then deleted.
+    expectLeftoverDeletedWithinARun("refused", FileOperation::Write, 2);
+    File::SetInterceptor({});
+    EXPECT_EQ(changedOutside, std::vector<std::string>());
 }
 
 /// Each kind of thing that can stand where a file should, and what opening it reports.

@@ -1,9 +1,7 @@
 #include <atomic>
-#include <future>
 #include <list>
 #include <mutex>
 #include <numeric>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -13,7 +11,7 @@
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/meta/json/MetaJson.h"
 #include "interop/protocol/ResponseContent.h"
-#include "runtime/tasks/Scheduler.h"
+#include "support/core/FileSteps.h"
 #include "support/saves/GameRun.h"
 
 using namespace Corvantis;
@@ -113,7 +111,7 @@ protected:
         Copy(_earlier, folder);
         backend.SetAccount(_earlierAccount);
         GameRun run(folder.GetPath(), &backend);
-        File::SetInterceptor([&](FileOperation, const Path& path) { beforeStep(path); });
+        FileSteps::Intercept([&](FileOperation, const Path& path) { beforeStep(path); });
         if (!run.Start().handler->IsInitialized()) return;
         if (IsOnline()) run.SignIn();
 
@@ -163,21 +161,9 @@ protected:
         std::filesystem::copy(from.GetPath(), to.GetPath(), AS_IT_IS);
     }
 
-    /// Copies the saves while the caller holds every later file operation off. Another thread may be amid one that
-    /// began before: a copy that meets a file which that one has just moved is made again once it is done, when nothing
-    /// moves any more.
+    /// Copies the saves as a kill would leave them: once no thread is amid a file operation, and before any begins.
     static void CopyStill(const TempDirectory& from, const TempDirectory& to) {
-        for (int attempt = 1;; ++attempt) {
-            try {
-                Copy(from, to);
-                return;
-            } catch (const std::filesystem::filesystem_error&) {
-                if (attempt == 1000) throw;
-                for (const auto& entry : std::filesystem::directory_iterator(to.GetPath()))
-                    std::filesystem::remove_all(entry.path());
-                std::this_thread::sleep_for(1ms);
-            }
-        }
+        FileSteps::WhileStill([&] { Copy(from, to); });
     }
 
     TestBackend backend;
@@ -217,20 +203,14 @@ TEST_P(CrashTest, DyingAtAnyFileOperationLosesNothingAndRepeatsNothing) {
         remains.sent = bounds.sent;
         remains.where = "step " + std::to_string(deaths.size()) + ", " + where;
     };
-    // Also between the last file operation before a request and its sending: the backend has nothing of it. The
-    // server's thread holds the request while the main thread copies the saves between two of its own operations.
+    // Also between the last file operation before a request and its sending: the server's thread holds the request,
+    // and the backend has nothing of it, while it copies the saves.
     backend.SetArrival([&](const TestBackend::Account& account) {
-        const auto copied = std::make_shared<std::promise<void>>();
-        Scheduler::Post([&, account, copied] {
-            try {
-                die([&] { return account; }, "as a request goes out");
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << "No copy of the saves could be made as a request went out. " << error.what();
-            }
-            copied->set_value();
-        });
-        ASSERT_EQ(copied->get_future().wait_for(60s), std::future_status::ready)
-            << "The main thread never took the copy.";
+        try {
+            die([&] { return account; }, "as a request goes out");
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "No copy of the saves could be made as a request went out. " << error.what();
+        }
     });
     Play(folder, bounds,
          [&](const Path& path) { die([&] { return backend.GetAccount(); }, "on " + path.filename().string()); });
@@ -317,11 +297,12 @@ public:
     Deaths(const TempDirectory& folder, const TestBackend& backend) : _folder(folder), _backend(backend) {}
 
     void Record(bool isEveryOperation = false) {
-        File::SetInterceptor([this, isEveryOperation](FileOperation, const Path& path) {
+        FileSteps::Intercept([this, isEveryOperation](FileOperation, const Path& path) {
             const std::scoped_lock lock(_mutex);
             if (!isEveryOperation && !IsWriting()) return;
             Remains& remains = _all.emplace_back();
-            std::filesystem::copy(_folder.GetPath(), remains.folder.GetPath(), AS_IT_IS);
+            FileSteps::WhileStill(
+                [&] { std::filesystem::copy(_folder.GetPath(), remains.folder.GetPath(), AS_IT_IS); });
             remains.account = _backend.GetAccount();
             remains.where = "step " + std::to_string(_all.size()) + ", on " + path.filename().string();
         });
@@ -808,7 +789,7 @@ protected:
         Engine::FrameLoop::Step(EngineHarness::FRAME);
 
         const Path cache = folder / "cache";
-        File::SetInterceptor([&](FileOperation, const Path& path) {
+        FileSteps::Intercept([&](FileOperation, const Path& path) {
             if (std::filesystem::exists(cache / "OnlineCache.model.new") ||
                 std::filesystem::exists(cache / "OnlineCache.model")) {
                 beforeStep(path);
@@ -869,7 +850,9 @@ TEST_F(FailedFirstSignInTest, DyingAtAnyFileOperationKeepsThePlay) {
         const std::scoped_lock lock(deathsMutex);
         Remains& remains = deaths.emplace_back();
         const bool isListed = isLaterListed;
-        std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(), std::filesystem::copy_options::recursive);
+        FileSteps::WhileStill([&] {
+            std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(), std::filesystem::copy_options::recursive);
+        });
         remains.account = backend.GetAccount();
         remains.totals = Totals(isListed, isLaterSent);
         remains.where = "step " + std::to_string(deaths.size()) + ", on " + path.filename().string();
