@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "game/meta/cache/CacheFile.h"
+#include "runtime/core/Disposable.h"
 #include "support/core/TempDirectory.h"
 
 using namespace GameMeta;
@@ -28,21 +29,38 @@ TEST(CacheFile, AMoveWaitsForAnOperationOnItsTargetWhateverTheirNames) {
     std::mutex mutex;
     std::condition_variable changed;
     bool isWriteUnderWay = false;
+    bool isWriteOver = false;
     bool isWriteHeld = true;
     std::atomic<bool> isMoved = false;
+    // The write is held for as long as the test holds it, however slow the machine: a hold that timed out would let
+    // the move go first.
     File::SetInterceptor([&](FileOperation operation, const Path& path) {
         if (operation == FileOperation::Rename && path == source.GetPath()) isMoved = true;
         if (operation != FileOperation::Write) return;
         std::unique_lock lock(mutex);
         isWriteUnderWay = true;
         changed.notify_all();
-        changed.wait_for(lock, 10s, [&] { return !isWriteHeld; });
+        changed.wait(lock, [&] { return !isWriteHeld; });
     });
-    std::thread write([&] { target.WriteStored("written"); });
+    std::thread write([&] {
+        ScopeExit over([&] {
+            const std::scoped_lock lock(mutex);
+            isWriteOver = true;
+            changed.notify_all();
+        });
+        target.WriteStored("written");
+    });
     // The write is under way, and held there, before the move begins.
+    bool isWriteHeldUnderWay = false;
     {
         std::unique_lock lock(mutex);
-        EXPECT_TRUE(changed.wait_for(lock, 10s, [&] { return isWriteUnderWay; }));
+        changed.wait(lock, [&] { return isWriteUnderWay || isWriteOver; });
+        isWriteHeldUnderWay = isWriteUnderWay;
+    }
+    if (!isWriteHeldUnderWay) {
+        write.join();
+        File::SetInterceptor({});
+        FAIL() << "The write ended without writing.";
     }
     std::thread move([&] { source.MoveTo(target); });
     // However long this looks, a move that waits is never seen: only one that does not wait can be.
