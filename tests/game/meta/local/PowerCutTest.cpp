@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/scene/FrameLoop.h"
+#include "support/core/FileSteps.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
@@ -126,11 +127,11 @@ class PowerCuts {
 public:
     PowerCuts(const TempDirectory& folder, TestBackend& backend, Disk::Kept kept)
         : _folder(folder), _backend(backend), _kept(kept), _disk(folder.GetPath()) {
-        File::SetInterceptor([this](FileOperation operation, const Path& path) { Before(operation, path); });
+        FileSteps::Intercept([this](FileOperation operation, const Path& path) { Before(operation, path); });
         // Also between the last file operation before a request and its sending: the backend has nothing of it.
         _backend.SetArrival([this](const TestBackend::Account& account) {
             const std::scoped_lock lock(_mutex);
-            Record(account, "as a request goes out");
+            FileSteps::WhileStill([&] { Record(account, "as a request goes out"); });
         });
     }
     PowerCuts(const PowerCuts&) = delete;
@@ -149,10 +150,13 @@ public:
     }
 
 private:
+    /// Looks at the disk while no other thread is amid a file operation, as the cut would find it.
     void Before(FileOperation operation, const Path& path) {
-        _disk.Before(operation, path);
         const std::scoped_lock lock(_mutex);
-        Record(_backend.GetAccount(), "on " + path.filename().string());
+        FileSteps::WhileStill([&] {
+            _disk.Before(operation, path);
+            Record(_backend.GetAccount(), "on " + path.filename().string());
+        });
         if (_refused && operation == _refused->first && path.filename().string().starts_with(_refused->second))
             throw IOException("The disk refused.");
     }
