@@ -7,6 +7,7 @@
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
 #include "runtime/core/Guid.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Text.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -125,14 +126,21 @@ struct Save {
     CacheFile folded;
     CacheFile stagedFolded;
 
-    void StageCarried(const std::vector<std::string>& lines) const {
-        if (lines.empty()) {
-            stagedCarried.Delete();
-            return;
-        }
+    /// The first `count` of the lines, or as many of them as the file can hold; says how many it holds.
+    size_t StageCarried(const std::vector<std::string>& lines, size_t count) const {
         std::string stored;
-        for (const std::string& line : lines) stored += list.Encrypt(line) + '\n';
-        stagedCarried.WriteStored(stored);
+        size_t staged = 0;
+        for (; staged < std::min(count, lines.size()); ++staged) {
+            std::string line = list.Encrypt(lines[staged]) + '\n';
+            if (line.size() > stagedCarried.MaxLength() - stored.size()) break;
+            stored += line;
+        }
+        if (staged == 0) {
+            stagedCarried.Delete();
+        } else {
+            stagedCarried.WriteStored(stored);
+        }
+        return staged;
     }
 
     void FinishCarried() const {
@@ -145,10 +153,54 @@ struct Saves {
     Save offline{CacheHandler<OfflineCache>::GetCacheHandler()};
     Save online{CacheHandler<OnlineCache>::GetCacheHandler()};
 
+    /// Whether the folded lines can take those of the list within their bound, as the offline commit of a synced device
+    /// has them do. Past it, the list keeps them and the model stays as it is, since the list may hold the only lines
+    /// of those events that the backend is yet to get; a start replays them.
+    [[nodiscard]] bool CanFold() const {
+        return online.model.Length() == 0 || offline.folded.Length() + FoldedLength() <= offline.folded.MaxLength();
+    }
+
+    /// What the finish folds: the list's lines, and the carried ones that wait beside it, which the model holds as
+    /// well, and of which the online list may have taken only the first.
+    [[nodiscard]] size_t FoldedLength() const { return offline.list.Length() + offline.carried.Length(); }
+
+    /// Beside both lists, before the online model. The offline list's lines are the shorter, not encrypted for the
+    /// backend, so the online carried lines are the first of the offline ones that fit: those that follow wait in the
+    /// offline save alone, where an exchange after the one that sends the online ones, which brings the backend's
+    /// model, finds them missing, and carries them in their turn.
+    void StageCarried(const std::vector<std::string>& lines) const {
+        const size_t kept = offline.StageCarried(lines, lines.size());
+        const size_t sent = online.StageCarried(lines, kept);
+        if (kept < lines.size()) {
+            Post(fmt::format("[ {} ] can hold no more than the {} bytes that a start reads, so the last {} of the {} "
+                             "lines that the backend lacks are lost.",
+                             offline.stagedCarried.GetPath().string(), offline.stagedCarried.MaxLength(),
+                             lines.size() - kept, lines.size()),
+                 true);
+        }
+        if (sent < kept) {
+            Post(fmt::format("The backend gets {} of the {} lines that it lacks with the next request; the rest "
+                             "wait beside [ {} ] for a sign-in after it.",
+                             sent, kept, offline.list.GetPath().string()),
+                 false);
+        }
+    }
+
+    /// Any thread may get here, and only the main one logs.
+    static void Post(std::string message, bool isError) {
+        Scheduler::Post([message = std::move(message), isError] {
+            if (isError) {
+                Log::Error(message);
+            } else {
+                Log::Warning(message);
+            }
+        });
+    }
+
     /// Before an offline model, on a worker: the length of the folded lines, after which the finish puts those of the
     /// list. It reads the lengths of the files alone, so that its cost does not grow with the play since the last sync.
     void StageFolded() const {
-        if (offline.list.Length() == 0 || online.model.Length() == 0) {
+        if (FoldedLength() == 0 || online.model.Length() == 0) {
             offline.stagedFolded.Delete();
             return;
         }
@@ -176,8 +228,11 @@ struct Saves {
             offline.stagedFolded.MoveTo(offline.folded);
             return;
         }
-        // Past the bound the later lines go without a copy, which only a damaged line of the online list would need.
-        offline.folded.WriteStoredAfter(*length, offline.folded.KeepFitting(offline.list.ReadWholeLines(), *length));
+        // This game stages a commit only where they fit, as `CanFold` tells; past the bound, as a commit that an older
+        // game staged may go, the later lines go without a copy.
+        offline.folded.WriteStoredAfter(
+            *length,
+            offline.folded.KeepFitting(offline.list.ReadWholeLines() + offline.carried.ReadWholeLines(), *length));
         offline.stagedFolded.Delete();
     }
 
@@ -228,13 +283,15 @@ struct Saves {
 
 }  // namespace
 
-Task<> CommitOffline(std::string json) {
-    co_await RunInBackground([saves = Saves(), json = std::move(json)] {
+Task<bool> CommitOffline(std::string json) {
+    co_return co_await RunInBackground([saves = Saves(), json = std::move(json)] {
         saves.FinishWaiting();
         saves.FinishModels();
+        if (!saves.CanFold()) return false;
         saves.SyncOnlineLines();
         saves.StageFolded();
         saves.offline.staged.Write(json);
+        return true;
     });
 }
 
@@ -244,8 +301,7 @@ Task<> CommitOnline(std::string json, std::optional<std::string> etag, const Car
     return RunInBackground(
         [saves = Saves(), json = std::move(json), etag = std::move(etag), carried = std::move(carried)] {
             StageListTag(saves.online.etag, saves.online.stagedEtag, etag);
-            saves.online.StageCarried(carried);
-            saves.offline.StageCarried(carried);
+            saves.StageCarried(carried);
             saves.online.staged.Write(json);
         });
 }

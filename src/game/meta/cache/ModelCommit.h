@@ -29,10 +29,12 @@ class CacheHandle;
 ///
 /// A device that has synced sends the backend what it plays through the online list, whose lines it also writes to the
 /// offline one. An offline commit keeps the lines that it empties from that list beside it, as ".folded", until an
-/// online commit: so where a line of the online list is damaged, which the backend skips, the device still has the
-/// line of that event, and the online commit carries it. Where they go, the length of the folded lines before them,
-/// is staged with the model, as ".folded.new", and the finish appends them there: a commit writes no more than what
-/// it folds, however long the play since the last sync.
+/// online commit: so where a line of the online list is damaged, which the backend skips, or the list could not take
+/// a line within its bound, the device still has the line of that event, and the online commit carries it. Where they
+/// go, the length of the folded lines before them, is staged with the model, as ".folded.new", and the finish appends
+/// them there: a commit writes no more than what it folds, however long the play since the last sync. It folds the
+/// carried lines beside the list too, since the online ones may be only the first of them, and where the folded lines
+/// cannot take all that within their bound, it stages nothing: the list keeps its lines, which a start replays.
 ///
 /// An answer that brings no model to take the place of the online list, which the backend has applied, empties that
 /// list and stores its version tag as one step too, the emptied list: the tag is written beside the stored one as
@@ -60,8 +62,9 @@ using CarriedLinesSource = std::function<std::vector<std::string>(const std::vec
 
 // After a failure the save is as it was.
 
-/// A model that holds every event of the offline list.
-Task<> CommitOffline(std::string json);
+/// A model that holds every event of the offline list. Tells whether it is staged: a synced device's is not where the
+/// folded lines cannot take the list's within their bound, and the save then stays as it is.
+Task<bool> CommitOffline(std::string json);
 /// A model that takes the place of the online list and of the whole offline save, whose model is kept as ".bak", and
 /// the version tag that names it, which replaces the stored one, with a new number for the list; none leaves no tag
 /// to send. An empty source stands

@@ -72,6 +72,8 @@ public:
 
     /// A model that holds every event has been committed, so the offline list needs none of them.
     void MarkSaved() { _unsaved.clear(); }
+    /// Whether the offline list, or a saved model, has the line of every event that was added.
+    [[nodiscard]] bool IsSaved() const { return _unsaved.empty(); }
     /// The carried lines: those in no online list.
     [[nodiscard]] const std::vector<std::string>& CarriedLines() const { return _carried; }
     /// Carries the lines of events that it holds, and that no list for the backend holds either, before its own: those

@@ -319,7 +319,7 @@ Task<> LocalGameHandler::SyncLocal() {
     // The saves then stay as they are, and hold all that was played: a later flush commits the model.
     if (!_cachedModel || !co_await PrepareCommit()) co_return;
     try {
-        co_await ModelCommit::CommitOffline(MetaJson::Write(*_cachedModel));
+        if (!co_await ModelCommit::CommitOffline(MetaJson::Write(*_cachedModel))) co_return;
         _journal.MarkSaved();
         co_await ModelCommit::FinishAsync();
     } catch (const std::exception& error) {
@@ -328,11 +328,18 @@ Task<> LocalGameHandler::SyncLocal() {
 }
 
 Task<bool> LocalGameHandler::PrepareCommit() {
-    if (!_journal.IsAnyWaiting(false)) co_return true;
+    if (IsCommittable()) co_return true;
     // Lines that wait for events still queued stand beside those of the applied ones, and a write would drop them.
     if (_eventsToCache.size() != _eventsNotBeside) co_return false;
     co_await _journal.Write(IsListingOnline());
-    co_return !_journal.IsAnyWaiting(false);
+    co_return IsCommittable();
+}
+
+bool LocalGameHandler::IsCommittable() const {
+    // Once the device has synced, the commit folds the offline list's lines for the backend: the line of an event that
+    // the online list lacks must be in the offline one first, or no file would hold it for the next sign-in.
+    const bool isUnkept = IsListingOnline() && !_journal.CarriedLines().empty() && !_journal.IsSaved();
+    return !isUnkept && !_journal.IsAnyWaiting(false);
 }
 
 std::vector<std::string> LocalGameHandler::Carry(const std::vector<std::string>& missed) {

@@ -86,9 +86,12 @@ private:
     Task<bool> SyncRemote(std::string modelCacheJson);
     /// Logs its failure, after which the old model and the list still hold the progress.
     Task<> SyncLocal();
-    /// Writes the lines of applied events that still wait beside the offline list to the list, where it can, and tells
-    /// whether the cached model may now be committed: none of them waits any longer.
+    /// Writes the lines of applied events that still wait beside the offline list, or that a list still lacks, to the
+    /// lists, where it can, and tells whether the cached model may now be committed.
     Task<bool> PrepareCommit();
+    /// None of those lines waits beside the offline list any longer, and, once the device has synced, none that the
+    /// online list lacks is missing from the offline one.
+    [[nodiscard]] bool IsCommittable() const;
 
     /// Gives the holder a copy of the cached model, with the queued events applied.
     void SetupModel();

@@ -1,4 +1,7 @@
+#include <atomic>
 #include <fstream>
+#include <list>
+#include <mutex>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +11,7 @@
 #include "game/meta/json/MetaJson.h"
 #include "interop/events/InventoryEvents.h"
 #include "runtime/core/Text.h"
+#include "support/core/FileSteps.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
@@ -99,6 +103,135 @@ TEST_F(ListBoundTest, PlayUpToTheBoundReachesTheBackendOnceAndWhatComesPastItIsN
     PlayPastTheBound();
     ExpectSignInKeeps(SYNCED + LISTED + PAST);
 }
+
+/// How many batches past the bound are played, each with a flush of its own, and how many sign-ins it takes the
+/// backend to get them all: two lines fit the online list beside what it holds, so the carried lines of two batches fit
+/// it whole, and those of three not.
+struct FarPast {
+    int batches;
+    int signIns;
+};
+
+class ListBoundFarPastTest : public ListBoundTest, public WithParamInterface<FarPast> {
+protected:
+    /// Plays the batches in one run, and ends it. Tells how much the device has earned.
+    int PlayFarPastTheBound() {
+        run.emplace(folder.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        run->Start();
+        for (int batch = 0; batch < GetParam().batches; ++batch) {
+            EXPECT_TRUE(GameRun::EarnUrgently(PAST));
+            run->Settle();
+        }
+        const int played = SYNCED + LISTED + GetParam().batches * PAST;
+        EXPECT_EQ(GameRun::Earned(), played);
+        run.reset();
+        backend.SetTamper({});
+        return played;
+    }
+
+    /// Restarts and signs in, as often as the batches take, and with `isOnceMore` once more: the device shows all that
+    /// it played throughout, and the backend gets it by the last sign-in that it takes, and counts none of it twice.
+    void ExpectSignInsKeep(int played, const Path& data, bool isOnceMore = true) {
+        for (int signIn = 1; signIn <= GetParam().signIns + (isOnceMore ? 1 : 0); ++signIn) {
+            SCOPED_TRACE(fmt::format("sign-in {}", signIn));
+            GameRun restart(data, &backend);
+            CacheHandle::LowerMaxListLength(maxListLength);
+            restart.Start();
+            EXPECT_EQ(GameRun::Earned(), played);
+            restart.SignIn();
+            ASSERT_TRUE(restart.handler->IsOnline());
+            EXPECT_EQ(GameRun::Earned(), played);
+            const int backendHas = GameRun::Earned(*backend.GetAccount().model);
+            if (signIn >= GetParam().signIns) EXPECT_EQ(backendHas, played);
+            EXPECT_LE(backendHas, played);
+        }
+    }
+};
+
+/// Play past the bound stays in the offline save, whose commits no longer fold lines that the folded ones cannot take:
+/// the first sign-in carries what the backend lacks beside both lists, as many of the lines as the online one can
+/// hold, and the offline save keeps the rest for the sign-in after that, which finds them missing in its turn.
+TEST_P(ListBoundFarPastTest, ReachesTheBackendOnceWithTheSignInsThatItTakes) {
+    ExpectSignInsKeep(PlayFarPastTheBound(), folder.GetPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, ListBoundFarPastTest, Values(FarPast{2, 1}, FarPast{3, 2}),
+                         [](const auto& info) { return fmt::format("{}Batches", info.param.batches); });
+
+/// Where some of the carried lines wait in the offline save alone.
+class ListBoundFarPastCrashTest : public ListBoundFarPastTest {};
+
+/// A kill before any file operation of the first sign-in after that play, on any thread, loses none of it and repeats
+/// none, whatever the backend has applied by then.
+TEST_P(ListBoundFarPastCrashTest, DyingAtAnyFileOperationOfTheSignInThatCarriesItLosesAndRepeatsNothing) {
+    const int played = PlayFarPastTheBound();
+    struct Remains {
+        TempDirectory folder;
+        TestBackend::Account account;
+        std::string where;
+    };
+    std::list<Remains> deaths;
+    std::mutex deathsMutex;
+    const TestBackend::Account before = backend.GetAccount();
+    {
+        GameRun signingIn(folder.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        FileSteps::Intercept([&](FileOperation, const Path& path) {
+            const std::scoped_lock lock(deathsMutex);
+            Remains& remains = deaths.emplace_back();
+            // As a kill would find them: no other thread is amid a file operation meanwhile.
+            FileSteps::WhileStill([&] {
+                std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(),
+                                      std::filesystem::copy_options::recursive);
+            });
+            remains.account = backend.GetAccount();
+            remains.where = fmt::format("step {}, on {}", deaths.size(), path.filename().string());
+        });
+        signingIn.Start().SignIn();
+        File::SetInterceptor({});
+    }
+    ASSERT_GT(deaths.size(), 20u);
+    for (const Remains& remains : deaths) {
+        SCOPED_TRACE(remains.where);
+        backend.SetAccount(remains.account);
+        ExpectSignInsKeep(played, remains.folder.GetPath(), false);
+    }
+    backend.SetAccount(before);
+}
+
+/// The same where the disk fails any one file operation of that sign-in, after which the game goes on offline and
+/// commits its model where it can: an unfinished commit of the backend's model is then finished first, and the
+/// carried lines that only the offline list has beside it are folded with its lines.
+TEST_P(ListBoundFarPastCrashTest, AFailureOfAnyFileOperationOfTheSignInThatCarriesItLosesAndRepeatsNothing) {
+    const int played = PlayFarPastTheBound();
+    const TempDirectory earlier;
+    std::filesystem::copy(folder.GetPath(), earlier.GetPath(), std::filesystem::copy_options::recursive);
+    const TestBackend::Account before = backend.GetAccount();
+    for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(fmt::format("step {}", failing));
+        std::filesystem::remove_all(folder / "cache");
+        std::filesystem::copy(earlier / "cache", folder / "cache");
+        backend.SetAccount(before);
+        std::atomic<int> steps = 0;
+        {
+            GameRun signingIn(folder.GetPath(), &backend);
+            CacheHandle::LowerMaxListLength(maxListLength);
+            signingIn.Start();
+            File::SetInterceptor([&](FileOperation, const Path&) {
+                if (++steps == failing) throw IOException("The disk failed.");
+            });
+            signingIn.SignIn();
+            signingIn.Settle();
+            File::SetInterceptor({});
+        }
+        if (steps < failing) break;
+        ExpectSignInsKeep(played, folder.GetPath(), false);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, ListBoundFarPastCrashTest, Values(FarPast{3, 2}),
+                         [](const auto& info) { return fmt::format("{}Batches", info.param.batches); });
 
 TEST_F(ListBoundTest, ASignInOfTheRunThatPlayedPastTheBoundCarriesWhatTheListCouldNotTake) {
     GameRun& played = PlayPastTheBound();
