@@ -52,7 +52,8 @@ FileLock ClaimDataFolder(const HostOptions& options) {
 
 void ShutDown() {
     FrameLoop::End();
-    Preferences::Save();
+    // A quit is no frame: the last values are written here.
+    Preferences::SaveAndWait();
 }
 
 }  // namespace

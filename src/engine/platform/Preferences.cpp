@@ -1,6 +1,10 @@
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <variant>
 
 #include "engine/platform/Application.h"
@@ -8,6 +12,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
 #include "runtime/reflection/ValueSerializers.h"
+#include "runtime/tasks/Scheduler.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -27,6 +32,118 @@ Value ReadValue(const Json& json) {
     Serializer<float>::Read(number, Require(json.Find("float"), "kind of a preference"), reader);
     return number;
 }
+
+/// Replaces the files of the preferences off the main thread, as a sync may take long on a phone's storage: one write
+/// at a time, in the order that the texts were handed, and of the texts for a file only the latest that is not yet
+/// being written. It is no `Static`, as those belong to the main thread; any thread may use it.
+class Writer {
+public:
+    static Writer& Instance() {
+        static auto* const writer = new Writer();
+        return *writer;
+    }
+
+    /// Has the file hold `text`, in place of any text for it that is not yet being written.
+    void Hand(const Path& file, std::string text) {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_failed, [&file](const Entry& failed) { return failed.file == file; });
+        const auto waiting = std::ranges::find(_waiting, file, &Entry::file);
+        if (waiting == _waiting.end()) {
+            _waiting.push_back({file, std::move(text)});
+        } else {
+            waiting->text = std::move(text);
+        }
+    }
+
+    /// Hands again the text whose write to the file failed, if any. True where a worker is to be started, to
+    /// `WriteAll`.
+    [[nodiscard]] bool TryStart(const Path& file) {
+        const std::scoped_lock lock(_mutex);
+        TakeBackFailed(file);
+        if (_isWriting || _waiting.empty()) return false;
+        _isWriting = true;
+        return true;
+    }
+
+    /// The text that the file is to hold, where it is not known to be on the disk yet.
+    [[nodiscard]] std::optional<std::string> Unwritten(const Path& file) const {
+        const std::scoped_lock lock(_mutex);
+        if (const auto waiting = std::ranges::find(_waiting, file, &Entry::file); waiting != _waiting.end())
+            return waiting->text;
+        if (_writing && _writing->file == file) return _writing->text;
+        if (const auto failed = std::ranges::find(_failed, file, &Entry::file); failed != _failed.end())
+            return failed->text;
+        return std::nullopt;
+    }
+
+    /// Writes all that is handed, for a worker, which posts its failures to the main thread to be logged there.
+    void WriteAll() {
+        WriteAll([](const std::exception_ptr& error) { Scheduler::Post([error] { Log::Exception(error); }); });
+    }
+
+    /// Writes on this thread, once the write under way is done, all that is left and what failed for the file; a
+    /// failure is logged.
+    void WriteAllHere(const Path& file) {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return !_isWriting; });
+        TakeBackFailed(file);
+        _isWriting = true;
+        lock.unlock();
+        WriteAll([](const std::exception_ptr& error) { Log::Exception(error); });
+    }
+
+private:
+    struct Entry {
+        Path file;
+        std::string text;
+    };
+
+    Writer() = default;
+
+    void TakeBackFailed(const Path& file) {
+        const auto failed = std::ranges::find(_failed, file, &Entry::file);
+        if (failed == _failed.end()) return;
+        _waiting.push_back(std::move(*failed));
+        _failed.erase(failed);
+    }
+
+    /// Each file is replaced atomically: a kill at any point leaves its old text or the new one.
+    template <class Report>
+    void WriteAll(const Report& report) {
+        std::unique_lock lock(_mutex);
+        while (!_waiting.empty()) {
+            _writing = std::move(_waiting.front());
+            _waiting.pop_front();
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                File::ReplaceAtomically(_writing->file, _writing->text);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            // Tried again at the next save, unless a newer text for the file has come meanwhile.
+            if (error && std::ranges::find(_waiting, _writing->file, &Entry::file) == _waiting.end())
+                _failed.push_back(std::move(*_writing));
+            _writing.reset();
+            if (error) {
+                lock.unlock();
+                report(error);
+                lock.lock();
+            }
+        }
+        _isWriting = false;
+        lock.unlock();
+        _idle.notify_all();
+    }
+
+    mutable std::mutex _mutex;
+    std::condition_variable _idle;
+    bool _isWriting = false;
+    std::deque<Entry> _waiting;
+    std::optional<Entry> _writing;
+    std::deque<Entry> _failed;
+};
 
 class Store {
 public:
@@ -61,15 +178,18 @@ public:
         _isChanged = true;
     }
 
+    /// The text is made here, as the values are the main thread's, and handed to the writer with this folder's file: a
+    /// data folder opened later never gets it.
     void Save() {
-        if (!_isChanged || _folder.empty()) return;
-        Json::Object members;
-        for (const auto& [key, value] : _values) {
-            Json stored = std::visit([](const auto& plain) { return Json(plain); }, value);
-            members.emplace_back(key, Json::Object{{KIND_NAMES[value.index()], std::move(stored)}});
-        }
-        File::ReplaceAtomically(FilePath(), Json(std::move(members)).ToString(JsonLayout::Indented));
-        _isChanged = false;
+        if (_folder.empty()) return;
+        HandChanges();
+        if (Writer::Instance().TryStart(FilePath())) _worker = RunInBackground([] { Writer::Instance().WriteAll(); });
+    }
+
+    void SaveAndWait() {
+        if (_folder.empty()) return;
+        HandChanges();
+        Writer::Instance().WriteAllHere(FilePath());
     }
 
 private:
@@ -78,15 +198,29 @@ private:
     void Open(const Path& folder) {
         *this = Store();
         _folder = folder;
+        // A text that is still to be written is newer than the file, and what a later save must build on.
+        std::optional<std::string> text = Writer::Instance().Unwritten(FilePath());
         // Anything else that stands there, a pipe or a device, is no file of preferences and is set aside too.
-        if (!File::IsTaken(FilePath())) return;
+        if (!text && !File::IsTaken(FilePath())) return;
         try {
-            const Json json = Json::Parse(File::ReadAllText(FilePath(), MAX_FILE_LENGTH));
+            if (!text) text = File::ReadAllText(FilePath(), MAX_FILE_LENGTH);
+            const Json json = Json::Parse(*text);
             for (const auto& [key, value] : json.AsObject()) _values.insert_or_assign(key, ReadValue(value));
         } catch (const Exception& error) {
             _values.clear();
             SetAside(error);
         }
+    }
+
+    void HandChanges() {
+        if (!_isChanged) return;
+        Json::Object members;
+        for (const auto& [key, value] : _values) {
+            Json stored = std::visit([](const auto& plain) { return Json(plain); }, value);
+            members.emplace_back(key, Json::Object{{KIND_NAMES[value.index()], std::move(stored)}});
+        }
+        Writer::Instance().Hand(FilePath(), Json(std::move(members)).ToString(JsonLayout::Indented));
+        _isChanged = false;
     }
 
     void SetAside(const Exception& error) const {
@@ -98,6 +232,7 @@ private:
     Path _folder;
     std::map<std::string, Value, std::less<>> _values;
     bool _isChanged = false;
+    Task<> _worker;
 };
 
 }  // namespace
@@ -140,6 +275,10 @@ void DeleteAll() {
 
 void Save() {
     Log::Catching([] { Store::Current().Save(); });
+}
+
+void SaveAndWait() {
+    Log::Catching([] { Store::Current().SaveAndWait(); });
 }
 
 }  // namespace Engine::Preferences

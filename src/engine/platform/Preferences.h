@@ -20,8 +20,12 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Replaces the file, atomically, if anything has changed; a failure is logged. The host also saves now and then, when
-/// the focus is lost and at the end.
+/// Has a worker replace the file, atomically, with the values as they are now, if anything has changed, and write again
+/// what it failed to write before; a failure is logged in a later frame. Writes are made one at a time, in order, and a
+/// change made while one is under way is written after it. The host also saves now and then, and when the focus moves.
 void Save();
+/// Writes the values as they are now, and whatever a worker has not written yet, on this thread, after any write under
+/// way, and returns once that is done: for the quit, which is no frame. A failure is logged.
+void SaveAndWait();
 
 }  // namespace Engine::Preferences

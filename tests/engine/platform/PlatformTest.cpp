@@ -1,10 +1,14 @@
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "runtime/core/Static.h"
+#include "runtime/reflection/Json.h"
 #include "runtime/tasks/Scheduler.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
@@ -25,10 +29,71 @@ struct PlatformTest : testing::Test {
 
     /// As a frame would, once the worker is done.
     static std::string Settled(const Task<std::string>& task) {
-        Scheduler::WaitForBackgroundWork();
-        Scheduler::Update();
+        Settle();
         return task.Result();
     }
+
+    static void Settle() {
+        Scheduler::WaitForBackgroundWork();
+        Scheduler::Update();
+    }
+
+    /// The level that the file in the folder holds.
+    static int64_t StoredLevel(const Path& folder) {
+        const Json json = Json::Parse(File::ReadAllText(folder / "preferences.json"));
+        return Require(Require(json.Find("level"), "level").Find("int"), "its kind").AsInteger();
+    }
+};
+
+/// Holds each write of the preferences where it begins, until it is let go, and notes the folder of each and whether
+/// the main thread made it.
+class HeldWrites {
+public:
+    struct Write {
+        Path folder;
+        bool isOnMainThread = false;
+        bool operator==(const Write&) const = default;
+        friend void PrintTo(const Write& write, std::ostream* out) {
+            *out << write.folder.filename() << (write.isOnMainThread ? " on the main thread" : " on a worker");
+        }
+    };
+
+    HeldWrites() {
+        File::SetInterceptor([this, main = std::this_thread::get_id()](FileOperation operation, const Path& path) {
+            if (operation != FileOperation::Write || path.filename() != "preferences.json.tmp") return;
+            std::unique_lock lock(_mutex);
+            _writes.push_back({path.parent_path(), std::this_thread::get_id() == main});
+            _changed.notify_all();
+            _changed.wait(lock, [this] { return !_isHolding; });
+        });
+    }
+    HeldWrites(const HeldWrites&) = delete;
+    ~HeldWrites() {
+        LetGo();
+        File::SetInterceptor({});
+    }
+
+    void WaitForWrites(size_t count) {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [&] { return _writes.size() >= count; });
+    }
+
+    void LetGo() {
+        const std::scoped_lock lock(_mutex);
+        _isHolding = false;
+        _changed.notify_all();
+    }
+
+    [[nodiscard]] std::vector<Write> All() {
+        const std::scoped_lock lock(_mutex);
+        return _writes;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    bool _isHolding = true;
+    std::vector<Write> _writes;
 };
 
 TEST_F(PlatformTest, PreferencesAndTheDeviceIdentifierOutliveARestart) {
@@ -96,6 +161,7 @@ TEST_F(PlatformTest, UnreadablePreferencesAreSetAside) {
 TEST_F(PlatformTest, FailedSaveKeepsTheOldFileAndIsTriedAgain) {
     Preferences::SetInt("level", 1);
     Preferences::Save();
+    Settle();
     const std::string before = File::ReadAllText(folder / "preferences.json");
     {
         const LogCapture log;
@@ -104,14 +170,51 @@ TEST_F(PlatformTest, FailedSaveKeepsTheOldFileAndIsTriedAgain) {
         });
         Preferences::SetInt("level", 2);
         Preferences::Save();
+        Settle();
         File::SetInterceptor({});
-        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors().size(), 1u) << "logged on the main thread";
     }
     EXPECT_EQ(File::ReadAllText(folder / "preferences.json"), before);
 
     Preferences::Save();
-    Restart();
-    EXPECT_EQ(Preferences::GetInt("level"), 2);
+    Settle();
+    EXPECT_EQ(StoredLevel(folder.GetPath()), 2);
+}
+
+// A change made while a write is under way is written after it, and of the changes made meanwhile only the latest;
+// another data folder gets its own values, and one opened again reads what is still to be written. The quit writes
+// what is left on its own thread.
+TEST_F(PlatformTest, PreferencesAreWrittenOffTheFrameOneAtATimeAndTheLatestWins) {
+    const TempDirectory other;
+    {
+        HeldWrites held;
+        Preferences::SetInt("level", 1);
+        Preferences::Save();
+        held.WaitForWrites(1);
+        Preferences::SetInt("level", 2);
+        Preferences::Save();
+        Preferences::SetInt("level", 3);
+        Preferences::Save();
+        Application::SetDataFolder(other.GetPath());
+        Preferences::SetInt("level", 10);
+        Preferences::Save();
+        Application::SetDataFolder(folder.GetPath());
+        EXPECT_EQ(Preferences::GetInt("level"), 3);
+
+        held.LetGo();
+        Settle();
+        EXPECT_THAT(held.All(), testing::ElementsAre(HeldWrites::Write{folder.GetPath(), false},
+                                                     HeldWrites::Write{folder.GetPath(), false},
+                                                     HeldWrites::Write{other.GetPath(), false}));
+        EXPECT_EQ(StoredLevel(folder.GetPath()), 3);
+        EXPECT_EQ(StoredLevel(other.GetPath()), 10);
+    }
+    HeldWrites quit;
+    quit.LetGo();
+    Preferences::SetInt("level", 4);
+    Preferences::SaveAndWait();
+    EXPECT_EQ(StoredLevel(folder.GetPath()), 4);
+    EXPECT_THAT(quit.All(), testing::ElementsAre(HeldWrites::Write{folder.GetPath(), true}));
 }
 
 TEST_F(PlatformTest, DataFolderFollowsTheXdgRules) {

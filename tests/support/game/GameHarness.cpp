@@ -62,7 +62,7 @@ void GameHarness::Launch() {
 void GameHarness::Quit() {
     if (!_run) return;
     _run->engine.reset();
-    Engine::Preferences::Save();
+    Engine::Preferences::SaveAndWait();
     _errors = Errors();
     _run.reset();
     ResetStatics();

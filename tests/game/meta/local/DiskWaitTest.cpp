@@ -4,17 +4,19 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/cache/SyncGuard.h"
+#include "runtime/tasks/Scheduler.h"
 #include "support/saves/GameRun.h"
 
 using namespace testing;
 
 namespace {
 
-/// The operations on the files of the saves and the device's identifier that the main thread ran and that wait for the
-/// disk itself: a sync, and a rename, which syncs its folder, but for that of the waiting lines as they begin to join a
-/// list, which does not.
+/// The operations on the files of the saves, the device's identifier and the preferences that the main thread ran and
+/// that wait for the disk itself: a sync, and a rename, which syncs its folder, but for that of the waiting lines as
+/// they begin to join a list, which does not.
 class MainThreadWaits {
 public:
     MainThreadWaits() {
@@ -46,7 +48,8 @@ private:
 
 // A phone's storage may take far longer than a frame to sync, so a frame that waits for one stalls. The minute begins
 // with a start that replays and commits a line, on a device that has synced, or on one whose first sign-in it holds,
-// which makes the device's identifier.
+// which makes the device's identifier. The player moves a panel now and then, which saves the preferences, and the
+// window loses and regains the focus, which saves them as the host does.
 TEST(DiskWait, NoFrameWaitsForASyncOrARename) {
     constexpr int FRAMES_PER_SECOND = 45;
     constexpr int FRAMES = 60 * FRAMES_PER_SECOND;
@@ -70,12 +73,24 @@ TEST(DiskWait, NoFrameWaitsForASyncOrARename) {
         bool isSignedIn = false;
         const Subscription signedIn = GameMeta::AuthManager::ANON_SIGN_IN_EVENT().SubscribeScoped(
             [&isSignedIn](const GameMeta::AuthInfo&) { isSignedIn = true; });
+        const Subscription focusSaves =
+            Engine::Application::FocusChanged().Subscribe([](bool) { Engine::Preferences::Save(); });
+        int moves = 0;
         // A coin a frame and an urgent one a second, each flushed at once, offline and then, after the sign-in,
         // online: many come while a flush or a sign-in holds the saves, so their lines go beside the lists and then
         // join them.
         for (int frame = 0; frame < FRAMES; ++frame) {
             if (frame == SIGN_IN_FRAME) GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
             ASSERT_TRUE(frame % FRAMES_PER_SECOND == 0 ? GameRun::EarnUrgently(1) : GameRun::Earn(1));
+            if (frame % FRAMES_PER_SECOND == 1) {
+                Engine::Preferences::SetInt("panel.x", ++moves);
+                Engine::Preferences::Save();
+            }
+            if (frame % (5 * FRAMES_PER_SECOND) == 2) {
+                Engine::Preferences::SetInt("panel.y", moves);
+                Engine::Application::ReportFocus(false);
+                Engine::Application::ReportFocus(true);
+            }
             run.engine->Step(1.f / FRAMES_PER_SECOND);
             // Time for the workers, as a frame's length gives them.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -92,6 +107,10 @@ TEST(DiskWait, NoFrameWaitsForASyncOrARename) {
         EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), all);
         EXPECT_THAT(waits.All(), IsEmpty());
         EXPECT_THAT(run.log.Errors(), IsEmpty());
+        Scheduler::WaitForBackgroundWork();
+        const Json preferences = Json::Parse(File::ReadAllText(folder / "preferences.json"));
+        const Json& moved = Require(preferences.Find("panel.x"), "the panel's place");
+        EXPECT_EQ(Require(moved.Find("int"), "its kind").AsInteger(), moves);
     }
 }
 
