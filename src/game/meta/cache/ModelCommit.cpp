@@ -153,12 +153,19 @@ struct Saves {
     Save offline{CacheHandler<OfflineCache>::GetCacheHandler()};
     Save online{CacheHandler<OnlineCache>::GetCacheHandler()};
 
-    /// Whether the folded lines can take those of the list within their bound, as the offline commit of a synced device
-    /// has them do. Past it, the list keeps them and the model stays as it is, since the list may hold the only lines
-    /// of those events that the backend is yet to get; a start replays them.
+    /// Whether the offline commit of a synced device folds the list's lines. While the folded lines can take them
+    /// within their bound it does; past it, the list keeps them and the model stays as it is, since the list may hold
+    /// the only lines of those events that the backend is yet to get, and a start replays them. Once the list itself
+    /// holds more than three quarters of its bound, it folds all the same, and the lines that the folded ones cannot
+    /// take go without a copy for the backend: the device's own progress is committed before its list can refuse a
+    /// line.
     [[nodiscard]] bool CanFold() const {
-        return online.model.Length() == 0 || offline.folded.Length() + FoldedLength() <= offline.folded.MaxLength();
+        return online.model.Length() == 0 || offline.folded.Length() + FoldedLength() <= offline.folded.MaxLength() ||
+               IsListNearItsBound();
     }
+
+    /// Less than a quarter of the bound left: far more than the play between two flushes adds.
+    [[nodiscard]] bool IsListNearItsBound() const { return FoldedLength() > offline.list.MaxLength() / 4 * 3; }
 
     /// What the finish folds: the list's lines, and the carried ones that wait beside it, which the model holds as
     /// well, and of which the online list may have taken only the first.
@@ -228,8 +235,8 @@ struct Saves {
             offline.stagedFolded.MoveTo(offline.folded);
             return;
         }
-        // This game stages a commit only where they fit, as `CanFold` tells; past the bound, as a commit that an older
-        // game staged may go, the later lines go without a copy.
+        // Past the bound, where the list was near its own (see `CanFold`) or an older game staged the commit, the later
+        // lines go without a copy.
         offline.folded.WriteStoredAfter(
             *length,
             offline.folded.KeepFitting(offline.list.ReadWholeLines() + offline.carried.ReadWholeLines(), *length));
@@ -384,6 +391,10 @@ Task<> FinishAsync() {
         saves.FinishWaiting();
         saves.FinishModels();
     });
+}
+
+bool IsOfflineListNearItsBound() {
+    return Saves().IsListNearItsBound();
 }
 
 bool IsUnfinished() {

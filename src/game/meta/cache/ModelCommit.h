@@ -120,6 +120,9 @@ Task<> FinishAsync();
 void Finish();
 /// Whether `FinishAsync` has something to do.
 [[nodiscard]] bool IsUnfinished();
+/// Whether the offline list and the carried lines beside it hold more than three quarters of the bound, past which an
+/// offline commit folds them whatever the folded lines can take. It reads the lengths of the files alone.
+[[nodiscard]] bool IsOfflineListNearItsBound();
 
 /// For a start, after `FinishAsync`, before any line goes beside a list: the lines that waited beside the lists, which
 /// no model holds, join them.

@@ -338,7 +338,10 @@ Task<bool> LocalGameHandler::PrepareCommit() {
 bool LocalGameHandler::IsCommittable() const {
     // Once the device has synced, the commit folds the offline list's lines for the backend: the line of an event that
     // the online list lacks must be in the offline one first, or no file would hold it for the next sign-in.
-    const bool isUnkept = IsListingOnline() && !_journal.CarriedLines().empty() && !_journal.IsSaved();
+    // Near the list's bound the commit goes all the same, and takes in those events while only memory holds their
+    // lines: the list could soon refuse them, and a quit would lose them on the device too.
+    const bool isUnkept = IsListingOnline() && !_journal.CarriedLines().empty() && !_journal.IsSaved() &&
+                          !ModelCommit::IsOfflineListNearItsBound();
     return !isUnkept && !_journal.IsAnyWaiting(false);
 }
 

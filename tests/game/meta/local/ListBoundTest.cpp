@@ -233,6 +233,49 @@ TEST_P(ListBoundFarPastCrashTest, AFailureOfAnyFileOperationOfTheSignInThatCarri
 INSTANTIATE_TEST_SUITE_P(Batches, ListBoundFarPastCrashTest, Values(FarPast{3, 2}),
                          [](const auto& info) { return fmt::format("{}Batches", info.param.batches); });
 
+/// A long stretch offline fills the folded lines and then the offline list: its commits fold the list once more while
+/// the list is near its bound, and what the folded lines cannot take goes without a copy for the backend, so that the
+/// device's own progress is committed before the list can refuse a line. A quit and a restart offline keep all of it,
+/// and so do the runs after, each with play of its own.
+TEST_F(ListBoundTest, PlayOfflinePastTheBoundOfBothListsStaysOnTheDevice) {
+    constexpr int BATCHES = 10;
+    run.emplace(folder.GetPath(), &backend);
+    CacheHandle::LowerMaxListLength(maxListLength);
+    run->Start();
+    int played = SYNCED + LISTED;
+    for (int batch = 0; batch < BATCHES; ++batch) {
+        EXPECT_TRUE(GameRun::EarnUrgently(PAST));
+        run->Settle();
+        played += PAST;
+    }
+    EXPECT_EQ(GameRun::Earned(), played);
+    EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("OfflineCache.list.folded ] can hold no more than the")));
+    run.reset();
+    for (int restart = 1; restart <= 3; ++restart) {
+        SCOPED_TRACE(fmt::format("restart {}", restart));
+        GameRun offline(folder.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        offline.Start();
+        ASSERT_FALSE(offline.handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(), played);
+        EXPECT_TRUE(GameRun::EarnUrgently(PAST));
+        offline.Settle();
+        played += PAST;
+        EXPECT_EQ(GameRun::Earned(), played);
+        EXPECT_LE(GameRun::Read("OfflineCache.list").value_or("").size(), maxListLength / 4 * 3);
+    }
+    GameRun last(folder.GetPath(), &backend);
+    CacheHandle::LowerMaxListLength(maxListLength);
+    last.Start();
+    EXPECT_EQ(GameRun::Earned(), played);
+    // The first sign-in after that takes the backend's model, which counts none of it twice.
+    backend.SetTamper({});
+    last.SignIn();
+    ASSERT_TRUE(last.handler->IsOnline());
+    EXPECT_LE(GameRun::Earned(*backend.GetAccount().model), played);
+    EXPECT_EQ(GameRun::Earned(), GameRun::Earned(*backend.GetAccount().model));
+}
+
 TEST_F(ListBoundTest, ASignInOfTheRunThatPlayedPastTheBoundCarriesWhatTheListCouldNotTake) {
     GameRun& played = PlayPastTheBound();
     backend.SetTamper({});
