@@ -91,6 +91,10 @@ void AppendCodePoint(std::string& text, char32_t character);
 /// message quotes.
 [[nodiscard]] std::string Clip(std::string_view text, size_t maxBytes);
 
+/// Reads a number in decimal that is the whole text, digits alone: none for a sign, white space, or a number past
+/// 2^64 − 1. For numbers that files and peers give, where a sign or a space is as wrong as a letter.
+[[nodiscard]] std::optional<uint64_t> TryParseDecimal(std::string_view text);
+
 /// Reads a number that is the whole text, white space around it aside.
 template <class Number>
 [[nodiscard]] std::optional<Number> TryParse(std::string_view text) {

@@ -42,6 +42,16 @@ TEST(Text, ChangesCaseByCodePointAndSurvivesBrokenBytes) {
     EXPECT_EQ(Text::ToUpper("a\xC0\x80z\xE2\x82"), "A\uFFFD\uFFFDZ\uFFFD\uFFFD");
 }
 
+TEST(Text, ReadsADecimalThatIsTheWholeTextAndFits) {
+    EXPECT_EQ(Text::TryParseDecimal("0"), 0U);
+    EXPECT_EQ(Text::TryParseDecimal("007"), 7U);
+    EXPECT_EQ(Text::TryParseDecimal("18446744073709551615"), UINT64_MAX);
+    for (const char* refused : {"", "18446744073709551616", "99999999999999999999", "-1", "+1", " 1", "1 ", "1\n",
+                                "1.5", "1e3", "0x10", "12x", "\xd9\xa1"}) {
+        EXPECT_EQ(Text::TryParseDecimal(refused), std::nullopt) << refused;
+    }
+}
+
 TEST(Text, ClipsBetweenCharacters) {
     EXPECT_EQ(Text::Clip("abc", 3), "abc");
     EXPECT_EQ(Text::Clip("abcd", 3), "abc…");

@@ -1,7 +1,6 @@
 #include "support/backend/TestBackend.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <limits>
 
@@ -51,10 +50,7 @@ size_t LengthOfLines(std::string_view body, size_t count) {
 /// had; 0 where it does not say.
 size_t SentBefore(const TestServer::Request& request, const char* name = "GameEventsSentBefore") {
     const std::optional<std::string> text = request.Header(name);
-    size_t count = 0;
-    if (!text || std::from_chars(text->data(), text->data() + text->size(), count).ptr != text->data() + text->size())
-        return 0;
-    return count;
+    return text ? Text::TryParseDecimal(*text).value_or(0) : 0;
 }
 
 /// The sending that a request names, with its key; none where it names none, as an older device's, or one that does
@@ -62,13 +58,11 @@ size_t SentBefore(const TestServer::Request& request, const char* name = "GameEv
 std::optional<TestBackend::Sending> SendingOf(const TestServer::Request& request) {
     const std::optional<std::string> text = request.Header("GameEventsSending");
     if (!text) return std::nullopt;
-    TestBackend::Sending sending;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), sending.number);
-    if (error != std::errc() || sending.number > uint64_t(std::numeric_limits<int64_t>::max()) ||
-        end == text->data() + text->size() || *end != '.' || end + 1 == text->data() + text->size())
-        return std::nullopt;
-    sending.key = text->substr(end + 1 - text->data());
-    return sending;
+    const size_t dot = text->find('.');
+    if (dot == std::string::npos || dot + 1 == text->size()) return std::nullopt;
+    const std::optional<uint64_t> number = Text::TryParseDecimal(std::string_view(*text).substr(0, dot));
+    if (!number || *number > uint64_t(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    return TestBackend::Sending{.number = *number, .key = text->substr(dot + 1)};
 }
 
 /// The device's part of a list's name; none for a request that names no list, as an older device's.

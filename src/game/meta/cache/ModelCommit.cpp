@@ -1,8 +1,6 @@
 #include "game/meta/cache/ModelCommit.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
@@ -13,14 +11,6 @@
 
 namespace GameMeta::ModelCommit {
 namespace {
-
-/// None unless the whole text is a number in decimal.
-std::optional<uint64_t> ParseDecimal(std::string_view text) {
-    uint64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 /// What the tag's file holds: the tag on the first line, empty for none, the list's number on the second, on the third
 /// how many of the list's first lines the device has put in a request under that number, on the fourth the number of
@@ -36,8 +26,9 @@ struct StoredListTag {
     /// skips no more lines of a list than a request says were sent before, so a count too high could lose play.
     size_t sentLines = 0;
     /// Across all the device's lists, and kept where a staged tag takes this one's place. 0 where the file does not
-    /// say: a backend that has taken a higher one refuses the next sending and names it, and the device goes on from
-    /// there, as it does after a copy of the data folder put back by hand.
+    /// say, or gives one that leaves no next number that a backend takes, as a damaged file may: a backend that has
+    /// taken a higher one refuses the next sending and names it, and the device goes on from there, as it does after a
+    /// copy of the data folder put back by hand. Always below `LAST_SENDING`.
     uint64_t sending = 0;
     /// The key of that sending, and what its request gave as `sentBefore`, by which the next request names it to the
     /// backend: that sending raised the count, and a backend that never took it skips no more than it said. None where
@@ -52,12 +43,13 @@ struct StoredListTag {
         if (lines.size() < 2 || !Guid::TryParse(lines[1])) return stored;
         stored.listNumber = lines[1];
         if (lines.size() < 3 || lines.size() > 5) return stored;
-        stored.sentLines = ParseDecimal(lines[2]).value_or(0);
+        stored.sentLines = Text::TryParseDecimal(lines[2]).value_or(0);
         if (lines.size() < 4) return stored;
         const std::string_view sending = lines[3];
         const size_t dot = std::min(sending.find('.'), sending.size());
-        stored.sending = ParseDecimal(sending.substr(0, dot)).value_or(0);
-        const std::optional<size_t> sentBefore = lines.size() == 5 ? ParseDecimal(lines[4]) : std::nullopt;
+        const std::optional<uint64_t> number = Text::TryParseDecimal(sending.substr(0, dot));
+        stored.sending = number && *number < LAST_SENDING ? *number : 0;
+        const std::optional<size_t> sentBefore = lines.size() == 5 ? Text::TryParseDecimal(lines[4]) : std::nullopt;
         if (stored.sending == 0 || dot == sending.size() || !sentBefore || !Guid::TryParse(sending.substr(dot + 1)))
             return stored;
         stored.sendingKey = sending.substr(dot + 1);
@@ -230,7 +222,7 @@ struct Saves {
     void FinishFolded() const {
         const std::optional<std::string> staged = offline.stagedFolded.ReadStored();
         if (!staged) return;
-        const std::optional<size_t> length = ParseDecimal(*staged);
+        const std::optional<size_t> length = Text::TryParseDecimal(*staged);
         if (!length) {
             offline.stagedFolded.MoveTo(offline.folded);
             return;
@@ -339,8 +331,6 @@ Task<ListToSend> TakeListToSend() {
         // has had already would have the backend take this request for that one.
         if (!stored.listNumber) stored.listNumber = NewListNumber();
         stored.sentLines = std::max(sendingLines, stored.sentLines);
-        // The last that fits is refused, as a backend then names no higher one to go on from.
-        if (stored.sending == std::numeric_limits<uint64_t>::max()) throw OutOfRangeException("No sending is left.");
         ++stored.sending;
         // The key tells this request from another that a copy of the saves makes under the same number, which may
         // well hold the same lines.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ namespace GameMeta::ModelCommit {
 inline constexpr const char* BACKUP_SUFFIX = ".bak";
 inline constexpr const char* EMPTIED_LIST_SUFFIX = ".emptied";
 inline constexpr const char* FOLDED_SUFFIX = ".folded";
+
+/// The highest number that a sending may carry: a backend may well keep it as a signed 64-bit number. The device reads
+/// no stored number as high as this for its last sending, nor goes on from a backend's, since no next one would follow.
+inline constexpr uint64_t LAST_SENDING = std::numeric_limits<int64_t>::max();
 
 /// Gives the carried lines of the running game, in their order, when an online commit is about to stage them. Among
 /// them go `missed`, lines of events that the game holds and the backend did not get: it carries them first, unless

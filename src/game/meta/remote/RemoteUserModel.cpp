@@ -1,8 +1,6 @@
 #include "game/meta/remote/RemoteUserModel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -132,54 +130,69 @@ SentEvent ReadSentEvent(const std::string& line, const CacheFile& list, const st
     return ReadEventText(AesEncryptionExt::DecryptString(*answerCipher, line));
 }
 
-/// What the backend says that it did with the lines that were sent: it applied the first `lines`, and of those skipped
-/// `skipped`, numbered from 1, since it could not read them.
-struct ReportedLines {
+/// What an answer says in `GameEventsApplied` that the backend did with the request's lines.
+struct AppliedReport {
+    /// The list's name and the sending of the request that it answers, as the request gave them; none from a backend
+    /// of an earlier version, which names neither.
+    std::optional<std::string> list;
+    std::optional<std::string> sending;
+    /// It applied the first `lines`, and of those skipped `skipped`, numbered from 1 in their order, since it could
+    /// not read them.
     size_t lines = 0;
     std::vector<int> skipped;
 };
 
-/// Throws unless the report names what the request did, where it names it at all: a backend of an earlier version
-/// names neither. An answer that the network hands back to a later request names an earlier sending.
-void CheckAnswered(const Json& json, const char* member, const std::string& sent) {
-    const Json* named = json.Find(member);
-    if (!named || named->AsString() == sent) return;
-    throw FormatException(fmt::format("The backend's answer is for the {} \"{}\", where the request sent \"{}\".",
-                                      member, Text::Clip(named->AsString(), MetaJson::MAX_LOGGED_BYTES), sent));
-}
-
-/// None from a backend that does not say, which then leaves the device to tell from what it can read. Throws before
-/// anything is stored where it says what cannot be, as for a list or a sending other than the one sent, or only part
-/// of it: the list then goes again under its name, and the backend applies what it lacks.
-std::optional<ReportedLines> ReadReportedLines(const ListExchange& exchange) {
-    const std::optional<std::string> text = exchange.response.Header(HeaderExt::GAME_EVENTS_APPLIED);
+/// None where the answer has no report. Throws where it has one that does not read as one, or that says what cannot
+/// be, as a line skipped that it did not apply.
+std::optional<AppliedReport> ReadAppliedReport(const HttpResponse& response) {
+    const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_APPLIED);
     if (!text) return std::nullopt;
-    ReportedLines applied;
+    AppliedReport report;
     try {
         const Json json = Json::Parse(*text);
-        CheckAnswered(json, "list", exchange.listName);
-        CheckAnswered(json, "sending", exchange.sending);
-        applied.lines = Narrow<size_t>(Require(json.Find("lines"), "lines").AsInteger());
+        if (const Json* list = json.Find("list")) report.list = list->AsString();
+        if (const Json* sending = json.Find("sending")) report.sending = sending->AsString();
+        report.lines = Narrow<size_t>(Require(json.Find("lines"), "lines").AsInteger());
         if (const Json* skipped = json.Find("skipped")) {
-            for (const Json& number : skipped->AsArray()) applied.skipped.push_back(Narrow<int>(number.AsInteger()));
+            for (const Json& number : skipped->AsArray()) report.skipped.push_back(Narrow<int>(number.AsInteger()));
         }
     } catch (const std::exception& error) {
         throw FormatException(fmt::format("The header \"{}\" does not say what the backend applied. {}",
                                           HeaderExt::GAME_EVENTS_APPLIED,
                                           Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
     }
-    const auto sent = static_cast<size_t>(std::ranges::count(exchange.lines, '\n'));
-    if (applied.lines != sent) {
-        throw FormatException(fmt::format("The backend says in \"{}\" that it applied {} lines, where {} were sent.",
-                                          HeaderExt::GAME_EVENTS_APPLIED, applied.lines, sent));
-    }
-    const bool isInOrder = std::ranges::adjacent_find(applied.skipped, std::greater_equal()) == applied.skipped.end();
-    if (!isInOrder ||
-        (!applied.skipped.empty() && (applied.skipped.front() < 1 || std::cmp_greater(applied.skipped.back(), sent)))) {
-        throw FormatException(fmt::format("The backend says in \"{}\" that it skipped lines that were not sent.",
+    const std::vector<int>& skipped = report.skipped;
+    const bool isInOrder = std::ranges::adjacent_find(skipped, std::greater_equal()) == skipped.end();
+    if (!isInOrder || (!skipped.empty() && (skipped.front() < 1 || std::cmp_greater(skipped.back(), report.lines)))) {
+        throw FormatException(fmt::format("The backend says in \"{}\" that it skipped lines that it did not apply.",
                                           HeaderExt::GAME_EVENTS_APPLIED));
     }
-    return applied;
+    return report;
+}
+
+/// Throws unless the report names what the request did, where it names it at all. An answer that the network hands
+/// back to a later request names an earlier sending.
+void CheckAnswered(const char* member, const std::optional<std::string>& named, const std::string& sent) {
+    if (!named || *named == sent) return;
+    throw FormatException(
+        fmt::format("The backend's answer is for the {} \"{}\" in \"{}\", where the request sent \"{}\".", member,
+                    Text::Clip(*named, MetaJson::MAX_LOGGED_BYTES), HeaderExt::GAME_EVENTS_APPLIED, sent));
+}
+
+/// None from a backend that does not say, which then leaves the device to tell from what it can read. Throws before
+/// anything is stored where it says what cannot be, as for a list or a sending other than the one sent, or only part
+/// of it: the list then goes again under its name, and the backend applies what it lacks.
+std::optional<AppliedReport> ReadReportedLines(const ListExchange& exchange) {
+    std::optional<AppliedReport> report = ReadAppliedReport(exchange.response);
+    if (!report) return std::nullopt;
+    CheckAnswered("list", report->list, exchange.listName);
+    CheckAnswered("sending", report->sending, exchange.sending);
+    const auto sent = static_cast<size_t>(std::ranges::count(exchange.lines, '\n'));
+    if (report->lines != sent) {
+        throw FormatException(fmt::format("The backend says in \"{}\" that it applied {} lines, where {} were sent.",
+                                          HeaderExt::GAME_EVENTS_APPLIED, report->lines, sent));
+    }
+    return report;
 }
 
 /// A line that was sent, as the device reads it, and whether the backend skipped it.
@@ -205,7 +218,7 @@ struct SentReading {
 /// the backend skipped too. On a worker, since it takes some 40 ms for 10,000 lines, and several times that where an
 /// earlier run encrypted them. It reads no rules: only the applying of the events does, in `WithSentLines`.
 SentReading ReadSentLines(const std::string& sentLines, const CacheFile& list, const std::optional<Aes>& answerCipher,
-                          const std::optional<ReportedLines>& applied) {
+                          const std::optional<AppliedReport>& applied) {
     SentReading reading;
     TextReader reader(sentLines);
     for (int lineNumber = 1; const auto line = reader.ReadLine(); ++lineNumber) {
@@ -417,16 +430,10 @@ void EncryptLaterEvents(const HttpResponse& response, const CacheHandle& onlineC
 /// hand the device the refusal of a late copy of an earlier request in place of this one's answer, and this one may
 /// well have been applied.
 bool RefusesThisRequest(const ListExchange& exchange) {
-    const std::optional<std::string> text = exchange.response.Header(HeaderExt::GAME_EVENTS_APPLIED);
-    if (!text) return false;
     try {
-        const Json json = Json::Parse(*text);
-        const Json* list = json.Find("list");
-        const Json* sending = json.Find("sending");
-        const Json* lines = json.Find("lines");
-        return list && sending && lines && list->AsString() == exchange.listName &&
-               sending->AsString() == exchange.sending && lines->AsInteger() == 0;
-    } catch (const std::exception&) {
+        const std::optional<AppliedReport> report = ReadAppliedReport(exchange.response);
+        return report && report->list == exchange.listName && report->sending == exchange.sending && report->lines == 0;
+    } catch (const FormatException&) {
         return false;
     }
 }
@@ -446,11 +453,14 @@ std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
         return std::nullopt;
     }
     const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_SENDING);
-    uint64_t highest = 0;
-    if (!text || std::from_chars(text->data(), text->data() + text->size(), highest).ptr != text->data() + text->size())
+    const std::optional<uint64_t> highest = text ? Text::TryParseDecimal(*text) : std::nullopt;
+    if (!highest || *highest >= ModelCommit::LAST_SENDING) {
+        Log::Warning(
+            fmt::format("The backend's refusal names as its highest \"{}\", no sending that the device can go "
+                        "on from, so the device stores nothing of it.",
+                        Text::Clip(text.value_or(""), MetaJson::MAX_LOGGED_BYTES)));
         return std::nullopt;
-    // A backend may well keep it as a signed 64-bit number.
-    if (highest >= uint64_t(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    }
     return highest;
 }
 
@@ -535,7 +545,7 @@ Task<SyncModelResult> ReceiveSyncModelResponse(ListExchange exchange, const Cach
     const HttpResponse& response = exchange.response;
     const SyncModelResult result = ReadBody(response.body);
     std::optional<std::string> etag = ReadEtag(response);
-    const std::optional<ReportedLines> reported = ReadReportedLines(exchange);
+    const std::optional<AppliedReport> reported = ReadReportedLines(exchange);
 
     // Before the model, which may need them.
     if (result.configJson) {

@@ -44,7 +44,8 @@ struct ListExchange {
 /// Sends `request` with the stored version tag, the list's name, how many of its lines went in earlier requests under
 /// that name, the sending and the one before it, and, as the body, the whole lines of the online list as they are
 /// stored. Where the backend refuses this very sending, which its refusal names, as older than one that it took from
-/// the device, the device goes on from that one and sends again, once. A refusal that names another request stores
+/// the device, the device goes on from that one, where a number that the backend takes follows it, and sends again,
+/// once. A refusal that names another request stores
 /// nothing and fails the exchange.
 Task<ListExchange> SendWithList(Engine::HttpRequest request);
 /// Touches no file when the body is bad, when the answer names another list or sending than the request did, or when

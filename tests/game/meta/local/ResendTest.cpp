@@ -11,6 +11,7 @@
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "interop/events/InventoryEvents.h"
+#include "runtime/core/Text.h"
 #include "runtime/io/File.h"
 #include "runtime/reflection/Json.h"
 #include "support/saves/GameRun.h"
@@ -33,15 +34,13 @@ TestBackend::Tamper Header(std::string name, std::optional<std::string> value) {
     };
 }
 
-/// Rewrites a member of what the answer says that the backend applied.
+/// Rewrites a member of what the answer says that the backend applied, or adds it.
 TestBackend::Tamper Report(std::string member, Json value) {
     return [=](Reply& reply) {
         for (auto& [name, text] : reply.headers) {
             if (name != "GameEventsApplied") continue;
             Json report = Json::Parse(text);
-            for (auto& [key, old] : report.AsObject()) {
-                if (key == member) old = value;
-            }
+            report.Set(member, value);
             text = report.ToString();
         }
     };
@@ -138,14 +137,14 @@ struct ResendTest : Test {
         EXPECT_EQ(BackendEarned(), coins);
     }
 
-    /// Phone A, which with the backend has 5, syncs 16 more, restarts and signs in.
-    void ExpectSixteenMoreCountedOnce() {
+    /// Phone A, which with the backend has `earned`, syncs 16 more, restarts and signs in.
+    void ExpectSixteenMoreCountedOnce(int earned = 5) {
         Sync(16);
-        ExpectBothEarned(21);
+        ExpectBothEarned(earned + 16);
         Start(phoneA);
-        EXPECT_EQ(GameRun::Earned(), 21);
+        EXPECT_EQ(GameRun::Earned(), earned + 16);
         run->SignIn();
-        ExpectBothEarned(21);
+        ExpectBothEarned(earned + 16);
     }
 
     [[nodiscard]] TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
@@ -249,18 +248,37 @@ TEST_F(ResendTest, AnAnswerToAnEarlierRequestIsRefused) {
     }
 }
 
-// A sync or sign-in with 4 is applied, and the network hands the device, as its answer, the refusal of a late copy of
-// the request before it: the device must not take that for a refusal of its own sending, and send the list again as
-// if none of it had gone.
+// A sync or sign-in is applied, and the network hands the device, as its answer, the refusal of a late copy of the
+// request before it: the device must not take that for a refusal of its own sending, and send the list again as if
+// none of it had gone.
 TEST_F(ResendTest, ARefusalOfAnEarlierRequestIsNotTakenForItsOwn) {
-    for (const bool isSignIn : {false, true}) {
-        SCOPED_TRACE(isSignIn ? "a sign-in" : "a sync");
+    const struct {
+        const char* name;
+        bool isSignIn;
+        /// The request before it is a sync of 4 whose answer was lost, so that the late copy names the same list as
+        /// the sign-in, which sends it again with 16 more: only the sending tells the two apart.
+        bool isListSentAgain;
+    } cases[] = {
+        {"a sync", false, false},
+        {"a sign-in", true, false},
+        {"a sign-in that sends the list of a lost answer again", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         StartSynced();
-        if (isSignIn) PlayOffline(phoneA, 4);
+        if (c.isListSentAgain) {
+            backend.SetTamper(LoseTheAnswer());
+            Sync(4);
+            ASSERT_FALSE(run->handler->IsOnline());
+            PlayOffline(phoneA, 16);
+        } else if (c.isSignIn) {
+            PlayOffline(phoneA, 4);
+        }
+        const int earned = c.isListSentAgain ? 21 : 5;
         std::map<std::string, std::string> sent;
         backend.SetArrival([&](const TestBackend::Account&) { sent = ReadStoredAnswer(phoneA->GetPath()); });
         backend.SetNextTrip(TestBackend::Trip::AnsweredForALateCopy);
-        if (isSignIn) {
+        if (c.isSignIn) {
             EXPECT_FALSE(run->SignIn().authorizationSuccess);
         } else {
             Sync(4);
@@ -269,12 +287,12 @@ TEST_F(ResendTest, ARefusalOfAnEarlierRequestIsNotTakenForItsOwn) {
         EXPECT_FALSE(run->handler->IsOnline());
         EXPECT_THAT(run->log.Messages(LogLevel::Warning), Contains(HasSubstr("refusal does not name")));
         EXPECT_EQ(ReadStoredAnswer(phoneA->GetPath()), sent);
-        EXPECT_EQ(BackendEarned(), 5);
+        EXPECT_EQ(BackendEarned(), earned);
 
         run->SignIn();
         ASSERT_TRUE(run->handler->IsOnline());
-        ExpectBothEarned(5);
-        ExpectSixteenMoreCountedOnce();
+        ExpectBothEarned(earned);
+        ExpectSixteenMoreCountedOnce(earned);
     }
 }
 
@@ -514,6 +532,75 @@ TEST_F(ResendTest, OnlyAKeyThatTheGameMadeNamesThePreviousSending) {
     EXPECT_EQ(LastRequest().Header("GameEventsPreviousSending"), std::nullopt);
     EXPECT_EQ(LastRequest().Header("X-Smuggled"), std::nullopt);
     ExpectBothEarned(1);
+}
+
+// A damaged or hostile tag file may hold any number for the last sending. One that leaves no next one below 2^63, the
+// last that a backend takes, reads as none: the backend refuses the next sending and names its highest, from which
+// the device goes on, so that the network's repeats count once, after a restart too.
+TEST_F(ResendTest, ASendingNumberThatLeavesNoneAfterItReadsAsNone) {
+    for (const char* number : {"9223372036854775807", "18446744073709551615"}) {
+        SCOPED_TRACE(number);
+        StartSynced();
+        run.reset();
+        const Path etag = *phoneA / "cache/OnlineCache.etag";
+        std::vector<std::string> lines = Text::Split(File::ReadAllText(etag), '\n');
+        ASSERT_EQ(lines.size(), 4U);
+        lines[3] = number;
+        File::WriteAllText(etag, Text::Join(lines, "\n"));
+
+        PlayOffline(phoneA, 4);
+        backend.SetNextTrip(TestBackend::Trip::Twice);
+        run->SignIn();
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(5);
+        backend.SetNextTrip(TestBackend::Trip::Twice);
+        ExpectSixteenMoreCountedOnce();
+    }
+}
+
+// The device goes on only from a highest sending that it reads as a number with a next one below 2^63, the last that
+// a backend takes, in a refusal that reads as one of its own request; any other 409 fails the exchange with nothing
+// stored and nothing sent again, and the next exchange has the list counted once.
+TEST_F(ResendTest, ARefusalThatGivesNoSendingToGoOnFromStoresNothing) {
+    constexpr int CONFLICT = 409;
+    const struct {
+        const char* name;
+        TestBackend::Tamper tamper;
+    } cases[] = {
+        {"a highest past 64 bits", Header("GameEventsSending", "99999999999999999999")},
+        {"a highest with no next one", Header("GameEventsSending", "9223372036854775807")},
+        {"an empty highest", Header("GameEventsSending", "")},
+        {"a highest and more", Header("GameEventsSending", "1000x")},
+        {"a refusal that skipped a line of none applied", Report("skipped", Json::Array{1})},
+        {"a refusal that counts its lines in a text", Report("lines", "0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSynced();
+        TestBackend::Account account = backend.GetAccount();
+        for (auto& [device, sending] : account.sendings) sending.number = 1000;
+        backend.SetAccount(account);
+        backend.SetTamper([&](Reply& reply) {
+            if (reply.status == CONFLICT) c.tamper(reply);
+        });
+        std::optional<std::map<std::string, std::string>> sent;
+        backend.SetArrival([&](const TestBackend::Account&) {
+            if (!sent) sent = ReadStoredAnswer(phoneA->GetPath());
+        });
+        const auto isPut = [](const TestServer::Request& request) { return request.method == "PUT"; };
+        const auto puts = std::ranges::count_if(backend.Server().Requests(), isPut);
+        Sync(4);
+        backend.SetArrival({});
+        EXPECT_FALSE(run->handler->IsOnline());
+        EXPECT_EQ(std::ranges::count_if(backend.Server().Requests(), isPut), puts + 1);
+        EXPECT_EQ(ReadStoredAnswer(phoneA->GetPath()), sent);
+        EXPECT_EQ(BackendEarned(), 1);
+
+        backend.SetTamper({});
+        run->SignIn();
+        ExpectBothEarned(5);
+        ExpectSixteenMoreCountedOnce();
+    }
 }
 
 // A phone's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it. The
