@@ -5,6 +5,7 @@
 #include "game/legacy_ui/battle/OutcomeScreens.h"
 #include "game/legacy_ui/battle/PausePanels.h"
 #include "game/legacy_ui/battle/PauseScreen.h"
+#include "game/legacy_ui/battle/SavingNotice.h"
 #include "game/legacy_ui/battle/SettingsScreen.h"
 #include "game/legacy_ui/cards/RegisterTypes.h"
 #include "game/legacy_ui/hud/RegisterTypes.h"
@@ -21,8 +22,8 @@ void RegisterBattleScreenTypes() {
     RegisterLevelUpTypes();
     TypeModule("Game")
         .Add<AuthScreen, GameScreen, PauseScreen, DefeatScreen, VictoryScreen, StepCompleteScreen, SettingsScreen,
-             OpenSettingsHelper, GameCharacterCardInfo, SquadInfoPanel, GameSpellsInfoPanel, LossWarningHelper>(
-            "GameUI");
+             SavingNotice, OpenSettingsHelper, GameCharacterCardInfo, SquadInfoPanel, GameSpellsInfoPanel,
+             LossWarningHelper>("GameUI");
 }
 
 }  // namespace GameUI

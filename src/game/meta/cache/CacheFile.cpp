@@ -8,6 +8,7 @@
 #include "corvantis/encryption/AesEncryptionExt.h"
 #include "runtime/core/Disposable.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Static.h"
 #include "runtime/io/Stream.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -102,6 +103,28 @@ private:
     std::unique_lock<std::mutex> _other;
 };
 
+/// Makes the folder of the file again where it is gone, as when the player, or an app that frees space, removed it
+/// while the game ran: every write would fail until a restart, and none of the progress that the game holds would reach
+/// the disk. The error and the event reach the main thread.
+void MakeFolderOf(const Path& path) {
+    const Path folder = path.parent_path();
+    if (File::DirectoryExists(folder)) return;
+    // Once, for all the threads that find it gone.
+    static std::mutex making;
+    const std::scoped_lock lock(making);
+    if (File::DirectoryExists(folder)) return;
+    File::CreateDirectory(folder);
+    File::SyncFolderOf(folder);
+    std::string message = fmt::format(
+        "The folder of the saves [ {} ] was gone, and is made again: the game writes the progress that it holds to it "
+        "anew.",
+        folder.string());
+    Scheduler::Post([message = std::move(message)] {
+        Log::Error(message);
+        CacheFile::FolderMadeAgain().Invoke();
+    });
+}
+
 [[noreturn]] void ThrowPastBound(const Path& path, size_t maxLength) {
     throw IOException(fmt::format("Could not write [ {} ]: It would hold more than the {} bytes that a start reads.",
                                   path.string(), maxLength));
@@ -125,6 +148,10 @@ std::pair<std::shared_ptr<std::mutex>, std::shared_ptr<std::mutex>> GuardsOf(con
 }
 
 }  // namespace
+
+Event<>& CacheFile::FolderMadeAgain() {
+    return Static<Event<>, CacheFile>();
+}
 
 CacheFile::CacheFile(Path path, size_t maxLength) : _path(std::move(path)), _maxLength(maxLength) {
     std::tie(_guard, _writing) = GuardsOf(_path);
@@ -172,6 +199,7 @@ void CacheFile::WriteStoredAfter(size_t length, std::string_view stored) const {
     {
         const std::scoped_lock lock(*_guard);
         ClearOwnWay();
+        MakeFolderOf(_path);
         stream.emplace(_path, FileMode::ReadWrite);
         const auto end = std::min(stream->Length(), static_cast<int64_t>(length));
         if (stored.size() > _maxLength - std::min(size_t(end), _maxLength)) ThrowPastBound(_path, _maxLength);
@@ -190,6 +218,7 @@ void CacheFile::WriteStored(std::string_view text) const {
         ClearOwnWay();
         ClearReplacementsWay();
     }
+    MakeFolderOf(_path);
     // Only this write, under `_writing`, touches the replacement, so the sync needs no guard.
     File::WriteReplacement(_path, text);
     {
@@ -225,6 +254,7 @@ void CacheFile::Append(size_t count, const std::function<std::string(size_t)>& e
     written = 0;
     ClearOwnWay();
     CutTornTail(_path, _maxLength);
+    MakeFolderOf(_path);
     FileStream stream(_path, FileMode::Append);
     for (size_t length = size_t(stream.Length()) + besideLength; written < count; ++written) {
         const std::string line = Encrypt(entry(written)) + '\n';

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/Event.h"
 #include "runtime/crypto/Aes.h"
 #include "runtime/io/File.h"
 
@@ -23,6 +24,7 @@ namespace GameMeta {
 /// so it costs no progress, since none could be read from it, and it keeps none of the saves from being written. So
 /// does any such thing in the way of the file's replacement, or of a move to it. A fault of the disk, which may pass,
 /// fails the operation instead and leaves all as it was. The error reaches the log in the main thread's next update.
+/// A write that finds the file's folder gone makes it again first.
 class CacheFile {
 public:
     /// A file written whole beside the one whose place it takes at the last rename of a step: the model that a commit
@@ -32,6 +34,10 @@ public:
     /// Copies of one file that are kept: the newest under its name plus ".bad", and the earlier ones with ".1" (the
     /// newer of them) and so on after that.
     static constexpr int KEPT_DAMAGED_COPIES = 5;
+
+    /// Raised on the main thread once a write found the folder of the saves gone and made it again: the saves hold none
+    /// of the progress that the game has not written since.
+    [[nodiscard]] static Event<>& FolderMadeAgain();
 
     /// A stored text of more than `maxLength` bytes is no such file, and reading it throws. So no write makes one: it
     /// throws before it writes what would pass the bound.

@@ -8,6 +8,7 @@
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/ModelCommit.h"
 #include "game/meta/cache/WaitingList.h"
+#include "game/meta/holder/SavingState.h"
 #include "runtime/core/Log.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -257,10 +258,14 @@ void EventJournal::Retries::MakeDue() {
 }
 
 void EventJournal::NoteTry(Retries& retries, const std::exception_ptr& failure) {
-    if (failure && !_listRetries.IsRefusing() && !_besideRetries.IsRefusing()) {
-        Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
-    }
     retries.Note(failure != nullptr);
+    Note(failure);
+}
+
+void EventJournal::Note(const std::exception_ptr& failure) {
+    if (failure && !_isRefusing) Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
+    _isRefusing = failure != nullptr;
+    SavingState::Set(_isRefusing);
 }
 
 }  // namespace GameMeta

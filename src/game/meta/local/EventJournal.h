@@ -63,6 +63,8 @@ public:
     /// The next writes are tried even before the delay has passed: for the last frame, or a sign-in, whose model cannot
     /// come in while a refused write leaves a line beside a list.
     void RetryNow();
+    /// How the commit of the running game's model went: it counts as a write of the saves, as those of the lists do.
+    void NoteCommit(const std::exception_ptr& failure) { Note(failure); }
 
     /// Whether a line of an event that was added may still wait beside the offline list, or with `besideOnline` beside
     /// either list, where a failure to write the lists in place of the waiting lines left it. No commit empties those
@@ -87,8 +89,6 @@ private:
     class Retries {
     public:
         [[nodiscard]] bool IsDue() const;
-        /// The last try was refused.
-        [[nodiscard]] bool IsRefusing() const { return _refusals > 0; }
         void Note(bool isRefused);
         /// The delay after a later refusal is as long as if this try had come when it was due.
         void MakeDue();
@@ -99,8 +99,9 @@ private:
         float _dueTime = 0;
     };
 
-    /// Logs a refusal once, where neither the lists nor the lines beside them were being refused already.
     void NoteTry(Retries& retries, const std::exception_ptr& failure);
+    /// Logs a refusal where the last write went through, and tells `SavingState`.
+    void Note(const std::exception_ptr& failure);
 
     /// The lines that stand for those that join a list, and how the step that takes them in went.
     struct Join;
@@ -127,6 +128,9 @@ private:
     size_t _besideWrites = 0;
     Retries _listRetries;
     Retries _besideRetries;
+    /// Whether the last write of the saves, to the lists, beside them or a commit's, was refused, which
+    /// `SavingState` tells the player.
+    bool _isRefusing = false;
 };
 
 }  // namespace GameMeta

@@ -56,6 +56,7 @@ LocalGameHandler::LocalGameHandler() {
     _subscriptions += Messenger::SubscribeScoped<SignInStartMessage>({this, &LocalGameHandler::OnSignInStart});
     _subscriptions += Generic::EngineEventHandler::UpdateEvent().SubscribeScoped({this, &LocalGameHandler::Update});
     _subscriptions += Engine::Application::Quitting().Subscribe(this, &LocalGameHandler::OnQuitting);
+    _subscriptions += CacheFile::FolderMadeAgain().Subscribe(this, &LocalGameHandler::OnSavesLost);
 
     ServiceLocator<IChangeEventQueue>::Register(this);
     ServiceLocator<IRunningGame>::Register(this);
@@ -89,6 +90,11 @@ void LocalGameHandler::OnOnlineSignIn(const AuthInfo& authInfo) {
 
 void LocalGameHandler::OnOfflineSignIn(const AuthInfo&) {
     _tasks.Run(InitializeOffline());
+}
+
+void LocalGameHandler::OnSavesLost() {
+    // The saves lost what the model holds, so it goes to the disk with the batch, at once.
+    _eventPriority = EventPriority::Immediately;
 }
 
 void LocalGameHandler::OnQuitting() {
@@ -318,13 +324,16 @@ Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
 Task<> LocalGameHandler::SyncLocal() {
     // The saves then stay as they are, and hold all that was played: a later flush commits the model.
     if (!_cachedModel || !co_await PrepareCommit()) co_return;
+    std::exception_ptr failure;
     try {
-        if (!co_await ModelCommit::CommitOffline(MetaJson::Write(*_cachedModel))) co_return;
-        _journal.MarkSaved();
-        co_await ModelCommit::FinishAsync();
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
+        if (co_await ModelCommit::CommitOffline(MetaJson::Write(*_cachedModel))) {
+            _journal.MarkSaved();
+            co_await ModelCommit::FinishAsync();
+        }
+    } catch (const std::exception&) {
+        failure = std::current_exception();
     }
+    _journal.NoteCommit(failure);
 }
 
 Task<bool> LocalGameHandler::PrepareCommit() {

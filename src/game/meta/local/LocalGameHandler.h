@@ -56,6 +56,7 @@ private:
     void OnOnlineSignIn(const AuthInfo& authInfo);
     void OnOfflineSignIn(const AuthInfo& authInfo);
     void OnQuitting();
+    void OnSavesLost();
 
     // Each of these holds the `SyncGuard`, and all that follow run under it.
     Task<> InitializeOffline();

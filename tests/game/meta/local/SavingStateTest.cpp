@@ -1,0 +1,97 @@
+#include <filesystem>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "game/meta/holder/SavingState.h"
+#include "game/meta/local/EventJournal.h"
+#include "support/core/FullDisk.h"
+#include "support/saves/GameRun.h"
+
+using namespace GameMeta;
+using namespace testing;
+
+// A disk that fills up, whether at an append to a list or at a commit's write, has the saves say so once, naming the
+// file, for as long as it refuses their writes; the next write that it takes has them say that they save again.
+TEST(SavingState, IsRefusedFromARefusedWriteOfTheSavesUntilOneGoesThrough) {
+    const struct {
+        const char* file;
+        bool isSynced;
+        const char* what;
+    } cases[] = {
+        {"OfflineCache.list", false, "an append"},
+        {"OfflineCache.model.new", false, "a commit's model"},
+        {"OfflineCache.list.folded", true, "a commit's folded lines"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestBackend backend;
+        const TempDirectory folder;
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        if (c.isSynced) {
+            run.SignIn();
+            ASSERT_TRUE(GameRun::EarnUrgently(1));
+            run.Settle();
+            backend.SetTamper([](TestServer::Reply& reply) { reply.status = 500; });
+            ASSERT_TRUE(GameRun::EarnUrgently(1));
+            run.Settle();
+            ASSERT_FALSE(run.handler->IsOnline());
+        }
+        run.log.Clear();
+        std::vector<bool> told;
+        const Subscription subscription =
+            SavingState::Changed().Subscribe([&told](bool isRefused) { told.push_back(isRefused); });
+
+        FullDisk disk(folder / "cache", c.file);
+        ASSERT_TRUE(GameRun::EarnUrgently(2));
+        run.Settle();
+        ASSERT_TRUE(GameRun::EarnUrgently(4));
+        run.Settle();
+        EXPECT_TRUE(SavingState::IsRefused());
+        EXPECT_THAT(told, ElementsAre(true));
+        EXPECT_THAT(run.log.Errors(),
+                    ElementsAre(AllOf(StartsWith("Progress cannot be saved for now."),
+                                      HasSubstr(fmt::format("{}/{}", (folder / "cache").string(), c.file)),
+                                      EndsWith("No space left on device"))));
+
+        disk.Free();
+        ASSERT_TRUE(GameRun::EarnUrgently(8));
+        run.engine->Run(EventJournal::MAX_RETRY_DELAY + 1);
+        run.Settle();
+        EXPECT_FALSE(SavingState::IsRefused());
+        EXPECT_THAT(told, ElementsAre(true, false));
+        EXPECT_THAT(run.log.Errors(), SizeIs(1));
+    }
+}
+
+// The folder of the saves may go while the game runs, as when the player or an app that frees space removes it. The
+// next write makes it again, and the model that the game holds, with all that the folder held, goes to it at once:
+// a kill then loses nothing.
+TEST(SavingState, AFolderOfTheSavesRemovedDuringPlayIsMadeAgainWithAllThatWasPlayed) {
+    const TempDirectory folder;
+    const TempDirectory killed;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.Settle();
+        ASSERT_TRUE(GameRun::Earn(4));
+        run.engine->StepFrames(2);
+        ASSERT_THAT(GameRun::Read("OfflineCache.list"), Optional(HasSubstr(R"("change":4)")));
+
+        std::filesystem::remove_all(folder / "cache");
+        ASSERT_TRUE(GameRun::Earn(16));
+        run.Settle();
+        EXPECT_THAT(
+            run.log.Errors(),
+            ElementsAre(HasSubstr(fmt::format("[ {} ] was gone, and is made again", (folder / "cache").string()))));
+        EXPECT_FALSE(SavingState::IsRefused());
+        std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);
+    }
+    GameRun run(killed.GetPath());
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 1 + 4 + 16);
+    EXPECT_THAT(run.log.Errors(), IsEmpty());
+}
