@@ -1,5 +1,7 @@
 #include "game/meta/cache/WaitingList.h"
 
+#include <algorithm>
+
 #include "game/meta/cache/CacheFile.h"
 
 namespace GameMeta::WaitingList {
@@ -21,13 +23,22 @@ CacheFile Staged(const CacheFile& list) {
     return list.Beside(CacheFile::STAGED_SUFFIX);
 }
 
+/// What a start would join the waiting lines to: the staged list once a step has staged it, else the list with the
+/// lines that join it and the carried ones. A step may run on a worker meanwhile, so these are looked at against its
+/// order: the joining and carried lines before the staged list, and that before the list. Wherever the step stands,
+/// what it takes in is then in one of them, since it stages the longer list before it takes either away, and takes
+/// the staged one away only by its rename over the list.
+size_t JoinedLength(const CacheFile& list) {
+    const size_t apart = Joining(list).Length() + Carried(list).Length();
+    const size_t staged = Staged(list).Length();
+    return std::max(staged, list.Length() + apart);
+}
+
 }  // namespace
 
 void Drain(const CacheFile& list, std::vector<std::string>& entries) {
     // A start joins them to the list, which may hold no more than its bound then either.
-    if (!entries.empty()) {
-        Waiting(list).DrainInto(entries, list.Length() + Carried(list).Length() + Joining(list).Length());
-    }
+    if (!entries.empty()) Waiting(list).DrainInto(entries, JoinedLength(list));
 }
 
 bool HasLines(const CacheFile& list) {

@@ -1,7 +1,9 @@
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <list>
 #include <mutex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -324,6 +326,113 @@ TEST_F(ListBoundTest, TheStepThatTakesInWaitingLinesKeepsTheFirstThatFitAndHands
     ASSERT_TRUE(run->handler->IsOnline());
     EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + DURING);
     ExpectSignInKeeps(SYNCED + LISTED + DURING);
+}
+
+/// While a worker takes the lines that waited into the list, those that come meanwhile go beside it only as far as the
+/// bound leaves room beside what the step takes in, since a start joins the two: held before the step stages the
+/// longer list, and between that and its rename over the list. A kill as the step ends leaves no line that a start
+/// must leave out, and the backend gets what the device shows.
+TEST_F(ListBoundTest, LinesThatComeWhileAStepTakesInTheWaitingOnesLeaveRoomForThose) {
+    constexpr int JOINING[] = {64, 256};
+    constexpr int MEANWHILE[] = {1024, 4096, 16384, 65536};
+    const struct {
+        const char* name;
+        std::function<bool(FileOperation, const std::string& file)> isHeldAt;
+    } holds[] = {
+        {"before it stages the longer list",
+         [](FileOperation, const std::string& file) { return file.starts_with("OnlineCache.list.new"); }},
+        {"between its staged list and the rename",
+         [](FileOperation operation, const std::string& file) {
+             return operation == FileOperation::Rename && file == "OnlineCache.list.new";
+         }},
+    };
+    const Path cache = folder / "cache";
+    // Room for the joining lines and two more, and half of another.
+    maxListLength = std::filesystem::file_size(cache / "OnlineCache.list") + Line(64).size() + Line(256).size() +
+                    Line(1024).size() + Line(4096).size() + Line(16384).size() / 2;
+    const TempDirectory earlier;
+    std::filesystem::copy(folder.GetPath(), earlier.GetPath(), std::filesystem::copy_options::recursive);
+    const TestBackend::Account account = backend.GetAccount();
+    const std::thread::id mainThread = std::this_thread::get_id();
+
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.name);
+        std::filesystem::remove_all(cache);
+        std::filesystem::copy(earlier / "cache", cache);
+        backend.SetAccount(account);
+        backend.SetTamper([](TestServer::Reply& reply) {
+            reply.status = 500;
+            reply.delay = 1s;
+        });
+        const TempDirectory killed;
+        {
+            std::mutex mutex;
+            std::condition_variable changed;
+            bool isHeld = false;
+            bool isReleased = false;
+            GameRun run(folder.GetPath(), &backend);
+            CacheHandle::LowerMaxListLength(maxListLength);
+            run.Start();
+            FileSteps::Intercept([&](FileOperation operation, const Path& path) {
+                if (std::this_thread::get_id() == mainThread || !hold.isHeldAt(operation, path.filename().string())) {
+                    return;
+                }
+                std::unique_lock lock(mutex);
+                if (std::exchange(isHeld, true)) return;
+                changed.notify_all();
+                changed.wait_for(lock, 10s, [&] { return isReleased; });
+            });
+            const size_t requests = backend.Server().Requests().size();
+            AuthManager::InitializeAuthenticationAndAnonSignIn();
+            GameRun::StepUntilRequested(backend, requests);
+            for (const int coins : JOINING) {
+                ASSERT_TRUE(GameRun::Earn(coins));
+                Engine::FrameLoop::Step(EngineHarness::FRAME);
+            }
+            ASSERT_THAT(CoinsIn("OnlineCache.list.waiting"), ElementsAreArray(JOINING));
+            // Once the sign-in has failed, the step takes them in.
+            const auto isHeldNow = [&] {
+                const std::scoped_lock lock(mutex);
+                return isHeld;
+            };
+            const auto end = std::chrono::steady_clock::now() + 10s;
+            while (std::chrono::steady_clock::now() < end && !isHeldNow())
+                Engine::FrameLoop::Step(EngineHarness::FRAME);
+            ASSERT_TRUE(isHeldNow());
+            for (const int coins : MEANWHILE) {
+                ASSERT_TRUE(GameRun::Earn(coins));
+                Engine::FrameLoop::Step(EngineHarness::FRAME);
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                isReleased = true;
+                changed.notify_all();
+            }
+            const auto isTakenIn = [&] {
+                return !std::filesystem::exists(cache / "OnlineCache.list.new") &&
+                       !std::filesystem::exists(cache / "OnlineCache.list.joining");
+            };
+            while (std::chrono::steady_clock::now() < end + 10s && !isTakenIn()) std::this_thread::sleep_for(1ms);
+            ASSERT_TRUE(isTakenIn());
+            FileSteps::WhileStill([&] {
+                std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);
+            });
+            File::SetInterceptor({});
+        }
+        EXPECT_LE(std::filesystem::file_size(killed / "cache/OnlineCache.list") +
+                      std::filesystem::file_size(killed / "cache/OnlineCache.list.waiting"),
+                  maxListLength);
+
+        GameRun restart(killed.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        restart.Start();
+        EXPECT_THAT(restart.log.Errors(), IsEmpty());
+        EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + 64 + 256 + 1024 + 4096);
+        backend.SetTamper({});
+        restart.SignIn();
+        ASSERT_TRUE(restart.handler->IsOnline());
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), GameRun::Earned());
+    }
 }
 
 /// A start joins lines that were kept apart, each within the bound, and together past it, as a run that died while
