@@ -315,6 +315,73 @@ TEST_F(Screens, TheBackKeyClosesTheWindowOnTopAndThenLeavesThePauseAsContinueDoe
     EXPECT_EQ(PauseCount(), 0) << "a battle under way goes on";
 }
 
+/// As another window takes the focus, or a notification or a call comes over the game.
+void TurnAwayAndBack() {
+    Application::ReportFocus(false);
+    Application::ReportFocus(true);
+}
+
+TEST_F(Screens, LosingTheFocusPausesAsThePauseButtonDoesAndTheFocusBackResumesNothing) {
+    StartFighting();
+    Application::ReportFocus(false);
+    ASSERT_TRUE(Shows("PauseScreen"));
+    const float time = Part<TimeStatePart>().Time();
+    Run(2);
+    Application::ReportFocus(true);
+    Run(2);
+    EXPECT_TRUE(Shows("PauseScreen"));
+    EXPECT_EQ(Part<TimeStatePart>().Time(), time);
+
+    // In the moment between Continue and the battle going on, which would otherwise end out of sight.
+    UI().ClickText("Continue");
+    TurnAwayAndBack();
+    EXPECT_TRUE(Shows("PauseScreen"));
+    Run(2);
+    EXPECT_EQ(Part<TimeStatePart>().Time(), time);
+    UI().ClickText("Continue");
+    WaitForResume();
+    Run(0.5f);
+    EXPECT_GT(Part<TimeStatePart>().Time(), time);
+}
+
+TEST_F(Screens, LosingTheFocusLeavesWhatAlreadyStandsStillAndTheMenuAsTheyAre) {
+    StartFighting();
+    UI().Click("Pause");
+    UI().ClickText("Surrender");
+    TurnAwayAndBack();
+    EXPECT_TRUE(Shows("Confirmation")) << "the pause screen opened again";
+    UI().ClickText("Fight on");
+    WaitForResume();
+
+    Part<PlayerExperienceStatePart>().LevelUp(1);
+    ASSERT_TRUE(Shows("LevelUpScreen"));
+    TurnAwayAndBack();
+    EXPECT_FALSE(Shows("PauseScreen")) << "under the choice";
+    PickCards();
+    WaitForResume();
+
+    KillSquad();
+    TurnAwayAndBack();
+    EXPECT_FALSE(Shows("PauseScreen")) << "under the defeat";
+    UI().ClickText("Surrender");
+    WaitForScreen(ScreenType::MAIN_MENU);
+    TurnAwayAndBack();
+    EXPECT_FALSE(Shows("PauseScreen")) << "in the menu";
+
+    // A spell's window plays its showcase as a battle of its own. The daily gift comes first.
+    WaitFor("the daily gift", [] { return Part<Infrastructure::UIWindowDispatcher>().TryHideCurrent(); });
+    UI().ClickText("Spells");
+    Run(1);
+    UI().ClickText("Bolt");
+    Run(1);
+    UI().ClickText("Upgrade");
+    WaitFor("the showcase",
+            [] { return Part<Game::GameService>().Mode() == Game::GameMode::Demo && Part<GameRuntime>().CanUpdate(); });
+    TurnAwayAndBack();
+    EXPECT_FALSE(Shows("PauseScreen")) << "over the showcase";
+    EXPECT_EQ(PauseCount(), 0);
+}
+
 TEST_F(Screens, SurrenderWarnsOfALossOnlyWhenThereIsOne) {
     constexpr std::string_view LOSS =
         "The battle will count as lost, and you will lose part of what you have collected.";

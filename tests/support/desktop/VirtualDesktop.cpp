@@ -42,11 +42,11 @@ enum class Field : uint8_t {
 };
 constexpr size_t COLOR_BYTES = 12;
 
-uint32_t Word(std::string_view bytes, size_t at, bool bigEndian) {
-    if (at + 4 > bytes.size()) throw FormatException("The screen's dump is cut short.");
+uint32_t Word(std::string_view bytes, size_t at, bool bigEndian, size_t size = 4) {
+    if (at + size > bytes.size()) throw FormatException("The screen's dump is cut short.");
     uint32_t word = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const auto byte = static_cast<uint8_t>(bytes[at + (bigEndian ? i : 3 - i)]);
+    for (size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<uint8_t>(bytes[at + (bigEndian ? i : size - 1 - i)]);
         word = (word << 8) | byte;
     }
     return word;
@@ -60,23 +60,25 @@ uint32_t Channel(uint32_t pixel, uint32_t mask) {
     return ((pixel & mask) >> shift) * 255 / top;
 }
 
-/// Reads what `xwd` writes, for the true-colour screens of 32 bits that the server makes.
+/// Reads what `xwd` writes, for the true-colour screens of 32 bits that the server makes, and the 24 that it writes
+/// instead while a window of another visual lies on the screen, as the game's does.
 VirtualDesktop::Picture Decode(std::string_view dump) {
     std::array<uint32_t, HEADER_WORDS> words{};
     for (size_t i = 0; i < HEADER_WORDS; ++i) words[i] = Word(dump, i * 4, /*bigEndian=*/true);
     const auto header = [&](Field field) { return words.at(static_cast<size_t>(field)); };
-    if (header(Field::BitsPerPixel) != 32) {
-        throw FormatException(
-            fmt::format("Expected a screen of 32 bits a pixel, not of {}.", header(Field::BitsPerPixel)));
+    const uint32_t bitsPerPixel = header(Field::BitsPerPixel);
+    if (bitsPerPixel != 24 && bitsPerPixel != 32) {
+        throw FormatException(fmt::format("Expected a screen of 24 or 32 bits a pixel, not of {}.", bitsPerPixel));
     }
+    const size_t pixelBytes = bitsPerPixel / 8;
 
     VirtualDesktop::Picture picture{.size = IVec2(header(Field::Width), header(Field::Height))};
     const size_t start = header(Field::HeaderSize) + header(Field::ColorCount) * COLOR_BYTES;
     picture.pixels.reserve(static_cast<size_t>(picture.size.x) * picture.size.y);
     for (int y = 0; y < picture.size.y; ++y) {
         for (int x = 0; x < picture.size.x; ++x) {
-            const uint32_t pixel =
-                Word(dump, start + y * header(Field::BytesPerLine) + x * 4, header(Field::ByteOrder) != 0);
+            const uint32_t pixel = Word(dump, start + y * header(Field::BytesPerLine) + x * pixelBytes,
+                                        header(Field::ByteOrder) != 0, pixelBytes);
             picture.pixels.push_back(Channel(pixel, header(Field::RedMask)) << 16 |
                                      Channel(pixel, header(Field::GreenMask)) << 8 |
                                      Channel(pixel, header(Field::BlueMask)));
@@ -263,6 +265,26 @@ void VirtualDesktop::Release(const std::string& key) const {
 
 VirtualDesktop::Picture VirtualDesktop::Capture() const {
     return Decode(Run({"xwd", "-root", "-silent"}));
+}
+
+void VirtualDesktop::Focus(const std::string& title) const {
+    Tool({"search", "--name", fmt::format("^{}$", title), "windowfocus"});
+}
+
+std::unique_ptr<ChildProcess> VirtualDesktop::OpenOtherWindow() const {
+    auto other = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"xclock", "-geometry", fmt::format("{}x{}-0-0", OTHER_WINDOW.x, OTHER_WINDOW.y)},
+        std::vector<std::string>{Variable()}, _folder / "other.log");
+    const Clock::time_point deadline = Clock::now() + START_TIME;
+    while (true) {
+        try {
+            Tool({"search", "--class", "^xclock$", "windowfocus"});
+            return other;
+        } catch (const Exception&) {
+            if (!other->IsRunning() || Clock::now() > deadline) throw;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
 }
 
 void VirtualDesktop::Tool(const std::vector<std::string>& arguments) const {

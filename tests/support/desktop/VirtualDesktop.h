@@ -55,6 +55,14 @@ public:
     void Release(const std::string& key) const;
     [[nodiscard]] Picture Capture() const;
 
+    /// Gives the keyboard's focus to the window of that title, as a person's click on it would where a window manager
+    /// hands the focus out. Throws when there is none.
+    void Focus(const std::string& title) const;
+    /// Opens a small window of another program in the bottom right corner, of `OTHER_WINDOW`, and gives it the focus,
+    /// as a person who turns to another program. It closes when the process goes.
+    [[nodiscard]] std::unique_ptr<ChildProcess> OpenOtherWindow() const;
+    static constexpr IVec2 OTHER_WINDOW{120, 120};
+
 private:
     void Tool(const std::vector<std::string>& arguments) const;
     /// Runs an X client on this display and returns what it wrote.

@@ -13,6 +13,7 @@ namespace GameLogic {
 
 void GameRuntime::Initialize() {
     _pauseCount = 0;
+    _resumingCount = 0;
     ServiceLocator<GameRuntime>::Register(this);
 }
 
@@ -25,6 +26,10 @@ bool GameRuntime::CanUpdate() const {
     return _pauseCount == 0 && _world && _world->IsInitialized();
 }
 
+bool GameRuntime::IsUnderWay() const {
+    return _pauseCount == _resumingCount && _world && _world->IsInitialized();
+}
+
 void GameRuntime::PauseSimulation() {
     ++_pauseCount;
     UpdateTimeScale();
@@ -32,7 +37,13 @@ void GameRuntime::PauseSimulation() {
 
 void GameRuntime::StartSimulationResuming() {
     const float delay = ServiceLocator<GameInitializer>::Require().resumeDelay;
-    Generic::TimeEvent::CreateDelayEvent({this, &GameRuntime::ResumeSimulation}, delay).Schedule();
+    Generic::TimeEvent::CreateDelayEvent({this, &GameRuntime::FinishResuming}, delay).Schedule();
+    ++_resumingCount;
+}
+
+void GameRuntime::FinishResuming() {
+    --_resumingCount;
+    ResumeSimulation();
 }
 
 void GameRuntime::ResumeSimulation() {

@@ -22,6 +22,9 @@ public:
 
     [[nodiscard]] bool CanUpdate() const;
     [[nodiscard]] int PauseCount() const { return _pauseCount; }
+    /// Whether a battle is loaded and every pause of it is on its way out: a screen that waits for the player holds
+    /// it, the moment after one has closed does not.
+    [[nodiscard]] bool IsUnderWay() const;
 
     /// Each pause must be released exactly once: a release too many stops the battle as well.
     void PauseSimulation();
@@ -42,6 +45,7 @@ private:
     void LateUpdate() override;
     void OnDestroy() override;
 
+    void FinishResuming();
     void AdvanceWorld(float tickTime);
     /// Runs a phase of the world, whose listeners may end the battle.
     void Drive(const std::function<void(Corvantis::World&)>& phase);
@@ -49,6 +53,8 @@ private:
     std::shared_ptr<Corvantis::World> _world;
     float _worldTimeDebt = 0;
     int _pauseCount = 0;
+    /// Those of the pauses whose delayed release has begun.
+    int _resumingCount = 0;
     bool _isDriving = false;
     std::vector<Action> _afterUpdate;
 

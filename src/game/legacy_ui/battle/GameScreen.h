@@ -5,7 +5,9 @@
 
 namespace GameUI {
 
-/// What lies over a running battle: the panels, the controls and the pause button.
+/// What lies over a running battle: the panels, the controls and the pause button. A battle under way pauses as that
+/// button pauses it when the game loses the focus, as to another window, a notification or a call, and stays paused
+/// once the focus is back.
 class GameScreen final : public Generic::BaseScreenOf<GameScreen> {
 public:
     Engine::Handle<Generic::ButtonHelper> pause;
@@ -15,9 +17,11 @@ public:
 
 private:
     void OnInitialize() override;
-    void OnDeInitialize() override { _pauseClicks.Dispose(); }
+    void OnDeInitialize() override { _subscriptions.Clear(); }
 
-    Subscription _pauseClicks;
+    void OnFocusLost();
+
+    Subscriptions _subscriptions;
 
     REFLECT(GameScreen, (Generic::BaseScreen), pause, hud)
 };
