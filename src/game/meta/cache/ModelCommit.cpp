@@ -28,7 +28,7 @@ struct StoredListTag {
     /// Across all the device's lists, and kept where a staged tag takes this one's place. 0 where the file does not
     /// say, or gives one that leaves no next number that a backend takes, as a damaged file may: a backend that has
     /// taken a higher one refuses the next sending and names it, and the device goes on from there, as it does after a
-    /// copy of the data folder put back by hand. Always below `LAST_SENDING`.
+    /// copy of the data folder put back by hand. Never above `LAST_SENDING`.
     uint64_t sending = 0;
     /// The key of that sending, and what its request gave as `sentBefore`, by which the next request names it to the
     /// backend: that sending raised the count, and a backend that never took it skips no more than it said. None where
@@ -48,7 +48,7 @@ struct StoredListTag {
         const std::string_view sending = lines[3];
         const size_t dot = std::min(sending.find('.'), sending.size());
         const std::optional<uint64_t> number = Text::TryParseDecimal(sending.substr(0, dot));
-        stored.sending = number && *number < LAST_SENDING ? *number : 0;
+        stored.sending = number && *number <= LAST_SENDING ? *number : 0;
         const std::optional<size_t> sentBefore = lines.size() == 5 ? Text::TryParseDecimal(lines[4]) : std::nullopt;
         if (stored.sending == 0 || dot == sending.size() || !sentBefore || !Guid::TryParse(sending.substr(dot + 1)))
             return stored;

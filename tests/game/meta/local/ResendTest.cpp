@@ -534,11 +534,11 @@ TEST_F(ResendTest, OnlyAKeyThatTheGameMadeNamesThePreviousSending) {
     ExpectBothEarned(1);
 }
 
-// A damaged or hostile tag file may hold any number for the last sending. One that leaves no next one below 2^63, the
-// last that a backend takes, reads as none: the backend refuses the next sending and names its highest, from which
-// the device goes on, so that the network's repeats count once, after a restart too.
-TEST_F(ResendTest, ASendingNumberThatLeavesNoneAfterItReadsAsNone) {
-    for (const char* number : {"9223372036854775807", "18446744073709551615"}) {
+// A damaged or hostile tag file may hold any number for the last sending. One past half of those below 2^63, the last
+// that a backend takes, reads as none: the backend refuses the next sending and names its highest, from which the
+// device goes on, so that the network's repeats count once, after a restart too, and the numbers never run out.
+TEST_F(ResendTest, ASendingNumberPastHalfOfThoseThatABackendTakesReadsAsNone) {
+    for (const char* number : {"9223372036854775806", "9223372036854775807", "18446744073709551615"}) {
         SCOPED_TRACE(number);
         StartSynced();
         run.reset();
@@ -558,9 +558,9 @@ TEST_F(ResendTest, ASendingNumberThatLeavesNoneAfterItReadsAsNone) {
     }
 }
 
-// The device goes on only from a highest sending that it reads as a number with a next one below 2^63, the last that
-// a backend takes, in a refusal that reads as one of its own request; any other 409 fails the exchange with nothing
-// stored and nothing sent again, and the next exchange has the list counted once.
+// The device goes on only from a highest sending that it reads as a number no higher than half of those below 2^63,
+// in a refusal that reads as one of its own request; any other 409 fails the exchange with nothing stored and nothing
+// sent again, and the next exchange has the list counted once.
 TEST_F(ResendTest, ARefusalThatGivesNoSendingToGoOnFromStoresNothing) {
     constexpr int CONFLICT = 409;
     const struct {
