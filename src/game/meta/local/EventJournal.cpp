@@ -20,31 +20,6 @@ CacheFile ListOf() {
     return CacheHandler<Kind>::GetCacheHandler().GetFile(CacheType::List);
 }
 
-/// Appends the lines to a list that no line waits beside, or that the step of `WaitingList` has just taken them in to.
-/// Gives the failure, so that one list's does not keep the lines from the other.
-std::exception_ptr TryAppend(const CacheFile& list, std::vector<std::string>& lines, EventJournal::Waiting& waiting) {
-    try {
-        if (!lines.empty()) list.DrainInto(lines);
-        if (!WaitingList::HasLines(list)) waiting = EventJournal::Waiting::None;
-        return nullptr;
-    } catch (...) {
-        return std::current_exception();
-    }
-}
-
-/// For a list that is not to have the lines that waited beside it.
-std::exception_ptr TryDrop(const CacheFile& list, EventJournal::Waiting& waiting) {
-    using enum EventJournal::Waiting;
-    try {
-        if (WaitingList::HasLines(list)) WaitingList::Drop(list);
-        waiting = None;
-        return nullptr;
-    } catch (...) {
-        waiting = OfAppliedEvents;
-        return std::current_exception();
-    }
-}
-
 template <class Kind>
 std::exception_ptr TryDrainBeside(std::vector<std::string>& lines) {
     if (lines.empty()) return nullptr;
@@ -63,125 +38,179 @@ void EventJournal::Add(const std::string& line) {
     _carried.push_back(line);
 }
 
+struct EventJournal::Track {
+    CacheFile list;
+    /// What the list is to have: the carried lines for the online list, the unsaved ones for the offline list.
+    std::vector<std::string>& lines;
+    size_t& joining;
+    Waiting& waiting;
+};
+
+EventJournal::Track EventJournal::OnlineTrack() {
+    return {.list = ListOf<OnlineCache>(), .lines = _carried, .joining = _joiningOnline, .waiting = _waitingOnline};
+}
+
+EventJournal::Track EventJournal::OfflineTrack() {
+    return {.list = ListOf<OfflineCache>(), .lines = _unsaved, .joining = _joiningOffline, .waiting = _waitingOffline};
+}
+
 struct EventJournal::Join {
     CacheFile list;
     /// Those that the step is to put in the list; after it, those that it did not.
     std::vector<std::string> lines;
-    size_t given = 0;
+    /// How many of the first lines of the track the step stands for: the count of `lines` before it.
+    size_t joiningCount = 0;
     std::exception_ptr failure;
+
+    /// On a worker.
+    void TakeIn() {
+        try {
+            WaitingList::Replace(list, lines);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
 };
-
-EventJournal::Join EventJournal::StartJoining(const CacheFile& list, const std::vector<std::string>& lines,
-                                              size_t& joining) {
-    // After a step that failed, lines that waited since stand for later events than those that join.
-    const bool isRetry = WaitingList::StartJoining(list);
-    const size_t given = isRetry && joining > 0 ? std::min(joining, lines.size()) : lines.size();
-    joining = given;
-    return Join{.list = list, .lines = {lines.begin(), lines.begin() + ptrdiff_t(given)}, .given = given};
-}
-
-std::exception_ptr EventJournal::EndJoining(const Join& join, std::vector<std::string>& lines, size_t& joining,
-                                            Waiting& waiting) {
-    // Once the longer list is staged, the lines are in it, even if the rest failed.
-    const size_t taken = join.given - join.lines.size();
-    lines.erase(lines.begin(), lines.begin() + ptrdiff_t(taken));
-    if (taken > 0 || !join.failure) joining = 0;
-    // After a step that failed, lines of applied events that waited since may still wait, for the next step.
-    if (join.failure || (!lines.empty() && WaitingList::HasLines(join.list))) waiting = Waiting::OfAppliedEvents;
-    return join.failure;
-}
 
 Task<> EventJournal::Write(bool listedOnline, bool isLastFrame) {
     // The events are applied, so these lines are about to stand for them.
     _besideOffline.clear();
     _besideOnline.clear();
     if (!_listRetries.IsDue()) {
-        // What went beside a list since its last try now stands for applied events, as after a refused write.
-        for (Waiting* waiting : {&_waitingOffline, &_waitingOnline}) {
-            if (*waiting == Waiting::OfQueuedEvents) *waiting = Waiting::OfAppliedEvents;
-        }
+        MarkQueuedAsApplied();
         co_return;
     }
-    const CacheFile online = ListOf<OnlineCache>();
-    const CacheFile offline = ListOf<OfflineCache>();
-    std::exception_ptr onlineFailure;
-    std::exception_ptr offlineFailure;
-
     // Its finish empties the lists, so it comes before any line goes to them.
     if (ModelCommit::IsUnfinished()) {
-        try {
-            if (isLastFrame) {
-                ModelCommit::Finish();
-            } else {
-                co_await ModelCommit::FinishAsync();
-            }
-        } catch (...) {
-            offlineFailure = std::current_exception();
-        }
-        if (offlineFailure) {
-            for (const auto& [list, waiting] : {std::pair{&online, &_waitingOnline}, {&offline, &_waitingOffline}}) {
-                if (WaitingList::HasLines(*list)) *waiting = Waiting::OfAppliedEvents;
-            }
-            NoteTry(_listRetries, offlineFailure);
+        if (const std::exception_ptr failure = co_await FinishCommit(isLastFrame)) {
+            MarkWaitingAsApplied();
+            NoteTry(_listRetries, failure);
             co_return;
         }
     }
-
     // Online first, as ever: a line in the online list alone still reaches the model, by the backend.
-    const auto startJoining = [](std::vector<Join>& joins, const CacheFile& list, const std::vector<std::string>& lines,
-                                 size_t& joining, Waiting& waiting, std::exception_ptr& failure) {
-        try {
-            joins.push_back(StartJoining(list, lines, joining));
-            // Lines that go beside the list from now on are those of events still queued.
-            waiting = Waiting::None;
-        } catch (...) {
-            waiting = Waiting::OfAppliedEvents;
-            failure = std::current_exception();
-        }
-    };
-    const bool isOnlineJoined = listedOnline && WaitingList::HasLines(online);
-    const bool isOfflineJoined = WaitingList::HasLines(offline);
-    if (!listedOnline) {
-        onlineFailure = TryDrop(online, _waitingOnline);
-    } else if (!isOnlineJoined) {
-        onlineFailure = TryAppend(online, _carried, _waitingOnline);
+    const Joining joining{.online = listedOnline && WaitingList::HasLines(ListOf<OnlineCache>()),
+                          .offline = WaitingList::HasLines(ListOf<OfflineCache>())};
+    Failures failures;
+    if (!joining.online) failures.online = listedOnline ? AppendTo(OnlineTrack()) : DropWaiting(OnlineTrack());
+    if (joining.online || joining.offline) failures = co_await JoinWaitingLines(joining, failures, isLastFrame);
+    if (!joining.offline) failures.offline = AppendTo(OfflineTrack());
+    NoteTry(_listRetries, failures.offline ? failures.offline : failures.online);
+}
+
+void EventJournal::MarkQueuedAsApplied() {
+    // What went beside a list since its last try now stands for applied events, as after a refused write.
+    for (Waiting* waiting : {&_waitingOffline, &_waitingOnline}) {
+        if (*waiting == Waiting::OfQueuedEvents) *waiting = Waiting::OfAppliedEvents;
     }
+}
+
+void EventJournal::MarkWaitingAsApplied() {
+    for (const Track& track : {OnlineTrack(), OfflineTrack()}) {
+        if (WaitingList::HasLines(track.list)) track.waiting = Waiting::OfAppliedEvents;
+    }
+}
+
+Task<std::exception_ptr> EventJournal::FinishCommit(bool isLastFrame) {
+    std::exception_ptr failure;
+    try {
+        if (isLastFrame) {
+            ModelCommit::Finish();
+        } else {
+            co_await ModelCommit::FinishAsync();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return failure;
+}
+
+std::exception_ptr EventJournal::AppendTo(const Track& track) {
+    try {
+        if (!track.lines.empty()) track.list.DrainInto(track.lines);
+        if (!WaitingList::HasLines(track.list)) track.waiting = Waiting::None;
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+std::exception_ptr EventJournal::DropWaiting(const Track& track) {
+    try {
+        if (WaitingList::HasLines(track.list)) WaitingList::Drop(track.list);
+        track.waiting = Waiting::None;
+        return nullptr;
+    } catch (...) {
+        track.waiting = Waiting::OfAppliedEvents;
+        return std::current_exception();
+    }
+}
+
+Task<EventJournal::Failures> EventJournal::JoinWaitingLines(Joining joining, Failures failures, bool isLastFrame) {
+    const size_t besideWrites = _besideWrites;
+    failures = co_await JoinStep(joining, failures, isLastFrame);
     // A second step where the first took in only what a step that failed had left joining, and lines of applied
     // events waited since: unless lines of queued events went beside them meanwhile, which no step may take in, they
     // join too, so that the caller may commit.
-    bool isOnlineDue = isOnlineJoined;
-    bool isOfflineDue = isOfflineJoined;
-    for (int step = 0; step < 2 && (isOnlineDue || isOfflineDue); ++step) {
-        std::vector<Join> joins;
-        if (isOnlineDue) startJoining(joins, online, _carried, _joiningOnline, _waitingOnline, onlineFailure);
-        if (isOfflineDue) startJoining(joins, offline, _unsaved, _joiningOffline, _waitingOffline, offlineFailure);
-        if (joins.empty()) break;
-        const size_t besideWrites = _besideWrites;
-        auto joinAll = [joins = std::move(joins)]() mutable {
-            for (Join& join : joins) {
-                try {
-                    WaitingList::Replace(join.list, join.lines);
-                } catch (...) {
-                    join.failure = std::current_exception();
-                }
-            }
-            return joins;
-        };
-        const std::vector<Join> joined = isLastFrame ? joinAll() : co_await RunInBackground(std::move(joinAll));
-        for (const Join& join : joined) {
-            if (join.list.GetPath() == online.GetPath()) {
-                onlineFailure = EndJoining(join, _carried, _joiningOnline, _waitingOnline);
-            } else {
-                offlineFailure = EndJoining(join, _unsaved, _joiningOffline, _waitingOffline);
-            }
-        }
-        const bool isClear = besideWrites == _besideWrites;
-        isOnlineDue = isOnlineDue && isClear && !onlineFailure && _waitingOnline == Waiting::OfAppliedEvents;
-        isOfflineDue = isOfflineDue && isClear && !offlineFailure && _waitingOffline == Waiting::OfAppliedEvents;
-    }
+    if (besideWrites != _besideWrites) co_return failures;
+    const Joining again{
+        .online = joining.online && !failures.online && _waitingOnline == Waiting::OfAppliedEvents,
+        .offline = joining.offline && !failures.offline && _waitingOffline == Waiting::OfAppliedEvents,
+    };
+    if (again.online || again.offline) failures = co_await JoinStep(again, failures, isLastFrame);
+    co_return failures;
+}
 
-    if (!isOfflineJoined) offlineFailure = TryAppend(offline, _unsaved, _waitingOffline);
-    NoteTry(_listRetries, offlineFailure ? offlineFailure : onlineFailure);
+Task<EventJournal::Failures> EventJournal::JoinStep(Joining joining, Failures failures, bool isLastFrame) {
+    std::vector<Join> joins;
+    if (joining.online) failures.online = StartJoining(OnlineTrack(), joins);
+    if (joining.offline) failures.offline = StartJoining(OfflineTrack(), joins);
+    if (joins.empty()) co_return failures;
+    auto takeIn = [joins = std::move(joins)]() mutable {
+        for (Join& join : joins) join.TakeIn();
+        return joins;
+    };
+    const std::vector<Join> joined = isLastFrame ? takeIn() : co_await RunInBackground(std::move(takeIn));
+    const Path onlinePath = ListOf<OnlineCache>().GetPath();
+    for (const Join& join : joined) {
+        if (join.list.GetPath() == onlinePath) {
+            failures.online = EndJoining(join, OnlineTrack());
+        } else {
+            failures.offline = EndJoining(join, OfflineTrack());
+        }
+    }
+    co_return failures;
+}
+
+std::exception_ptr EventJournal::StartJoining(const Track& track, std::vector<Join>& joins) {
+    try {
+        // After a step that failed, lines that waited since stand for later events than those that join.
+        const bool isRetry = WaitingList::StartJoining(track.list);
+        const size_t count =
+            isRetry && track.joining > 0 ? std::min(track.joining, track.lines.size()) : track.lines.size();
+        track.joining = count;
+        joins.push_back({.list = track.list,
+                         .lines = {track.lines.begin(), track.lines.begin() + ptrdiff_t(count)},
+                         .joiningCount = count});
+        // Lines that go beside the list from now on are those of events still queued.
+        track.waiting = Waiting::None;
+        return nullptr;
+    } catch (...) {
+        track.waiting = Waiting::OfAppliedEvents;
+        return std::current_exception();
+    }
+}
+
+std::exception_ptr EventJournal::EndJoining(const Join& join, const Track& track) {
+    // Once the longer list is staged, the lines are in it, even if the rest failed.
+    const size_t taken = join.joiningCount - join.lines.size();
+    track.lines.erase(track.lines.begin(), track.lines.begin() + ptrdiff_t(taken));
+    if (taken > 0 || !join.failure) track.joining = 0;
+    // After a step that failed, lines of applied events that waited since may still wait, for the next step.
+    if (join.failure || (!track.lines.empty() && WaitingList::HasLines(join.list))) {
+        track.waiting = Waiting::OfAppliedEvents;
+    }
+    return join.failure;
 }
 
 void EventJournal::PutBeside(const std::string& line, bool listedOnline) {

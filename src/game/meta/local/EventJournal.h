@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -103,13 +104,40 @@ private:
     /// Logs a refusal where the last write went through, and tells `SavingState`.
     void Note(const std::exception_ptr& failure);
 
+    /// One of the two lists, with what this keeps for it.
+    struct Track;
+    [[nodiscard]] Track OnlineTrack();
+    [[nodiscard]] Track OfflineTrack();
+    /// Which lists a step of `WaitingList` is to take the lines that wait beside them in to.
+    struct Joining {
+        bool online = false;
+        bool offline = false;
+    };
+    /// How the write of each list went: null where it went through, or was not tried.
+    struct Failures {
+        std::exception_ptr online;
+        std::exception_ptr offline;
+    };
     /// The lines that stand for those that join a list, and how the step that takes them in went.
     struct Join;
-    /// For a list whose lines wait beside it: which of `lines` its step is to take in.
-    static Join StartJoining(const CacheFile& list, const std::vector<std::string>& lines, size_t& joining);
-    /// Drops from `lines` those that the step took in, whose count `joining` then no longer keeps.
-    static std::exception_ptr EndJoining(const Join& join, std::vector<std::string>& lines, size_t& joining,
-                                         Waiting& waiting);
+
+    /// While the delay runs: no write takes in what waits beside a list.
+    void MarkQueuedAsApplied();
+    /// After a commit that could not finish, which no line may follow into the lists.
+    void MarkWaitingAsApplied();
+    [[nodiscard]] static Task<std::exception_ptr> FinishCommit(bool isLastFrame);
+    /// Appends the lines to a list that no line waits beside, or that a step has just taken them in to. Gives the
+    /// failure, so that one list's does not keep the lines from the other.
+    [[nodiscard]] static std::exception_ptr AppendTo(const Track& track);
+    /// For the online list, while nothing goes to it: it is not to have the lines that waited beside it.
+    [[nodiscard]] static std::exception_ptr DropWaiting(const Track& track);
+    /// For the lists whose lines wait beside them: takes those in, with what the lists lack, in one or two steps.
+    [[nodiscard]] Task<Failures> JoinWaitingLines(Joining joining, Failures failures, bool isLastFrame);
+    [[nodiscard]] Task<Failures> JoinStep(Joining joining, Failures failures, bool isLastFrame);
+    /// Which of the lines of the track the step is to take in.
+    [[nodiscard]] static std::exception_ptr StartJoining(const Track& track, std::vector<Join>& joins);
+    /// Drops from the lines of the track those that the step took in, whose count the track then no longer keeps.
+    [[nodiscard]] static std::exception_ptr EndJoining(const Join& join, const Track& track);
 
     /// In no offline list and no saved model.
     std::vector<std::string> _unsaved;
