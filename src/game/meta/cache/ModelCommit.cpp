@@ -171,29 +171,23 @@ struct Saves {
         const size_t kept = offline.StageCarried(lines, lines.size());
         const size_t sent = online.StageCarried(lines, kept);
         if (kept < lines.size()) {
-            Post(fmt::format("[ {} ] can hold no more than the {} bytes that a start reads, so the last {} of the {} "
+            Post(LogLevel::Error,
+                 fmt::format("[ {} ] can hold no more than the {} bytes that a start reads, so the last {} of the {} "
                              "lines that the backend lacks are lost.",
                              offline.stagedCarried.GetPath().string(), offline.stagedCarried.MaxLength(),
-                             lines.size() - kept, lines.size()),
-                 true);
+                             lines.size() - kept, lines.size()));
         }
         if (sent < kept) {
-            Post(fmt::format("The backend gets {} of the {} lines that it lacks with the next request; the rest "
+            Post(LogLevel::Warning,
+                 fmt::format("The backend gets {} of the {} lines that it lacks with the next request; the rest "
                              "wait beside [ {} ] for a sign-in after it.",
-                             sent, kept, offline.list.GetPath().string()),
-                 false);
+                             sent, kept, offline.list.GetPath().string()));
         }
     }
 
     /// Any thread may get here, and only the main one logs.
-    static void Post(std::string message, bool isError) {
-        Scheduler::Post([message = std::move(message), isError] {
-            if (isError) {
-                Log::Error(message);
-            } else {
-                Log::Warning(message);
-            }
-        });
+    static void Post(LogLevel level, std::string message) {
+        Scheduler::Post([level, message = std::move(message)] { Log::Write(level, message); });
     }
 
     /// Before an offline model, on a worker: the length of the folded lines, after which the finish puts those of the

@@ -349,9 +349,9 @@ bool LocalGameHandler::IsCommittable() const {
     // the online list lacks must be in the offline one first, or no file would hold it for the next sign-in.
     // Near the list's bound the commit goes all the same, and takes in those events while only memory holds their
     // lines: the list could soon refuse them, and a quit would lose them on the device too.
-    const bool isUnkept = IsListingOnline() && !_journal.CarriedLines().empty() && !_journal.IsSaved() &&
-                          !ModelCommit::IsOfflineListNearItsBound();
-    return !isUnkept && !_journal.IsAnyWaiting(false);
+    const bool mustWriteOfflineListFirst = IsListingOnline() && !_journal.CarriedLines().empty() &&
+                                           !_journal.IsSaved() && !ModelCommit::IsOfflineListNearItsBound();
+    return !mustWriteOfflineListFirst && !_journal.IsAnyWaiting(false);
 }
 
 std::vector<std::string> LocalGameHandler::Carry(const std::vector<std::string>& missed) {
