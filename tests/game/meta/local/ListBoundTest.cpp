@@ -287,6 +287,63 @@ TEST_F(ListBoundTest, ASignInOfTheRunThatPlayedPastTheBoundCarriesWhatTheListCou
     ExpectSignInKeeps(SYNCED + LISTED + PAST);
 }
 
+/// The carried lines go beside both lists, each of which holds no more than the bound: a sign-in of the run that played
+/// them keeps the first whole lines that fit and goes online.
+class ListBoundCarriedTest : public ListBoundTest {
+protected:
+    /// Plays the batches past the bound in one run, which signs in first where `isSignedIn`, so that it has the
+    /// backend's key and its lines for the backend are the longer, and then signs in again.
+    GameRun& SignInAfterPlaying(int batches, bool isSignedIn) {
+        run.emplace(folder.GetPath(), &backend);
+        CacheHandle::LowerMaxListLength(maxListLength);
+        run->Start();
+        if (isSignedIn) {
+            backend.SetTamper({});
+            run->SignIn();
+            EXPECT_TRUE(run->handler->IsOnline());
+            backend.SetTamper([](TestServer::Reply& reply) { reply.status = 500; });
+        }
+        for (int batch = 0; batch < batches; ++batch) {
+            EXPECT_TRUE(GameRun::EarnUrgently(PAST));
+            run->Settle();
+        }
+        EXPECT_EQ(GameRun::Earned(), SYNCED + LISTED + batches * PAST);
+        backend.SetTamper({});
+        run->SignIn();
+        EXPECT_TRUE(run->handler->IsOnline());
+        return *run;
+    }
+};
+
+/// The journal's lines pass the bound of the offline carried lines themselves: the rest are named as lost, and a
+/// restart finds the backend and the device at one with the lines that were kept, each counted once.
+TEST_F(ListBoundCarriedTest, ThoseThatTheOfflineSaveCannotTakeAreNamedAsLost) {
+    constexpr int BATCHES = 10;
+    EXPECT_THAT(SignInAfterPlaying(BATCHES, false).log.Errors(),
+                Contains(HasSubstr("OfflineCache.list.carried.new ] can hold no more than the")));
+    run.reset();
+    GameRun restart(folder.GetPath(), &backend);
+    CacheHandle::LowerMaxListLength(maxListLength);
+    restart.Start().SignIn();
+    ASSERT_TRUE(restart.handler->IsOnline());
+    const int kept = GameRun::Earned(*backend.GetAccount().model);
+    EXPECT_EQ(GameRun::Earned(), kept);
+    // Whole lines, one for each batch, and not all of them.
+    EXPECT_GT(kept, SYNCED + LISTED);
+    EXPECT_LT(kept, SYNCED + LISTED + BATCHES * PAST);
+    EXPECT_EQ((kept - SYNCED - LISTED) % PAST, 0);
+}
+
+/// Encrypted for the backend, fewer of them fit beside the online list than beside the offline one: the others wait in
+/// the offline save, and reach the backend once with a later sign-in.
+TEST_F(ListBoundCarriedTest, ThoseThatOnlyTheOfflineSaveCanTakeReachTheBackendLater) {
+    constexpr int BATCHES = 5;
+    std::vector<std::string> messages;
+    for (const LogEntry& entry : SignInAfterPlaying(BATCHES, true).log.Entries()) messages.push_back(entry.message);
+    EXPECT_THAT(messages, Contains(HasSubstr("lines that it lacks with the next request; the rest wait")));
+    ExpectSignInKeeps(SYNCED + LISTED + BATCHES * PAST);
+}
+
 /// Lines that come during a sign-in wait beside the list, as many as the bound leaves room for, and once the sign-in
 /// has failed they go into the list in one step with those that could not wait there: the step keeps the first that
 /// fit, takes the waiting ones away and hands the rest back, which a sign-in of the same run carries.
