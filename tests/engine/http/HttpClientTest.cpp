@@ -36,6 +36,16 @@ class Http : public testing::Test {
 protected:
     Http() { HttpClient::TrustOnly(server.Certificate()); }
 
+    /// An exchange whose request the server has, and whose answer it holds for ten minutes.
+    Task<HttpResponse> SendHeld() const {
+        Task<HttpResponse> task = client.Send({.url = server.Url() + "/slow"});
+        while (server.Requests().empty() && !task.IsCompleted()) {
+            std::this_thread::sleep_for(1ms);
+            Scheduler::Update();
+        }
+        return task;
+    }
+
     TestServer server{Answer};
     HttpClient client;
 };
@@ -166,14 +176,20 @@ TEST_F(Http, TimesOut) {
 
 TEST_F(Http, DroppingTheTaskBreaksTheExchangeOff) {
     {
-        const Task<HttpResponse> task = client.Send({.url = server.Url() + "/slow"});
-        while (server.Requests().empty() && !task.IsCompleted()) {
-            std::this_thread::sleep_for(1ms);
-            Scheduler::Update();
-        }
+        const Task<HttpResponse> task = SendHeld();
         ASSERT_FALSE(task.IsCompleted());
     }
     const auto start = std::chrono::steady_clock::now();
     Scheduler::WaitForBackgroundWork();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
+// The quit waits for every worker, so it breaks off an exchange whose task nothing has dropped, rather than wait for
+// the network.
+TEST_F(Http, TheQuitBreaksOffAnExchangeWhoseTaskLivesOn) {
+    const Task<HttpResponse> task = SendHeld();
+    ASSERT_FALSE(task.IsCompleted());
+    const auto start = std::chrono::steady_clock::now();
+    Scheduler::StopBackgroundWork();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
 }
