@@ -14,6 +14,7 @@
 #include "corvantis/json/JsonExt.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
+#include "game/meta/cache/CacheHandle.h"
 #include "game/meta/cache/SyncGuard.h"
 #include "game/meta/holder/GameModelHandler.h"
 #include "game/meta/json/MetaJson.h"
@@ -596,6 +597,32 @@ TEST(Offline, ACommitOfASyncedDeviceAppendsWhatItFoldsAfterTheLengthThatItStages
         EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), ALL);
         EXPECT_THAT(run.log.Errors(), IsEmpty());
     }
+}
+
+// A device that has never synced has no backend to keep the lines of its play for: however long it plays, its commits
+// keep no copy of them, and nothing is named as lost.
+TEST(Offline, ACommitOfADeviceThatNeverSyncedKeepsNoLinesForTheBackend) {
+    constexpr int BATCHES = 10;
+    const TempDirectory folder;
+    size_t maxListLength = 0;
+    {
+        GameRun run(folder.GetPath());
+        // A few lines.
+        maxListLength = 4 * Line(64).size();
+        CacheHandle::LowerMaxListLength(maxListLength);
+        run.Start();
+        for (int batch = 0; batch < BATCHES; ++batch) {
+            ASSERT_TRUE(GameRun::EarnUrgently(64));
+            run.Settle();
+        }
+        EXPECT_THAT(run.log.Errors(), IsEmpty());
+        EXPECT_FALSE(GameRun::Read("OfflineCache.list.folded"));
+    }
+    GameRun restart(folder.GetPath());
+    CacheHandle::LowerMaxListLength(maxListLength);
+    restart.Start();
+    EXPECT_EQ(GameRun::Earned(), BATCHES * 64);
+    EXPECT_THAT(restart.log.Errors(), IsEmpty());
 }
 
 TEST(Offline, EmptyFilesAndUnreadableLinesCostOnlyThemselves) {
