@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+
+#include <fmt/format.h>
 
 #include "runtime/core/Exception.h"
 #include "runtime/core/Guid.h"
@@ -9,6 +12,7 @@
 #include "runtime/core/RaiseCatching.h"
 #include "runtime/core/Static.h"
 #include "runtime/core/Text.h"
+#include "runtime/crypto/Crypto.h"
 #include "runtime/tasks/Scheduler.h"
 
 namespace Engine::Application {
@@ -25,6 +29,8 @@ struct ApplicationState {
     std::optional<std::string> failureReason;
     bool isQuitting = false;
     std::optional<Task<std::string>> deviceIdentifier;
+    std::vector<Path> machineIdentifierFiles{"/etc/machine-id", "/var/lib/dbus/machine-id"};
+    std::optional<Task<Place>> place;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -45,39 +51,90 @@ bool IsWebAddress(std::string_view url) {
     return std::ranges::any_of(SCHEMES, [url](const char* scheme) { return url.starts_with(scheme); });
 }
 
+/// A file that holds an identifier is 36 characters; one that holds many more holds none, as one that does not parse.
+constexpr size_t MAX_IDENTIFIER_FILE_LENGTH = 4096;
+
 struct StoredIdentifier {
-    std::string identifier;
+    Guid identifier;
     std::string warning;
 };
 
-/// The identifier that the file holds; else a new one, kept in the file before anybody is given it, so that one that
-/// went out never changes. A kill before that leaves the old file, or none, and a `.tmp` that the next write replaces.
-StoredIdentifier ReadOrMakeStoredIdentifier(const Path& file) {
+/// The identifier that the file holds; else the one that `make` gives, kept in the file before anybody is given it, so
+/// that one that went out never changes. A kill before that leaves the old file, or none, and a `.tmp` that the next
+/// write replaces. What stands in the file's place that no file can be, as a folder, is set aside as `.bad`: it could
+/// hold no identifier, and left there it would fail every write.
+StoredIdentifier ReadOrKeepIdentifier(const Path& file, const std::function<Guid()>& make, std::string_view what) {
     StoredIdentifier stored;
-    if (File::Exists(file)) {
-        // An identifier is 36 characters; a file that holds many more is no identifier, as one that does not parse.
-        constexpr size_t MAX_FILE_LENGTH = 4096;
+    if (const std::optional<std::string> obstruction = File::Obstruction(file, SIZE_MAX)) {
+        const Path aside = Path(file).concat(".bad");
+        File::Rename(file, aside);
+        stored.warning = fmt::format("{} is replaced: [ {} ] is set aside as [ {} ]. {}.", what, file.string(),
+                                     aside.string(), *obstruction);
+    } else if (File::Exists(file)) {
         std::string text;
         try {
-            text = File::ReadAllText(file, MAX_FILE_LENGTH);
+            text = File::ReadAllText(file, MAX_IDENTIFIER_FILE_LENGTH);
         } catch (const InvalidFileException& error) {
-            stored.warning = "The device's identifier is replaced. " + error.Message();
+            stored.warning = fmt::format("{} is replaced. {}", what, error.Message());
         }
         if (const auto identifier = Guid::TryParse(Text::Trim(text))) {
-            stored.identifier = identifier->ToString();
+            stored.identifier = *identifier;
             return stored;
         }
     }
-    stored.identifier = Guid::NewGuid().ToString();
-    File::ReplaceAtomically(file, stored.identifier);
+    stored.identifier = make();
+    File::ReplaceAtomically(file, stored.identifier.ToString());
     return stored;
 }
 
 /// On a worker, since making the file syncs it and its folder, which a phone's storage may take long to do.
 Task<std::string> ReadOrMakeDeviceIdentifier(Path file) {
-    const StoredIdentifier stored = co_await RunInBackground([file] { return ReadOrMakeStoredIdentifier(file); });
+    const StoredIdentifier stored = co_await RunInBackground(
+        [file] { return ReadOrKeepIdentifier(file, Guid::NewGuid, "The device's identifier"); });
     if (!stored.warning.empty()) Log::Warning(stored.warning);
-    co_return stored.identifier;
+    co_return stored.identifier.ToString();
+}
+
+/// None where no file holds one that reads, as in a container that has none, or early in a boot.
+std::optional<Guid> ReadMachineIdentifier(const std::vector<Path>& files) {
+    for (const Path& file : files) {
+        try {
+            const std::optional<Guid> identifier =
+                Guid::TryParse(Text::Trim(File::ReadAllText(file, MAX_IDENTIFIER_FILE_LENGTH)));
+            if (identifier && !identifier->IsEmpty()) return identifier;
+        } catch (const IOException&) {
+            // Absent or unreadable: the next one may hold it.
+        }
+    }
+    return std::nullopt;
+}
+
+/// A machine's identifier is meant for no use but as the key of a digest for one program, from which nobody can tell
+/// it, nor match it with another program's. The program's own identifier, which the digest is of, is no secret.
+Guid PlaceOf(const Path& folder, const std::optional<Guid>& machine) {
+    constexpr std::string_view PROGRAM_IDENTIFIER = "62c20ed7-424a-4bf4-95e5-bed01ec5a4c8";
+    Bytes text = machine ? HmacSha256(AsBytes(machine->ToString()), AsBytes(PROGRAM_IDENTIFIER)) : Bytes();
+    const std::string path = folder.string();
+    text.insert(text.end(), path.begin(), path.end());
+    const Bytes digest = Sha256(text);
+    Guid place;
+    for (size_t index = 0; index < sizeof(uint64_t); ++index) {
+        place.high = place.high << 8U | digest[index];
+        place.low = place.low << 8U | digest[sizeof(uint64_t) + index];
+    }
+    return place;
+}
+
+/// On a worker, as the identifier is: recording the home syncs.
+Task<Place> ReadOrRecordPlace(Path folder, std::vector<Path> machineIdentifierFiles) {
+    const auto [here, home] = co_await RunInBackground([folder, machineIdentifierFiles] {
+        const Guid place = PlaceOf(folder, ReadMachineIdentifier(machineIdentifierFiles));
+        const auto recordHere = [place] { return place; };
+        return std::pair(place,
+                         ReadOrKeepIdentifier(folder / "home-place", recordHere, "The record of the folder's home"));
+    });
+    if (!home.warning.empty()) Log::Warning(home.warning);
+    co_return Place{.digest = here, .isHome = home.identifier == here};
 }
 
 }  // namespace
@@ -120,6 +177,17 @@ Task<std::string> DeviceIdentifier() {
     if (!identifier || identifier->Status() == TaskStatus::Faulted || identifier->Status() == TaskStatus::Cancelled)
         identifier = ReadOrMakeDeviceIdentifier(DataFolder() / "device-id");
     return *identifier;
+}
+
+Task<Place> DataFolderPlace() {
+    std::optional<Task<Place>>& place = State().place;
+    if (!place || place->Status() == TaskStatus::Faulted || place->Status() == TaskStatus::Cancelled)
+        place = ReadOrRecordPlace(DataFolder(), State().machineIdentifierFiles);
+    return *place;
+}
+
+void SetMachineIdentifierFiles(std::vector<Path> files) {
+    State().machineIdentifierFiles = std::move(files);
 }
 
 int TargetFrameRate() {

@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/Event.h"
+#include "runtime/core/Guid.h"
 #include "runtime/io/File.h"
 #include "runtime/tasks/Task.h"
 
@@ -40,6 +42,23 @@ void SetDataFolder(const Path& folder);
 /// Random, made once and kept in the data folder. It is read, or made, on a worker the first time, and every call after
 /// that is the same task.
 [[nodiscard]] Task<std::string> DeviceIdentifier();
+
+/// Where the data folder runs, which the device's identifier cannot tell: a copy of the whole folder on another machine
+/// or in another place, as a phone's backup restores an app's data onto a new phone, takes the identifier along.
+struct Place {
+    /// Of the machine's identifier, for this program alone, and of the folder's path.
+    Guid digest;
+    /// Whether the folder runs where it first ran, which it keeps a record of. A folder of an earlier version, which
+    /// kept none, takes the place where it first runs this one for its home.
+    bool isHome = false;
+};
+/// Read, or its home recorded, on a worker the first time, as the identifier is, and every call after that is the same
+/// task.
+[[nodiscard]] Task<Place> DataFolderPlace();
+/// The files that may hold the machine's identifier, of which the first that holds one counts: `/etc/machine-id`, then
+/// `/var/lib/dbus/machine-id`, unless the host, or a test, names others. It keys a digest for this program and is never
+/// stored or sent. Where none holds one, a place is the folder's path alone.
+void SetMachineIdentifierFiles(std::vector<Path> files);
 
 /// Frames a second; zero or less, the default, follows the display.
 [[nodiscard]] int TargetFrameRate();

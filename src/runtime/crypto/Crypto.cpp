@@ -2,6 +2,7 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include "runtime/core/Convert.h"
@@ -18,6 +19,16 @@ Bytes Sha256(ByteView bytes) {
     Bytes digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
     Detail::CheckCrypto(EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) == 1,
+                        "The digest could not be made.");
+    digest.resize(length);
+    return digest;
+}
+
+Bytes HmacSha256(ByteView key, ByteView message) {
+    Bytes digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    Detail::CheckCrypto(HMAC(EVP_sha256(), key.data(), Narrow<int>(key.size()), message.data(), message.size(),
+                             digest.data(), &length) != nullptr,
                         "The digest could not be made.");
     digest.resize(length);
     return digest;

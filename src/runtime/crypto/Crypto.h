@@ -16,6 +16,8 @@ public:
 
 /// The SHA-256 digest: 32 bytes from which nobody can tell the input.
 [[nodiscard]] Bytes Sha256(ByteView bytes);
+/// The HMAC-SHA256 of `message` under `key`: 32 bytes from which nobody who lacks the key can tell either.
+[[nodiscard]] Bytes HmacSha256(ByteView key, ByteView message);
 
 namespace Detail {
 

@@ -1,6 +1,8 @@
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -28,9 +30,26 @@ struct PlatformTest : testing::Test {
     }
 
     /// As a frame would, once the worker is done.
-    static std::string Settled(const Task<std::string>& task) {
+    template <class T>
+    static T Settled(const Task<T>& task) {
         Settle();
         return task.Result();
+    }
+
+    /// Each file of the folder, by its name, with what it holds.
+    static std::map<std::string, std::string> FilesIn(const Path& dataFolder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+            files[entry.path().filename().string()] = File::ReadAllText(entry.path());
+        return files;
+    }
+
+    /// The place of the folder as a start there finds it, on the machine whose identifier `machine` holds.
+    Application::Place PlaceOn(const Path& machine, const Path& dataFolder) const {
+        ResetStatics();
+        Application::SetDataFolder(dataFolder);
+        Application::SetMachineIdentifierFiles({machine});
+        return Settled(Application::DataFolderPlace());
     }
 
     static void Settle() {
@@ -146,6 +165,95 @@ TEST_F(PlatformTest, TheDeviceIdentifierIsMadeOnceAndAFileThatHoldsNoneIsReplace
         EXPECT_EQ(log.Messages(LogLevel::Warning).size(), c.warnings);
         Restart();
         EXPECT_EQ(Settled(Application::DeviceIdentifier()), identifier);
+    }
+}
+
+// A folder takes the place where it first runs for its home, as does a folder of an earlier version, which kept no
+// record of one. A copy of it on another machine, or in another place, is away from home, in the same place at every
+// start there, which writes nothing; put back at home it is at home again.
+TEST_F(PlatformTest, AFolderIsAtHomeWhereItFirstRanAndACopyElsewhereIsNot) {
+    const TempDirectory machines;
+    const std::string machineA = "3d1219c7c4c5404aaa1f6d2a48adfda4";
+    const Path a = machines.Write("a", machineA + '\n');
+    const Path b = machines.Write("b", "0f8fad5bd9cb469fa16570867728950e\n");
+    const TempDirectory elsewhere;
+
+    const Application::Place home = PlaceOn(a, folder.GetPath());
+    EXPECT_TRUE(home.isHome);
+    EXPECT_EQ(PlaceOn(a, folder.GetPath()).digest, home.digest);
+    EXPECT_TRUE(PlaceOn(a, folder.GetPath()).isHome);
+
+    std::filesystem::copy(folder.GetPath(), elsewhere.GetPath(), std::filesystem::copy_options::recursive);
+    const auto before = std::pair(FilesIn(folder.GetPath()), FilesIn(elsewhere.GetPath()));
+    std::vector<Guid> places{home.digest};
+    for (const auto& [machine, dataFolder, where] : {std::tuple(b, folder.GetPath(), "on another machine"),
+                                                     std::tuple(a, elsewhere.GetPath(), "in another place")}) {
+        SCOPED_TRACE(where);
+        const Application::Place away = PlaceOn(machine, dataFolder);
+        EXPECT_FALSE(away.isHome);
+        EXPECT_EQ(PlaceOn(machine, dataFolder).digest, away.digest);
+        EXPECT_FALSE(PlaceOn(machine, dataFolder).isHome);
+        places.push_back(away.digest);
+    }
+    EXPECT_EQ(std::pair(FilesIn(folder.GetPath()), FilesIn(elsewhere.GetPath())), before);
+    EXPECT_EQ(std::set(places.begin(), places.end()).size(), 3u);
+    EXPECT_TRUE(PlaceOn(a, folder.GetPath()).isHome) << "put back";
+
+    std::filesystem::remove(elsewhere / "home-place");
+    EXPECT_TRUE(PlaceOn(a, elsewhere.GetPath()).isHome) << "of an earlier version";
+    for (const auto& [name, text] : FilesIn(folder.GetPath()))
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(machineA))) << name;
+}
+
+// The first file that holds a machine's identifier counts; where none does, the place is the folder's path alone.
+TEST_F(PlatformTest, ThePlaceIsOfTheFirstMachineIdentifierThatReads) {
+    const TempDirectory machines;
+    const Path uninitialized = machines.Write("uninitialized", "uninitialized\n");
+    const Path empty = machines.Write("empty", "00000000000000000000000000000000\n");
+    const Path good = machines.Write("good", "3d1219c7c4c5404aaa1f6d2a48adfda4\n");
+    const auto placeOf = [&](std::vector<Path> files) {
+        ResetStatics();
+        Application::SetDataFolder(folder.GetPath());
+        Application::SetMachineIdentifierFiles(std::move(files));
+        return Settled(Application::DataFolderPlace()).digest;
+    };
+    const Guid ofGood = placeOf({good});
+    EXPECT_EQ(placeOf({machines / "absent", uninitialized, empty, good}), ofGood);
+    const Guid ofNone = placeOf({machines / "absent", uninitialized, empty});
+    EXPECT_NE(ofNone, ofGood);
+    EXPECT_EQ(placeOf({}), ofNone);
+}
+
+// Whatever stands where the identifier or the record of the home should be, and holds none, is replaced, and what no
+// file can be, as a folder, is set aside, so that neither fails every start.
+TEST_F(PlatformTest, AnIdentifiersFileThatHoldsNoneIsReplacedAndAFolderThereIsSetAside) {
+    const struct {
+        const char* name;
+        std::function<void(const Path&)> put;
+        bool isSetAside;
+    } cases[] = {
+        {"no identifier", [](const Path& file) { File::WriteAllText(file, "0f8fad5b-d9cb"); }, false},
+        {"far too long", [](const Path& file) { File::WriteAllText(file, std::string(5000, '0')); }, false},
+        {"a folder", [](const Path& file) { File::CreateDirectory(file / "inside"); }, true},
+        {"a link that leads nowhere", [](const Path& file) { std::filesystem::create_symlink("nowhere", file); }, true},
+    };
+    for (const std::string name : {"device-id", "home-place"}) {
+        for (const auto& c : cases) {
+            // The identifier's own test has the others.
+            if (name == "device-id" && !c.isSetAside) continue;
+            SCOPED_TRACE(name + ", " + c.name);
+            File::DeleteDirectory(folder.GetPath());
+            Restart();
+            c.put(folder / name);
+            const LogCapture log;
+            const std::string identifier = name == "device-id"
+                                               ? Settled(Application::DeviceIdentifier())
+                                               : Settled(Application::DataFolderPlace()).digest.ToString();
+            EXPECT_EQ(File::ReadAllText(folder / name), identifier);
+            EXPECT_EQ(File::IsTaken(folder / (name + ".bad")), c.isSetAside);
+            EXPECT_EQ(log.Messages(LogLevel::Warning).size(), c.name == std::string("no identifier") ? 0u : 1u);
+            if (name == "home-place") EXPECT_TRUE(Settled(Application::DataFolderPlace()).isHome);
+        }
     }
 }
 

@@ -22,6 +22,12 @@ TEST(Sha256, MatchesKnownDigests) {
     EXPECT_EQ(Base64::Encode(Sha256({})), "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=");
 }
 
+// The second case of RFC 4231.
+TEST(HmacSha256, MatchesAKnownDigest) {
+    EXPECT_EQ(Base64::Encode(HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
+              "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM=");
+}
+
 TEST(Rsa, OnlyTheKeyPairReadsWhatItsPublicHalfWrote) {
     const Rsa pair = Rsa::Create();
     const Rsa publicHalf(pair.PublicKey());

@@ -1,5 +1,6 @@
 #include "support/saves/GameRun.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -16,16 +17,32 @@
 #include "game/meta/remote/BackendSettings.h"
 #include "generic/events/EngineEventHandler.h"
 #include "interop/events/InventoryEvents.h"
+#include "support/core/TempDirectory.h"
 
 using namespace GameMeta;
 using namespace Ostrevan;
+
+namespace {
+
+/// Where every run finds its data folder, as a phone keeps an app's in one place: a link to the folder of the run. So a
+/// run on a copy of a folder, as the restart after a kill that a test stages, runs where the folder that it was copied
+/// from ran, as a restart does.
+Path InItsPlace(const Path& dataFolder) {
+    static const TempDirectory places;
+    const Path place = places / "ostrevan";
+    std::filesystem::remove(place);
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(dataFolder), place);
+    return place;
+}
+
+}  // namespace
 
 GameRun::StaticsReset::~StaticsReset() {
     ResetStatics();
 }
 
 GameRun::GameRun(const Path& dataFolder, const TestBackend* backend) {
-    Engine::Application::SetDataFolder(dataFolder);
+    Engine::Application::SetDataFolder(InItsPlace(dataFolder));
     engine.emplace();
     Generic::EngineEventHandler::Initialize();
     Corvantis::Messenger::Initialize(std::make_shared<Corvantis::MessengerHub>());

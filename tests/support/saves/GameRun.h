@@ -21,7 +21,8 @@ class GameRun {
 public:
     static constexpr const char* DEVICE_ID_KEY = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
 
-    /// Boots nothing yet. With a backend the game knows its address and trusts it.
+    /// Boots nothing yet. The game finds the data folder in the same place in every run, whatever folder it is. With a
+    /// backend the game knows its address and trusts it.
     explicit GameRun(const Path& dataFolder, const TestBackend* backend = nullptr);
 
     /// Makes the handler, and runs frames until it has loaded the saves or failed to.

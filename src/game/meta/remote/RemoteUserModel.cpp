@@ -42,13 +42,18 @@ namespace {
 constexpr const char* SYNC_MODEL_PATH = "/api/SyncModel";
 
 /// The device's part of the name of each list that it sends, by which a backend keeps what it knows of the lists of
-/// each device apart. It is a digest of the device's identifier, which stays with the device, not with its saves: two
-/// phones that share a copy of the saves still differ in it. The identifier itself is the anonymous player's
-/// credential, which goes out encrypted only.
+/// each device apart: a digest of the device's identifier and, away from the data folder's home, of its place. So a
+/// copy of the whole folder that runs on another phone, as a backup restored there, or in another place, names its
+/// lists apart from those of the folder that it was copied from, from its first start there; at home the part is the
+/// digest of the identifier alone, as it was before folders kept a home, so an update keeps the name of a list that it
+/// has to send again. The identifier itself is the anonymous player's credential, which goes out encrypted only.
 Task<std::string> DevicePart() {
     constexpr size_t DIGEST_BYTES = 16;
     const std::string identifier = co_await Engine::Application::DeviceIdentifier();
-    const Bytes digest = Sha256(AsBytes("Ostrevan's lists of events: " + identifier));
+    const Engine::Application::Place place = co_await Engine::Application::DataFolderPlace();
+    std::string named = "Ostrevan's lists of events: " + identifier;
+    if (!place.isHome) named += " in " + place.digest.ToString();
+    const Bytes digest = Sha256(AsBytes(named));
     std::string text;
     for (const uint8_t byte : ByteView(digest).first(DIGEST_BYTES)) text += fmt::format("{:02x}", byte);
     co_return text;

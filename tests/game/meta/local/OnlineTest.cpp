@@ -7,6 +7,7 @@
 
 #include "corvantis/json/JsonExt.h"
 #include "engine/http/HttpClient.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/holder/GameModelHandler.h"
@@ -338,7 +339,8 @@ TEST_F(OnlineTest, WhatStandsInThePlaceOfASaveIsSetAsideAndCostsNoPlay) {
                 Sync(256);
                 EXPECT_EQ(GameRun::Earned(), 341);
                 EXPECT_EQ(BackendEarned(), 341);
-                EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("[ " + path.string() + " ] is no file")));
+                const Path named = Engine::Application::DataFolder() / "cache" / place.file;
+                EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("[ " + named.string() + " ] is no file")));
                 EXPECT_THAT(run->log.Errors(), Not(Contains(HasSubstr("Could not"))));
                 EXPECT_EQ(fs::symlink_status(Path(path) += ".bad").type(), obstacle.kept);
                 EXPECT_EQ(File::ReadAllText(Elsewhere()), "not the game's");

@@ -6,12 +6,16 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/Application.h"
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "interop/events/InventoryEvents.h"
+#include "runtime/core/Guid.h"
 #include "runtime/core/Text.h"
+#include "runtime/crypto/Crypto.h"
 #include "runtime/io/File.h"
 #include "runtime/reflection/Json.h"
 #include "support/saves/GameRun.h"
@@ -70,11 +74,13 @@ constexpr KeyedBackend KEYED_BACKENDS[] = {
     {"an older backend, with one key", true, false},
 };
 
-/// One player's phones, of which one runs at a time. Each data folder is a phone, with an identifier of its own.
+/// One player's phones, of which one runs at a time, each with a machine and a data folder of its own.
 struct ResendTest : Test {
     TestBackend backend;
     std::optional<TempDirectory> phoneA;
     std::optional<TempDirectory> phoneB;
+    /// The identifiers of the phones' machines.
+    TempDirectory machines;
     std::optional<GameRun> run;
 
     ResendTest() { StartAnew(); }
@@ -88,6 +94,8 @@ struct ResendTest : Test {
         backend.HandOutANewEventsKeyInEachAnswer(false);
         phoneA.emplace();
         phoneB.emplace();
+        for (const char* machine : {"machine-a", "machine-b"})
+            machines.Write(machine, Guid::NewGuid().ToString() + '\n');
     }
 
     /// A new player, whose first phone has signed in and synced a coin.
@@ -104,7 +112,9 @@ struct ResendTest : Test {
     void Start(const std::optional<TempDirectory>& phone) {
         run.reset();
         backend.SetTamper({});
-        run.emplace(phone->GetPath(), &backend).Start();
+        run.emplace(phone->GetPath(), &backend);
+        Engine::Application::SetMachineIdentifierFiles({machines / (&phone == &phoneA ? "machine-a" : "machine-b")});
+        run->Start();
     }
 
     void Sync(int coins) {
@@ -119,15 +129,54 @@ struct ResendTest : Test {
         run->Settle();
     }
 
-    /// Phone B gets phone A's whole data folder, device identifier included, and each plays the same pick-up offline,
-    /// whose line is the same on both, byte for byte; then phone A starts.
-    void ShareTheFolderAndPlayTheSamePickUp() {
-        StartSynced();
+    /// Phone A's whole data folder is restored onto phone B, as a phone's backup restores an app's data onto a new
+    /// phone.
+    void RestoreOntoB() {
         run.reset();
         std::filesystem::copy(phoneA->GetPath(), phoneB->GetPath(), std::filesystem::copy_options::recursive);
+    }
+
+    /// Phone B gets phone A's whole data folder as the previous version left it, which kept no record of its home, and
+    /// each plays the same pick-up offline, whose line is the same on both, byte for byte; then phone A starts. Each
+    /// phone takes the place where it first runs this version for the folder's home, so both name their lists by the
+    /// device's identifier alone.
+    void ShareTheFolderAndPlayTheSamePickUp() {
+        StartSynced();
+        RestoreOntoB();
+        std::filesystem::remove(*phoneB / "home-place");
         PlayOffline(phoneA, 4);
         PlayOffline(phoneB, 4);
         Start(phoneA);
+    }
+
+    /// Phone A's folder is restored onto phone B, and the phones take turns, B first: in each of the first eight, one
+    /// signs in and syncs 1, and in the three after them it signs in alone. `beforeRequest` hears of each request
+    /// before it goes. Every sync counts once.
+    void TakeEightTurns(const std::function<void(int turn, bool isSync)>& beforeRequest) {
+        constexpr int SYNCS = 8;
+        StartSynced();
+        RestoreOntoB();
+        for (int turn = 0; turn < SYNCS + 3; ++turn) {
+            Start(turn % 2 == 0 ? phoneB : phoneA);
+            beforeRequest(turn, false);
+            run->SignIn();
+            if (turn < SYNCS) {
+                beforeRequest(turn, true);
+                Sync(1);
+                backend.SetTamper({});
+            }
+            if (turn > SYNCS) ExpectBothEarned(SYNCS + 1);
+        }
+    }
+
+    /// The device's part of the name of a list of phone A, as the previous version made it: of the device's identifier
+    /// alone, which a folder at its home keeps.
+    [[nodiscard]] std::string PreviousVersionsDevicePart() const {
+        const std::string identifier = File::ReadAllText(*phoneA / "device-id");
+        const Bytes digest = Sha256(AsBytes("Ostrevan's lists of events: " + identifier));
+        std::string part;
+        for (const uint8_t byte : ByteView(digest).first(16)) part += fmt::format("{:02x}", byte);
+        return part;
     }
 
     [[nodiscard]] int BackendEarned() const { return GameRun::Earned(backend.GetAccount().model.value()); }
@@ -383,7 +432,7 @@ TEST_F(ResendTest, EveryListCountsOnceWhateverBecomesOfTheVersionTagOnTheWay) {
 
 // Two phones hold one version tag and one list's number, here since the second had a copy of the first one's saves,
 // and each plays the same pick-up offline: the same line, byte for byte, under the same tag. A copy of the whole data
-// folder takes the device's identifier along, and the same number for the next sending.
+// folder takes the device's identifier along, and the same number for the next sending, but not its place.
 TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
     for (const bool isWholeFolder : {false, true}) {
         SCOPED_TRACE(isWholeFolder ? "the whole data folder" : "the saves");
@@ -412,9 +461,9 @@ TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
     }
 }
 
-// Phone B, which shares phone A's whole data folder, has its first sign-in refused, and the disk fails at one of the
-// steps on the tag's file, each in turn, from the refusal until the list goes again. A restart then goes on from the
-// backend's number and counts B's play once.
+// Phone B, which shares phone A's data folder and its device's part, has its first sign-in refused, and the disk fails
+// at one of the steps on the tag's file, each in turn, from the refusal until the list goes again. A restart then goes
+// on from the backend's number and counts B's play once.
 TEST_F(ResendTest, AFailureOfTheDiskAfterARefusalCountsThePlayOnceAfterARestart) {
     for (int failing = 1;; ++failing) {
         SCOPED_TRACE("step " + std::to_string(failing));
@@ -461,8 +510,9 @@ TEST_F(ResendTest, AFailureOfTheDiskAfterARefusalCountsThePlayOnceAfterARestart)
     }
 }
 
-// Phone B, which shares phone A's whole data folder, never hears that the backend refused its sending, or the sending
-// never reaches the backend before B sends again: B's next request names it as the one that raised its count.
+// Phone B, which shares phone A's data folder and its device's part, never hears that the backend refused its sending,
+// or the sending never reaches the backend before B sends again: B's next request names it as the one that raised its
+// count.
 TEST_F(ResendTest, ASendingThatTheDeviceNeverSawRefusedCountsThePlayOnce) {
     using enum TestBackend::Trip;
     const struct {
@@ -741,6 +791,54 @@ TEST_F(ResendTest, AListAppliedBeforeAnUpdateCountsOnceAfterIt) {
     }
 }
 
+// A list that the backend applied, and whose answer was lost, waits in a data folder of an earlier version, which kept
+// no record of its home, when the game is updated. The update's first request sends it under the name that it went
+// under, and the backend takes as sent before it what the request says, though it names no sending before it where the
+// folder holds none that the device can name.
+TEST_F(ResendTest, AListSentBeforeAnUpdateOfTheGameCountsOnceAfterIt) {
+    const struct {
+        const char* name;
+        /// Of the tag's file, which an earlier version wrote with fewer.
+        size_t tagLines;
+        /// Whether the backend kept the device's sendings, which the earliest of these versions never numbered.
+        bool isSendingKept;
+    } cases[] = {
+        {"the previous version", 5, true},
+        {"a version that stored its sending's number alone", 4, true},
+        {"a version that counted the lines that it sent", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSynced();
+        backend.SetTamper(LoseTheAnswer());
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        const std::optional<std::string> listName = LastRequest().Header("GameEventsList");
+        ASSERT_EQ(listName.value_or("").substr(0, listName.value_or("").find('.')), PreviousVersionsDevicePart());
+        run.reset();
+        std::filesystem::remove(*phoneA / "home-place");
+        std::vector<std::string> tag = Text::Split(File::ReadAllText(*phoneA / "cache/OnlineCache.etag"), '\n');
+        ASSERT_EQ(tag.size(), 5u);
+        tag.resize(c.tagLines);
+        if (c.tagLines == 4) tag[3].resize(tag[3].find('.'));
+        phoneA->Write("cache/OnlineCache.etag", fmt::format("{}", fmt::join(tag, "\n")));
+        if (!c.isSendingKept) {
+            TestBackend::Account account = backend.GetAccount();
+            account.sendings.clear();
+            account.refusals.clear();
+            backend.SetAccount(account);
+        }
+
+        Start(phoneA);
+        run->SignIn();
+        EXPECT_EQ(LastRequest().Header("GameEventsList"), listName);
+        EXPECT_EQ(LastRequest().Header("GameEventsPreviousSending").has_value(), c.tagLines == 5);
+        ExpectBothEarned(5);
+        Sync(16);
+        ExpectBothEarned(21);
+    }
+}
+
 // A line that the run encrypted waits in the list when the game is killed, or its sync's answer is lost, and the next
 // run, which has no key to read it, signs in: the device reads it by the key of the answer, or goes by what the backend
 // says that it applied.
@@ -769,6 +867,109 @@ TEST_F(ResendTest, ALineOfAnEarlierRunCountsOnceWithABackendOfEitherVersion) {
             run->SignIn();
             ExpectBothEarned(21);
         }
+    }
+}
+
+// Phone A's whole data folder is restored onto phone B, and the network loses the answer to one of the syncs of their
+// turns, or holds it until the phone has taken it for lost and the other one's turn begins.
+TEST_F(ResendTest, TurnsOfARestoredPhoneCountOnceWhicheverSyncAnswerIsLost) {
+    for (int lost = 0; lost < 8; ++lost) {
+        SCOPED_TRACE(fmt::format("the answer to the sync of turn {} lost", lost + 1));
+        TakeEightTurns([&](int turn, bool isSync) {
+            if (isSync && turn == lost) backend.SetTamper(LoseTheAnswer());
+        });
+    }
+}
+
+TEST_F(ResendTest, TurnsOfARestoredPhoneCountOnceWhicheverSyncArrivesLate) {
+    for (int held = 0; held < 8; ++held) {
+        SCOPED_TRACE(fmt::format("the sync of turn {} held", held + 1));
+        TakeEightTurns([&](int turn, bool isSync) {
+            if (isSync && turn == held) backend.SetNextTrip(TestBackend::Trip::Held);
+            if (!isSync && turn == held + 1) backend.ReleaseHeld();
+        });
+    }
+}
+
+// Phone A's sync of 64 is applied and its answer lost, and phone B, restored from A's folder, signs in and syncs 16:
+// A's list, sent again, counts once, also where B has played 4 offline and the network hands it the answer to a late
+// copy of A's sync.
+TEST_F(ResendTest, ARestoredPhonesPlayDoesNotHideTheOtherPhonesResend) {
+    const struct {
+        const char* name;
+        int playedOffline;
+        bool isLateCopyHandedOn;
+    } cases[] = {
+        {"as it comes", 0, false},
+        {"handed the answer to a late copy", 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int earned = 81 + c.playedOffline;
+        StartSynced();
+        RestoreOntoB();
+        Start(phoneA);
+        run->SignIn();
+        backend.SetTamper(LoseTheAnswer());
+        Sync(64);
+        ASSERT_FALSE(run->handler->IsOnline());
+
+        if (c.playedOffline > 0) {
+            PlayOffline(phoneB, c.playedOffline);
+        } else {
+            Start(phoneB);
+        }
+        if (c.isLateCopyHandedOn) {
+            backend.SetNextTrip(TestBackend::Trip::AnsweredForALateCopy);
+            run->SignIn();
+            EXPECT_FALSE(run->handler->IsOnline());
+        }
+        run->SignIn();
+        Sync(16);
+        ExpectBothEarned(earned);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(earned);
+        Start(phoneB);
+        run->SignIn();
+        ExpectBothEarned(earned);
+    }
+}
+
+// Phone B, restored from A's folder, and A each play the same pick-up offline, whose line is the same on both, byte for
+// byte, and two of their sign-ins go wrong.
+TEST_F(ResendTest, TheSamePickUpOfARestoredPhoneCountsOnceAfterTwoFaults) {
+    using enum TestBackend::Trip;
+    const struct {
+        const char* name;
+        TestBackend::Trip ofA;
+        TestBackend::Trip ofB;
+    } cases[] = {
+        {"an answer lost on each phone", AnswerLost, AnswerLost},
+        {"A's answer is lost, and B's sign-in never arrives", AnswerLost, AnsweredAsBefore},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSynced();
+        RestoreOntoB();
+        PlayOffline(phoneA, 4);
+        PlayOffline(phoneB, 4);
+        Start(phoneA);
+        backend.SetNextTrip(c.ofA);
+        run->SignIn();
+        EXPECT_FALSE(run->handler->IsOnline());
+        Start(phoneB);
+        backend.SetNextTrip(c.ofB);
+        run->SignIn();
+        EXPECT_FALSE(run->handler->IsOnline());
+        Start(phoneA);
+        run->SignIn();
+        Start(phoneB);
+        run->SignIn();
+        ExpectBothEarned(9);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(9);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/Application.h"
 #include "game/meta/holder/SavingState.h"
 #include "game/meta/local/EventJournal.h"
 #include "support/core/FullDisk.h"
@@ -44,17 +45,18 @@ TEST(SavingState, IsRefusedFromARefusedWriteOfTheSavesUntilOneGoesThrough) {
         const Subscription subscription =
             SavingState::Changed().Subscribe([&told](bool isRefused) { told.push_back(isRefused); });
 
-        FullDisk disk(folder / "cache", c.file);
+        // As the game names it.
+        const Path cache = Engine::Application::DataFolder() / "cache";
+        FullDisk disk(cache, c.file);
         ASSERT_TRUE(GameRun::EarnUrgently(2));
         run.Settle();
         ASSERT_TRUE(GameRun::EarnUrgently(4));
         run.Settle();
         EXPECT_TRUE(SavingState::IsRefused());
         EXPECT_THAT(told, ElementsAre(true));
-        EXPECT_THAT(run.log.Errors(),
-                    ElementsAre(AllOf(StartsWith("Progress cannot be saved for now."),
-                                      HasSubstr(fmt::format("{}/{}", (folder / "cache").string(), c.file)),
-                                      EndsWith("No space left on device"))));
+        EXPECT_THAT(run.log.Errors(), ElementsAre(AllOf(StartsWith("Progress cannot be saved for now."),
+                                                        HasSubstr(fmt::format("{}/{}", cache.string(), c.file)),
+                                                        EndsWith("No space left on device"))));
 
         disk.Free();
         ASSERT_TRUE(GameRun::EarnUrgently(8));
@@ -84,9 +86,9 @@ TEST(SavingState, AFolderOfTheSavesRemovedDuringPlayIsMadeAgainWithAllThatWasPla
         std::filesystem::remove_all(folder / "cache");
         ASSERT_TRUE(GameRun::Earn(16));
         run.Settle();
-        EXPECT_THAT(
-            run.log.Errors(),
-            ElementsAre(HasSubstr(fmt::format("[ {} ] was gone, and is made again", (folder / "cache").string()))));
+        const Path cache = Engine::Application::DataFolder() / "cache";
+        EXPECT_THAT(run.log.Errors(),
+                    ElementsAre(HasSubstr(fmt::format("[ {} ] was gone, and is made again", cache.string()))));
         EXPECT_FALSE(SavingState::IsRefused());
         std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);
     }
