@@ -264,6 +264,8 @@ std::optional<TestServer::Reply> TestBackend::AnswerTaken(const TestServer::Requ
 size_t TestBackend::CountedBefore(const TestServer::Request& request, const std::string& device) const {
     const size_t sentBefore = SentBefore(request);
     const std::optional<std::string> previous = request.Header("GameEventsPreviousSending");
+    // A request of a new list names none, nor one after the device went on from a refusal, nor the first after an
+    // update from a version that named none: what it says stands, where counting 0 would apply a resend again.
     if (!previous) return sentBefore;
     // The highest that it took is the only one that a later sending of the same device can follow: the device's
     // numbers rise by one, and it names none after going on from a refusal.

@@ -148,7 +148,7 @@ private:
     [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const TestServer::Request& request,
                                                                const std::string& listName, const Sending& sending);
     /// How many lines of its list a request that names its sending may repeat: no more than it says, nor than its
-    /// previous sending said where the backend refused that one or never took it.
+    /// previous sending said where it names one that the backend refused or never took.
     [[nodiscard]] size_t CountedBefore(const TestServer::Request& request, const std::string& device) const;
     /// What it has applied of the request's body, which its memory of that sender gives, and remembers it. Under a
     /// name, it repeats no more than `sentBefore` of the list's lines.
