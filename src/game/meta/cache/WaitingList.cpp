@@ -1,6 +1,7 @@
 #include "game/meta/cache/WaitingList.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/meta/cache/CacheFile.h"
 
@@ -34,6 +35,14 @@ size_t JoinedLength(const CacheFile& list) {
     return std::max(staged, list.Length() + apart);
 }
 
+/// Stages the longer list beside the joining lines, which an empty file stands for where none join: a staged list
+/// beside none is an older game's, whose waiting lines it holds. On a worker, which the main thread leaves these files
+/// to while the step runs, or at a start.
+void Stage(const CacheFile& list, std::string_view whole) {
+    if (!Joining(list).Exists()) Joining(list).Clear();
+    Staged(list).WriteStored(whole);
+}
+
 }  // namespace
 
 void Drain(const CacheFile& list, std::vector<std::string>& entries) {
@@ -42,13 +51,13 @@ void Drain(const CacheFile& list, std::vector<std::string>& entries) {
 }
 
 bool HasLines(const CacheFile& list) {
-    return Waiting(list).Exists() || Joining(list).Exists() || Carried(list).Exists();
+    return Waiting(list).Exists() || Joining(list).Length() > 0 || Carried(list).Exists();
 }
 
 bool StartJoining(const CacheFile& list) {
-    if (Joining(list).Exists() || !Waiting(list).Exists()) return Joining(list).Exists();
+    if (Joining(list).Length() > 0) return true;
     // Unsynced: a power cut that undoes it leaves the lines waiting, and the step's own renames sync the folder.
-    Waiting(list).MoveUnsynced(Joining(list));
+    if (Waiting(list).Exists()) Waiting(list).MoveUnsynced(Joining(list));
     return false;
 }
 
@@ -60,7 +69,7 @@ void Replace(const CacheFile& list, std::vector<std::string>& entries) {
         if (whole.size() + line.size() > list.MaxLength()) break;
         whole += line;
     }
-    Staged(list).WriteStored(whole);
+    Stage(list, whole);
     // From here on they are in the list, even if the rest fails.
     entries.erase(entries.begin(), entries.begin() + ptrdiff_t(fitting));
     Finish(list);
@@ -74,21 +83,34 @@ void Drop(const CacheFile& list) {
     Carried(list).Delete();
 }
 
+void DropStagedWaiting(const CacheFile& list) {
+    if (Joining(list).Exists() || !Waiting(list).Exists()) return;
+    const std::optional<std::string> staged = Staged(list).ReadStored();
+    // Or one of the game before this one, which deleted the joining lines before its rename. What went beside the list
+    // during its step is of events that were still queued, numbered after the applied ones whose lines end the staged
+    // list, so it never ends it.
+    if (staged && staged->ends_with(Waiting(list).ReadWholeLines())) Waiting(list).Delete();
+}
+
 void TakeIn(const CacheFile& list) {
+    // An empty one, which a kill after a finish's rename leaves, stands for no line.
+    if (!IsUnfinished(list) && Joining(list).Exists() && Joining(list).Length() == 0) Joining(list).Delete();
     // Twice where a step was cut short after the waiting lines began to join: those that waited after them come last.
     while (HasLines(list)) {
         StartJoining(list);
-        Staged(list).WriteStored(
-            list.KeepFitting(list.ReadWholeLines() + Carried(list).ReadWholeLines() + Joining(list).ReadWholeLines()));
+        Stage(list, list.KeepFitting(list.ReadWholeLines() + Carried(list).ReadWholeLines() +
+                                     Joining(list).ReadWholeLines()));
         Finish(list);
     }
 }
 
 void Finish(const CacheFile& list) {
     if (!IsUnfinished(list)) return;
-    Joining(list).Delete();
+    // Emptied, and deleted only once the list is in place, so that a kill in between leaves this staged list beside it.
+    if (Joining(list).Length() > 0) Joining(list).WriteStoredAfter(0, "");
     Carried(list).Delete();
     Staged(list).MoveTo(list);
+    Joining(list).Delete();
 }
 
 bool IsUnfinished(const CacheFile& list) {

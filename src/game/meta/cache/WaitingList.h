@@ -19,6 +19,10 @@ class CacheFile;
 /// step takes in and deletes: what goes beside the list from then on starts a new ".waiting", which waits for the next
 /// step. The main thread owns ".waiting", and only it appends to it and renames it.
 ///
+/// The step stages its list only beside ".joining", an empty one where no line joins, and deletes that only after its
+/// rename, since an older game's step staged its list beside none, with the waiting lines in it (see
+/// `DropStagedWaiting`).
+///
 /// Beside them, as ".carried", may lie the carried lines that a commit of an online model staged from the game that
 /// made it: they wait as those do, and come before them, and the step takes them in too. Only that commit's finish
 /// writes them, under the `SyncGuard`, and no line joins them while a worker runs, so the finish of an offline commit,
@@ -32,7 +36,8 @@ inline constexpr const char* CARRIED_SUFFIX = ".carried";
 /// Moves the entries to the waiting lines. After a failure `entries` holds just those that are not there. On the main
 /// thread.
 void Drain(const CacheFile& list, std::vector<std::string>& entries);
-/// Whether lines wait beside the list, or join it.
+/// Whether lines wait beside the list, or join it. An empty ".joining", which a finish that failed or was cut short
+/// after its rename leaves, stands for none.
 [[nodiscard]] bool HasLines(const CacheFile& list);
 
 /// On the main thread, before a step of `Replace`: the waiting lines become the joining ones, unless lines of an
@@ -44,6 +49,10 @@ bool StartJoining(const CacheFile& list);
 void Replace(const CacheFile& list, std::vector<std::string>& entries);
 /// Forgets what waits, for a list that is not to have it. On the main thread.
 void Drop(const CacheFile& list);
+/// Forgets the waiting lines where the staged list holds them already, as an older game's step, which knew no joining
+/// lines, staged them before it deleted them. Only a start does this, on a worker, before `Finish` and before any
+/// line goes beside a list.
+void DropStagedWaiting(const CacheFile& list);
 /// Appends what waits and joins to the list, but for the lines past the list's bound, which an error names. Only a
 /// start does this, on a worker, before any line goes beside a list: a run holds the events themselves.
 void TakeIn(const CacheFile& list);

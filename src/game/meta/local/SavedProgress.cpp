@@ -101,7 +101,8 @@ Task<> CheckStagedModel(CacheFile model) {
 }
 
 /// A staged list is always the list with whole lines added. Adopting any other would replace sound lines, and those
-/// that wait beside the list, which stay when it is set aside.
+/// that wait beside the list, which stay when it is set aside. One that is kept may be an older game's, which holds the
+/// lines that wait.
 Task<> CheckStagedList(CacheFile list) {
     const CacheFile staged = list.Beside(CacheFile::STAGED_SUFFIX);
     const std::optional<std::string> fault = co_await RunInBackground([list, staged]() -> std::optional<std::string> {
@@ -111,6 +112,7 @@ Task<> CheckStagedList(CacheFile list) {
             return fmt::format("It does not begin with the lines of [ {} ].", NameOf(list));
         }
         if (!text->empty() && !text->ends_with('\n')) return "Its last line is cut short.";
+        WaitingList::DropStagedWaiting(list);
         return std::nullopt;
     });
     if (fault) co_await SetAside(staged, *fault);

@@ -332,6 +332,30 @@ void SignInAndSync(GameRun& run, int coins) {
     run.Settle();
 }
 
+/// What a synced device plays around a sync that fails after the backend has taken its list: synced before, sent with
+/// that sync, and put beside the lists while it is under way.
+namespace FailedSync {
+constexpr int SYNCED = 1;
+constexpr int SENT = 4;
+constexpr int ASIDE = 16;
+constexpr int ALL = SYNCED + SENT + ASIDE;
+}  // namespace FailedSync
+
+/// Plays all of `FailedSync` up to the frame that puts the last line beside the lists.
+void FailASyncWithALineBeside(GameRun& run, TestBackend& backend) {
+    using FailedSync::ASIDE, FailedSync::SENT, FailedSync::SYNCED;
+    ASSERT_NO_FATAL_FAILURE(SignInAndSync(run, SYNCED));
+    backend.SetTamper([](TestServer::Reply& reply) {
+        reply.status = 500;
+        reply.delay = 300ms;
+    });
+    const size_t requests = backend.Server().Requests().size();
+    ASSERT_TRUE(GameRun::EarnUrgently(SENT));
+    GameRun::StepUntilRequested(backend, requests);
+    ASSERT_TRUE(GameRun::Earn(ASIDE));
+    Engine::FrameLoop::Step(EngineHarness::FRAME);
+}
+
 /// Steps frames until the sign-in's request has reached the backend, and no further.
 void StartSigningIn(const TestBackend& backend) {
     const size_t requests = backend.Server().Requests().size();
@@ -468,11 +492,8 @@ INSTANTIATE_TEST_SUITE_P(, FirstSignInCrashTest,
 /// Wherever a kill falls from that sign-in until the line is in the list, a restart sends it once: the backend takes
 /// the list that it has applied, sent again under the same version tag, for a repeat.
 TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBackendOnce) {
-    // Synced, sent with the sync that fails, put beside the lists during it, and played after the restart.
-    constexpr int SYNCED = 1;
-    constexpr int SENT = 4;
-    constexpr int ASIDE = 16;
-    constexpr int ALL = SYNCED + SENT + ASIDE;
+    using FailedSync::ALL;
+    // Played after the restart.
     constexpr int LATER = 64;
     constexpr int LAST = 256;
 
@@ -481,17 +502,7 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
     Deaths deaths(folder, backend);
     {
         GameRun run(folder.GetPath(), &backend);
-        ASSERT_NO_FATAL_FAILURE(SignInAndSync(run, SYNCED));
-
-        backend.SetTamper([](TestServer::Reply& reply) {
-            reply.status = 500;
-            reply.delay = 300ms;
-        });
-        size_t requests = backend.Server().Requests().size();
-        ASSERT_TRUE(GameRun::EarnUrgently(SENT));
-        GameRun::StepUntilRequested(backend, requests);
-        ASSERT_TRUE(GameRun::Earn(ASIDE));
-        Engine::FrameLoop::Step(EngineHarness::FRAME);
+        ASSERT_NO_FATAL_FAILURE(FailASyncWithALineBeside(run, backend));
         File::SetInterceptor([](FileOperation operation, const Path& path) {
             if (operation == FileOperation::Open && path.filename().string().starts_with("OnlineCache.list.new")) {
                 throw IOException("The disk refused.");
@@ -502,9 +513,7 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
         ASSERT_THAT(GameRun::ReadBeside("OnlineCache.list"), Optional(Not(IsEmpty())));
 
         backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
-        requests = backend.Server().Requests().size();
-        AuthManager::InitializeAuthenticationAndAnonSignIn();
-        GameRun::StepUntilRequested(backend, requests);
+        StartSigningIn(backend);
         deaths.Record();
         run.Settle();
         backend.SetTamper({});
@@ -581,6 +590,99 @@ TEST(SignInCrashTest, AListThatTheBackendAppliedWithoutSendingAModelIsEmptiedAsI
         ASSERT_TRUE(run.handler->IsOnline());
         EXPECT_EQ(GameRun::Earned(), ALL);
         EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), ALL);
+    }
+}
+
+/// An older game, which knew no joining lines, took the lines that waited beside a list in by staging the list with
+/// them, and deleted them after: killed in between, it left them beside a list that holds them. Here a synced device's
+/// sync fails while a line goes beside both lists, and the older game is taken to have staged either list before its
+/// kill. Its update counts that line once, on the device and at the backend, wherever a kill falls while its start
+/// takes that step up; and a step of this game's, staged beside the same play once more, counts both.
+TEST(OlderGameCrashTest, ALineThatAnOlderGameStagedBesideItsWaitingCopyCountsOnce) {
+    using FailedSync::ALL, FailedSync::ASIDE;
+    constexpr int LAST = 64;
+
+    TestBackend backend;
+    const TempDirectory folder;
+    // The saves as the step found them, each line still beside its list.
+    Remains found{.where = "as the older game left it"};
+    {
+        GameRun run(folder.GetPath(), &backend);
+        ASSERT_NO_FATAL_FAILURE(FailASyncWithALineBeside(run, backend));
+        std::atomic<bool> isFound = false;
+        FileSteps::Intercept([&](FileOperation operation, const Path& path) {
+            if (operation != FileOperation::Rename || path.filename() != "OnlineCache.list.waiting" || isFound) return;
+            isFound = true;
+            FileSteps::WhileStill([&] { std::filesystem::copy(folder.GetPath(), found.folder.GetPath(), AS_IT_IS); });
+        });
+        run.Settle();
+        File::SetInterceptor({});
+        backend.SetTamper({});
+        ASSERT_TRUE(isFound);
+        found.account = backend.GetAccount();
+    }
+    for (const char* name : {"OnlineCache.list.waiting", "OfflineCache.list.waiting"}) {
+        ASSERT_TRUE(std::filesystem::exists(found.folder / "cache" / name)) << name;
+    }
+
+    const auto file = [](const Path& cache, const char* kind, const char* suffix) {
+        return cache / (std::string(kind) + ".list" + suffix);
+    };
+    const auto stage = [&](const Path& cache, const char* kind) {
+        File::WriteAllText(file(cache, kind, ".new"),
+                           File::ReadAllText(file(cache, kind, "")) + File::ReadAllText(file(cache, kind, ".waiting")));
+    };
+    const struct {
+        const char* name;
+        std::function<void(const Path& cache)> leave;
+        int kept;
+    } kills[] = {
+        {"the online list staged", [&](const Path& cache) { stage(cache, "OnlineCache"); }, ALL},
+        // Online first, as ever: the online list had the line before the older game staged the offline one.
+        {"the offline list staged",
+         [&](const Path& cache) {
+             stage(cache, "OnlineCache");
+             std::filesystem::rename(file(cache, "OnlineCache", ".new"), file(cache, "OnlineCache", ""));
+             std::filesystem::remove(file(cache, "OnlineCache", ".waiting"));
+             stage(cache, "OfflineCache");
+         },
+         ALL},
+        // This game's step, cut short as it finishes, stages its list beside joining lines, an empty file once they
+        // are in it: what waits beside the list then is later play, even the same play numbered alike.
+        {"this game's step with the same play beside the lists",
+         [&](const Path& cache) {
+             for (const char* kind : {"OnlineCache", "OfflineCache"}) {
+                 stage(cache, kind);
+                 File::WriteAllText(file(cache, kind, ".joining"), "");
+             }
+         },
+         ALL + ASIDE},
+    };
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.name);
+        Remains left{.account = found.account, .where = found.where};
+        std::filesystem::copy(found.folder.GetPath(), left.folder.GetPath(), AS_IT_IS);
+        kill.leave(left.folder / "cache");
+
+        const TempDirectory restart;
+        Deaths deaths(restart, backend);
+        {
+            GameRun run = Restart(left, restart, backend);
+            deaths.Record();
+            run.Start();
+            File::SetInterceptor({});
+            EXPECT_EQ(GameRun::Earned(), kill.kept);
+            ExpectSignInKeeps(run, backend, kill.kept, LAST);
+        }
+        ASSERT_THAT(deaths.All(), Not(IsEmpty()));
+        for (const Remains& remains : deaths.All()) {
+            SCOPED_TRACE(remains.where);
+            const TempDirectory again;
+            GameRun run = Restart(remains, again, backend);
+            run.Start();
+            EXPECT_EQ(GameRun::Earned(), kill.kept);
+            ExpectSignInKeeps(run, backend, kill.kept, LAST);
+        }
     }
 }
 
