@@ -13,9 +13,11 @@
 
 #include "runtime/core/Disposable.h"
 #include "runtime/core/Exception.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
 #include "runtime/core/Text.h"
 #include "runtime/io/Stream.h"
+#include "runtime/tasks/Scheduler.h"
 
 inline namespace Runtime {
 namespace {
@@ -70,6 +72,69 @@ void Perform(FileOperation operation, const Path& path, Step step) {
 /// Deletes what a failed replace left at its temporary name.
 void DeleteLeftover(const Path& temporary) {
     Detail::RunStep(Detail::CurrentStepRunner(), [&temporary] { unlink(temporary.c_str()); });
+}
+
+Path ReplacementOf(const Path& path) {
+    return Path(path).concat(File::REPLACEMENT_SUFFIX);
+}
+
+/// A file itself, never one that a link leads to.
+bool IsOwnFile(const Path& path) {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// One of the copies of what was set aside from `path`, by age: the newest under its name plus ".bad", and the earlier
+/// ones with a number after that.
+Path DamagedPath(const Path& path, int age) {
+    Path copy = path;
+    copy += age == 0 ? std::string(File::DAMAGED_SUFFIX) : Text::Format("{0}.{1}", File::DAMAGED_SUFFIX, age);
+    return copy;
+}
+
+/// Whether the newest copy holds `stored` already, as after a step that was cut short or that met the same damage.
+bool IsNewestCopy(const Path& path, size_t maxLength, std::string_view stored) {
+    try {
+        const Path copy = DamagedPath(path, 0);
+        return IsOwnFile(copy) && File::ReadAllText(copy, maxLength) == stored;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Makes the newest copy's place free: each copy moves one age on, and the oldest goes. Tells whether there was a
+/// newest copy.
+bool AgeCopies(const Path& path) {
+    constexpr int OLDEST = File::KEPT_DAMAGED_COPIES - 1;
+    for (int age = OLDEST; age > 0; --age) {
+        const Path younger = DamagedPath(path, age - 1);
+        if (!File::IsTaken(younger)) continue;
+        const Path older = DamagedPath(path, age);
+        // The oldest goes first, whatever it is: a move replaces neither a folder nor, with one, a file. Every other
+        // place is free by now, as the copies move oldest first.
+        if (age == OLDEST && File::IsTaken(older)) File::DeleteDirectory(older);
+        File::Rename(younger, older);
+    }
+    return File::IsTaken(DamagedPath(path, 1));
+}
+
+/// Says where the newest copy is, and where the one that it pushed on went, for a message.
+std::string DescribeCopies(const Path& path, bool isAged) {
+    std::string kept = Text::Format("is kept as [ {0} ]", DamagedPath(path, 0).filename().string());
+    if (isAged) {
+        kept += Text::Format(", and the copy kept before it is now [ {0} ]", DamagedPath(path, 1).filename().string());
+    }
+    return kept;
+}
+
+/// Sets aside what stands at `path`, where `obstruction` names anything, and has the log name it.
+bool SetAsideObstruction(const Path& path, const std::optional<std::string>& obstruction, size_t maxLength) {
+    if (!obstruction) return false;
+    std::string message = Text::Format("[ {0} ] is no file that the game can use, and {1}. {2}.", path.string(),
+                                       File::SetAside(path, maxLength), *obstruction);
+    // Any thread may get here, and only the main one logs.
+    Scheduler::Post([message = std::move(message)] { Log::Error(message); });
+    return true;
 }
 
 }  // namespace
@@ -133,6 +198,34 @@ std::optional<std::string> ReplacementObstruction(const Path& path) {
     return Obstruction(path, SIZE_MAX);
 }
 
+std::string SetAside(const Path& path, size_t maxLength) {
+    std::optional<std::string> stored;
+    try {
+        if (IsOwnFile(path)) stored = ReadAllText(path, maxLength);
+    } catch (const std::exception&) {
+        // Then it is no copy of the newest one, and goes before it all the same.
+    }
+    const bool isAged = !(stored && IsNewestCopy(path, maxLength, *stored)) && AgeCopies(path);
+    Rename(path, DamagedPath(path, 0));
+    return DescribeCopies(path, isAged);
+}
+
+std::string KeepCopy(const Path& path, size_t maxLength, std::string_view stored) {
+    if (IsNewestCopy(path, maxLength, stored)) return DescribeCopies(path, false);
+    const bool isAged = AgeCopies(path);
+    ReplaceAtomically(DamagedPath(path, 0), stored);
+    return DescribeCopies(path, isAged);
+}
+
+bool ClearWay(const Path& path, size_t maxLength) {
+    return SetAsideObstruction(path, Obstruction(path, maxLength), maxLength);
+}
+
+bool ClearReplacementsWay(const Path& path) {
+    const Path replacement = ReplacementOf(path);
+    return SetAsideObstruction(replacement, ReplacementObstruction(replacement), SIZE_MAX);
+}
+
 Bytes ReadAllBytes(const Path& path) {
     return FileStream(path, FileMode::Read).ReadToEnd();
 }
@@ -169,7 +262,8 @@ void ReplaceAtomically(const Path& path, std::string_view text) {
 }
 
 void WriteReplacement(const Path& path, std::string_view text) {
-    const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
+    ClearReplacementsWay(path);
+    const Path temporary = ReplacementOf(path);
     FileStream stream(temporary, FileMode::CreateOwn);
     // Only once it is ours: whatever stood there before is left as it was, to be named.
     ScopeExit cleanUp([&temporary] { DeleteLeftover(temporary); });
@@ -180,7 +274,7 @@ void WriteReplacement(const Path& path, std::string_view text) {
 }
 
 void PutReplacement(const Path& path) {
-    const Path temporary = Path(path).concat(REPLACEMENT_SUFFIX);
+    const Path temporary = ReplacementOf(path);
     ScopeExit cleanUp([&temporary] { DeleteLeftover(temporary); });
     Move(temporary, path);
     cleanUp.Dismiss();

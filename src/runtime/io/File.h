@@ -32,6 +32,23 @@ namespace File {
 /// is in the way too, as the replace would write where it leads and then put the link in the file's place.
 [[nodiscard]] std::optional<std::string> ReplacementObstruction(const Path& path);
 
+/// What cannot be used is set aside beside its path, as the newest copy: the path's name followed by this. The copy
+/// that was the newest goes on to the name followed by ".1", and so on; the oldest of the kept ones goes.
+inline constexpr const char* DAMAGED_SUFFIX = ".bad";
+inline constexpr int KEPT_DAMAGED_COPIES = 5;
+/// Moves whatever is at `path`, a link itself and never where it leads, to the newest copy's place. A file that the
+/// newest copy holds already, as after a step that was cut short, does not age the copies; `maxLength` bounds what is
+/// read to tell. A kill between the moves leaves a gap and loses nothing. Says where it went, and where the copy that
+/// was the newest went, for a message.
+[[nodiscard]] std::string SetAside(const Path& path, size_t maxLength);
+/// Keeps `stored` as the newest copy, written whole, unless that holds it already. Says where, as `SetAside` does.
+[[nodiscard]] std::string KeepCopy(const Path& path, size_t maxLength, std::string_view stored);
+/// Sets aside what `Obstruction` names at `path`, with an error that names it and where it went, which reaches the log
+/// through `Scheduler::Post`. Tells whether anything was in the way. Any thread may call it.
+bool ClearWay(const Path& path, size_t maxLength);
+/// The same for what `ReplacementObstruction` names in the way of the replacement of the file at `path`.
+bool ClearReplacementsWay(const Path& path);
+
 /// Reading, like any open, takes only a regular file or a link to one; anything else there throws an
 /// `InvalidFileException` at once, and no open creates a file where a link leads. So does a file of more than
 /// `maxLength` bytes, read no further than that.
@@ -46,11 +63,12 @@ void WriteAllText(const Path& path, std::string_view text);
 /// The name of the file beside `path` through which `ReplaceAtomically` writes, after the path's own.
 inline constexpr const char* REPLACEMENT_SUFFIX = ".tmp";
 /// Writes beside the file, syncs and renames: a crash leaves the old content or the new. Whatever stands in the
-/// replacement's place that `ReplacementObstruction` names is left there, and the replace fails.
+/// replacement's place that no file of its own can be is set aside first, as `ClearReplacementsWay` does, so that it
+/// never stops the write.
 void ReplaceAtomically(const Path& path, std::string_view text);
 /// `ReplaceAtomically` in its two halves, for a caller that keeps others off the file only while it changes and not
-/// while the disk syncs: writes and syncs the replacement, which `PutReplacement` then renames over the file, and
-/// deletes where that fails. A failure deletes the replacement once it has opened it.
+/// while the disk syncs: clears the replacement's way, writes and syncs it, and `PutReplacement` then renames it over
+/// the file, and deletes it where that fails. A failure deletes the replacement once it has opened it.
 void WriteReplacement(const Path& path, std::string_view text);
 /// Leaves the folder unsynced, as `Move` does: `SyncFolderOf` makes the new name last.
 void PutReplacement(const Path& path);

@@ -1,5 +1,7 @@
+#include <array>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -254,6 +256,49 @@ TEST_F(PlatformTest, AnIdentifiersFileThatHoldsNoneIsReplacedAndAFolderThereIsSe
             EXPECT_EQ(log.Messages(LogLevel::Warning).size(), c.name == std::string("no identifier") ? 0u : 1u);
             if (name == "home-place") EXPECT_TRUE(Settled(Application::DataFolderPlace()).isHome);
         }
+    }
+}
+
+// What stands where the identifier or the preferences are written first, a folder or a link, would otherwise fail every
+// write of them, and a link would have the write go where it leads.
+TEST_F(PlatformTest, WhatStandsInTheWayOfTheIdentifiersAndThePreferencesWriteIsSetAside) {
+    const std::pair<const char*, std::function<void(const Path&)>> obstacles[] = {
+        {"a folder", [](const Path& at) { File::CreateDirectory(at / "in it"); }},
+        {"a link that leads nowhere", [this](const Path& at) { std::filesystem::create_symlink(folder / "gone", at); }},
+        {"a link to a file", [this](const Path& at) { std::filesystem::create_symlink(folder / "theirs", at); }},
+    };
+    constexpr std::array REPLACEMENTS{"device-id.tmp", "preferences.json.tmp"};
+    for (const auto& [what, put] : obstacles) {
+        SCOPED_TRACE(what);
+        File::DeleteDirectory(folder.GetPath());
+        Restart();
+        const Path theirs = folder.Write("theirs", "not the game's");
+        std::vector<std::filesystem::file_type> kinds;
+        for (const char* name : REPLACEMENTS) {
+            put(folder / name);
+            kinds.push_back(std::filesystem::symlink_status(folder / name).type());
+        }
+        const LogCapture log;
+        const std::string identifier = Settled(Application::DeviceIdentifier());
+        Preferences::SetInt("level", 1);
+        Preferences::Save();
+        Settle();
+
+        EXPECT_EQ(File::ReadAllText(folder / "device-id"), identifier);
+        EXPECT_EQ(StoredLevel(folder.GetPath()), 1);
+        EXPECT_EQ(File::ReadAllText(theirs), "not the game's");
+        EXPECT_FALSE(File::IsTaken(folder / "gone"));
+        for (size_t i = 0; i < REPLACEMENTS.size(); ++i) {
+            const std::string name = REPLACEMENTS[i];
+            EXPECT_FALSE(File::IsTaken(folder / name)) << name;
+            EXPECT_EQ(std::filesystem::symlink_status(folder / (name + ".bad")).type(), kinds[i]) << name;
+        }
+        EXPECT_THAT(log.Errors(),
+                    testing::UnorderedElementsAre(testing::HasSubstr("device-id.tmp ] is no file"),
+                                                  testing::HasSubstr("preferences.json.tmp ] is no file")));
+        Restart();
+        EXPECT_EQ(Settled(Application::DeviceIdentifier()), identifier);
+        EXPECT_EQ(Preferences::GetInt("level"), 1);
     }
 }
 

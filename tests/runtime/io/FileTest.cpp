@@ -6,7 +6,7 @@
 #include <sstream>
 #include <tuple>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -16,7 +16,9 @@
 #include "runtime/core/Disposable.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/io/TextWriter.h"
+#include "runtime/tasks/Scheduler.h"
 #include "support/core/Await.h"
+#include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
 
 namespace {
@@ -207,28 +209,43 @@ TEST(File, AFolderInTheWayOfAMoveIsWhatTheFailureNames) {
     EXPECT_FALSE(File::IsTaken(directory / "folder.tmp"));
 }
 
-/// What stood in the replacement's place is not the replacement's to delete: it stays, to be named and kept aside.
-TEST(File, AnAtomicReplaceThatCannotOpenItsReplacementLeavesWhatStoodThere) {
+/// Left there, what stands in the replacement's place would stop every write of the file, and a link would have the
+/// write go where it leads. It is set aside, never through a link, the copy set aside before it moves on, and the log
+/// names it.
+TEST(File, AnAtomicReplaceSetsAsideWhatStandsInItsReplacementsPlace) {
     const TempDirectory directory;
     const Path save = directory.Write("save", "progress");
     const Path replacement = directory / "save.tmp";
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"a folder", [&] { File::CreateDirectory(replacement / "in it"); }},
-        {"a pipe", [&] { ASSERT_EQ(mkfifo(replacement.c_str(), 0644), 0); }},
-        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", replacement); }},
-        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(directory / "gone", replacement); }},
-        // The replace would write where it leads, and then put the link in the file's place.
-        {"a link to another file", [&] { std::filesystem::create_symlink(directory / "other", replacement); }},
-    };
     const Path other = directory.Write("other", "not the save's");
-    for (const auto& [what, make] : cases) {
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"a folder", [&] { File::CreateDirectory(replacement / "in it"); }, "Is a directory"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(replacement.c_str(), 0644), 0); }, "Is a named pipe, not a file"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/null", replacement); },
+         Detail::LINK_IN_PLACE_OF_OWN_FILE},
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(directory / "gone", replacement); },
+         Detail::LINK_IN_PLACE_OF_OWN_FILE},
+        {"a link to another file", [&] { std::filesystem::create_symlink(other, replacement); },
+         Detail::LINK_IN_PLACE_OF_OWN_FILE},
+    };
+    std::optional<std::filesystem::file_type> keptBefore;
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
         make();
         const auto kind = std::filesystem::symlink_status(replacement).type();
-        EXPECT_THROW(File::ReplaceAtomically(save, "lost"), InvalidFileException) << what;
-        EXPECT_EQ(std::filesystem::symlink_status(replacement).type(), kind) << what;
-        EXPECT_EQ(File::ReadAllText(save), "progress") << what;
-        EXPECT_EQ(File::ReadAllText(other), "not the save's") << what;
-        std::filesystem::remove_all(replacement);
+        const LogCapture log;
+        File::ReplaceAtomically(save, what);
+        Scheduler::Update();
+
+        EXPECT_EQ(File::ReadAllText(save), what);
+        EXPECT_FALSE(File::IsTaken(replacement));
+        EXPECT_EQ(std::filesystem::symlink_status(directory / "save.tmp.bad").type(), kind);
+        if (keptBefore) EXPECT_EQ(std::filesystem::symlink_status(directory / "save.tmp.bad.1").type(), *keptBefore);
+        EXPECT_EQ(File::ReadAllText(other), "not the save's");
+        EXPECT_FALSE(File::IsTaken(directory / "gone"));
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(
+                                      testing::HasSubstr(replacement.string() + " ] is no file"),
+                                      testing::HasSubstr("kept as [ save.tmp.bad ]"), testing::HasSubstr(reason))));
+        keptBefore = kind;
     }
 }
 

@@ -18,62 +18,6 @@ using namespace Corvantis;
 
 namespace {
 
-/// One of the copies of damaged files that are kept, by age: the newest under the file's name plus ".bad", and the
-/// earlier ones with a number after that.
-Path DamagedPath(const Path& path, int age) {
-    Path copy = path;
-    copy += age == 0 ? std::string(CacheFile::DAMAGED_SUFFIX) : fmt::format("{}.{}", CacheFile::DAMAGED_SUFFIX, age);
-    return copy;
-}
-
-/// Whether the newest copy holds `stored` already, as after a start that was cut short or that met the same damage.
-bool IsNewestCopy(const Path& path, size_t maxLength, std::string_view stored) {
-    try {
-        const Path copy = DamagedPath(path, 0);
-        return File::Exists(copy) && File::ReadAllText(copy, maxLength) == stored;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-/// Makes the newest copy's place free: each copy moves one age on, and the oldest goes. Tells whether there was a
-/// newest copy.
-bool AgeCopies(const Path& path) {
-    constexpr int OLDEST = CacheFile::KEPT_DAMAGED_COPIES - 1;
-    for (int age = OLDEST; age > 0; --age) {
-        const Path younger = DamagedPath(path, age - 1);
-        if (!File::IsTaken(younger)) continue;
-        const Path older = DamagedPath(path, age);
-        // The oldest goes first, whatever it is: a move replaces neither a folder nor, with one, a file. Every other
-        // place is free by now, as the copies move oldest first.
-        if (age == OLDEST && File::IsTaken(older)) File::DeleteDirectory(older);
-        File::Rename(younger, older);
-    }
-    return File::IsTaken(DamagedPath(path, 1));
-}
-
-/// Says where the newest copy is, and where the one that it pushed on went, for a message.
-std::string DescribeCopies(const Path& path, bool isAged) {
-    std::string kept = fmt::format("is kept as [ {} ]", DamagedPath(path, 0).filename().string());
-    if (isAged) {
-        kept += fmt::format(", and the copy kept before it is now [ {} ]", DamagedPath(path, 1).filename().string());
-    }
-    return kept;
-}
-
-/// Moves whatever is at `path` to the newest copy's place, and says where it went.
-std::string MoveToNewestCopy(const Path& path, size_t maxLength) {
-    std::optional<std::string> stored;
-    try {
-        stored = File::ReadAllText(path, maxLength);
-    } catch (const std::exception&) {
-        // Then it is no copy of the newest one, and goes before it all the same.
-    }
-    const bool isAged = !(stored && IsNewestCopy(path, maxLength, *stored)) && AgeCopies(path);
-    File::Rename(path, DamagedPath(path, 0));
-    return DescribeCopies(path, isAged);
-}
-
 /// A line that a crash or a full disk cut short would otherwise spoil the next one too.
 void CutTornTail(const Path& path, size_t maxLength) {
     if (!File::Exists(path)) return;
@@ -216,10 +160,10 @@ void CacheFile::WriteStored(std::string_view text) const {
     {
         const std::scoped_lock lock(*_guard);
         ClearOwnWay();
-        ClearReplacementsWay();
     }
     MakeFolderOf(_path);
-    // Only this write, under `_writing`, touches the replacement, so the sync needs no guard.
+    // Only what holds `_writing` touches the replacement, so neither the clearing of its way nor the sync needs the
+    // guard.
     File::WriteReplacement(_path, text);
     {
         const std::scoped_lock lock(*_guard);
@@ -302,43 +246,20 @@ void CacheFile::Sync() const {
 
 std::string CacheFile::SetAside() const {
     const std::scoped_lock lock(*_guard);
-    return MoveToNewestCopy(_path, _maxLength);
+    return File::SetAside(_path, _maxLength);
 }
 
 std::string CacheFile::KeepCopy(std::string_view stored) const {
     const std::scoped_lock lock(*_guard);
-    if (IsNewestCopy(_path, _maxLength, stored)) return DescribeCopies(_path, false);
-    const bool isAged = AgeCopies(_path);
-    const Path copy = DamagedPath(_path, 0);
-    // It is written whole, as every file of the saves is, so nothing may stand in its replacement's way either.
-    ClearReplacementsWay(copy);
-    File::ReplaceAtomically(copy, stored);
-    return DescribeCopies(_path, isAged);
+    return File::KeepCopy(_path, _maxLength, stored);
 }
 
 bool CacheFile::ClearWay() const {
+    const std::scoped_lock writing(*_writing);
     const std::scoped_lock lock(*_guard);
     const bool isOwnCleared = ClearOwnWay();
-    ClearReplacementsWay();
+    File::ClearReplacementsWay(_path);
     return isOwnCleared;
-}
-
-bool CacheFile::ClearReplacementsWay(const Path& path) const {
-    const Path replacement = Path(path).concat(File::REPLACEMENT_SUFFIX);
-    return ClearWay(replacement, File::ReplacementObstruction(replacement), SIZE_MAX);
-}
-
-bool CacheFile::ClearWay(const Path& path, size_t maxLength) const {
-    return ClearWay(path, File::Obstruction(path, maxLength), maxLength);
-}
-
-bool CacheFile::ClearWay(const Path& path, const std::optional<std::string>& obstruction, size_t maxLength) const {
-    if (!obstruction) return false;
-    std::string message = fmt::format("[ {} ] is no file that the game can use, and {}. {}.", path.string(),
-                                      MoveToNewestCopy(path, maxLength), *obstruction);
-    // Any thread may get here, and only the main one logs.
-    Scheduler::Post([message = std::move(message)] { Log::Error(message); });
-    return true;
 }
 
 void CacheFile::DrainInto(std::vector<std::string>& entries, size_t besideLength) const {

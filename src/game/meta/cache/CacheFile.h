@@ -30,10 +30,6 @@ public:
     /// A file written whole beside the one whose place it takes at the last rename of a step: the model that a commit
     /// stages, with the tag, the carried lines and the folded length that go with it, and a waiting list's longer list.
     static constexpr const char* STAGED_SUFFIX = ".new";
-    static constexpr const char* DAMAGED_SUFFIX = ".bad";
-    /// Copies of one file that are kept: the newest under its name plus ".bad", and the earlier ones with ".1" (the
-    /// newer of them) and so on after that.
-    static constexpr int KEPT_DAMAGED_COPIES = 5;
 
     /// Raised on the main thread once a write found the folder of the saves gone and made it again: the saves hold none
     /// of the progress that the game has not written since.
@@ -106,13 +102,8 @@ public:
     bool ClearWay() const;
 
 private:
-    /// Sets aside what stands at `path` that no file of `maxLength` bytes could be. Under the guard.
-    bool ClearWay(const Path& path, size_t maxLength) const;
-    bool ClearWay(const Path& path, const std::optional<std::string>& obstruction, size_t maxLength) const;
-    bool ClearOwnWay() const { return ClearWay(_path, _maxLength); }
-    /// Sets aside what stands where `ReplaceAtomically` writes the file at `path` first. Under the guard.
-    bool ClearReplacementsWay(const Path& path) const;
-    bool ClearReplacementsWay() const { return ClearReplacementsWay(_path); }
+    /// Sets aside what stands in the file's place that no file of its bound could be. Under the guard.
+    bool ClearOwnWay() const { return File::ClearWay(_path, _maxLength); }
 
     Path _path;
     size_t _maxLength;
