@@ -9,6 +9,7 @@
 
 #include "engine/platform/Application.h"
 #include "runtime/core/Convert.h"
+#include "runtime/core/Disposable.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
 #include "runtime/reflection/ValueSerializers.h"
@@ -55,14 +56,18 @@ public:
         }
     }
 
-    /// Hands again the text whose write to the file failed, if any. True where a worker is to be started, to
-    /// `WriteAll`.
-    [[nodiscard]] bool TryStart(const Path& file) {
-        const std::scoped_lock lock(_mutex);
-        TakeBackFailed(file);
-        if (_isWriting || _waiting.empty()) return false;
-        _isWriting = true;
-        return true;
+    /// Hands again the text whose write to the file failed, if any, and starts a worker that writes all that is handed,
+    /// unless one is under way or nothing waits. Where no worker can start, the texts wait for the next save, and that
+    /// throws.
+    [[nodiscard]] std::optional<Task<>> Start(const Path& file) {
+        if (!TryStart(file)) return std::nullopt;
+        // Nobody else would end the writing: every later save would leave its text to it, and the quit wait for it.
+        ScopeExit endWriting([this] { EndWriting(); });
+        Task<> worker = RunInBackground([] { Instance().WriteAll(); });
+        // The task of a worker ends in a frame after this at the soonest, so one that has ended never started.
+        if (worker.IsCompleted()) worker.Result();
+        endWriting.Dismiss();
+        return worker;
     }
 
     /// The text that the file is to hold, where it is not known to be on the disk yet.
@@ -99,6 +104,23 @@ private:
     };
 
     Writer() = default;
+
+    /// True where a worker is to be started, to `WriteAll`.
+    [[nodiscard]] bool TryStart(const Path& file) {
+        const std::scoped_lock lock(_mutex);
+        TakeBackFailed(file);
+        if (_isWriting || _waiting.empty()) return false;
+        _isWriting = true;
+        return true;
+    }
+
+    void EndWriting() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isWriting = false;
+        }
+        _idle.notify_all();
+    }
 
     void TakeBackFailed(const Path& file) {
         const auto failed = std::ranges::find(_failed, file, &Entry::file);
@@ -183,7 +205,7 @@ public:
     void Save() {
         if (_folder.empty()) return;
         HandChanges();
-        if (Writer::Instance().TryStart(FilePath())) _worker = RunInBackground([] { Writer::Instance().WriteAll(); });
+        if (auto worker = Writer::Instance().Start(FilePath())) _worker = *std::move(worker);
     }
 
     void SaveAndWait() {

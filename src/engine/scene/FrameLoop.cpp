@@ -95,7 +95,7 @@ void End() {
     Application::ReportQuitting();
     Scheduler::StopBackgroundWork();
     Shutdown();
-    Scheduler::WaitForBackgroundWork();
+    Scheduler::StopBackgroundWork();
 }
 
 void SetRealtimeClock(Delegate<double()> clock) {

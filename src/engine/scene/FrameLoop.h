@@ -49,8 +49,9 @@ void Step(float realDeltaTime);
 void Shutdown();
 
 /// Ends the game as it quits, for the host: raises `Application::Quitting`, lets every worker end and makes the calls
-/// that they posted, since a worker may read what the scenes hold, then shuts down and waits for the work that the
-/// teardown itself started. Throws when called from inside a frame.
+/// that they posted, since a worker may read what the scenes hold, then shuts down, waits for the work that the
+/// teardown itself started and makes the calls that the teardown and that work posted. Throws when called from inside
+/// a frame.
 void End();
 
 /// Gives `Time::RealtimeSinceStartup` a source of its own.

@@ -60,6 +60,7 @@ struct SchedulerState {
     Moment update;
     Moment endOfFrame;
     std::list<Job> jobs;
+    std::function<void()> workerInterceptor;
     std::stop_source stop;
     double time = 0;
     double unscaledTime = 0;
@@ -72,6 +73,13 @@ struct SchedulerState {
 
 SchedulerState& State() {
     return Static<SchedulerState>();
+}
+
+/// Tells whether there were any.
+bool MakePostedCalls() {
+    const std::vector<std::function<void()>> calls = Mailbox::Instance().TakeAll();
+    for (const auto& call : calls) Log::Catching(call);
+    return !calls.empty();
 }
 
 void DeliverFinishedJobs() {
@@ -109,7 +117,7 @@ void Scheduler::Update(float deltaTime, float unscaledDeltaTime) {
     State().unscaledTime += unscaledDeltaTime;
 
     const auto update = State().update.Take();
-    for (const auto& call : Mailbox::Instance().TakeAll()) Log::Catching(call);
+    MakePostedCalls();
     DeliverFinishedJobs();
     if (update) update->TrySetResult();
 }
@@ -134,8 +142,14 @@ std::stop_token Scheduler::StopToken() {
 
 void Scheduler::StopBackgroundWork() {
     State().stop.request_stop();
-    WaitForBackgroundWork();
-    for (const auto& call : Mailbox::Instance().TakeAll()) Log::Catching(call);
+    // A call may start more work, which may post more calls.
+    do {
+        WaitForBackgroundWork();
+    } while (MakePostedCalls());
+}
+
+void Scheduler::SetWorkerInterceptor(std::function<void()> interceptor) {
+    State().workerInterceptor = std::move(interceptor);
 }
 
 Task<> NextFrame(CancellationToken token) {
@@ -167,6 +181,7 @@ Task<> DelaySeconds(float seconds, CancellationToken token, DelayType type) {
 }
 
 Task<> Detail::RunOnWorker(std::function<void()> work) {
+    if (State().workerInterceptor) State().workerInterceptor();
     Job& job = State().jobs.emplace_back();
     job.thread = std::jthread([&job, work = std::move(work)] {
         try {

@@ -31,9 +31,14 @@ void WaitForBackgroundWork();
 [[nodiscard]] std::stop_token StopToken();
 
 /// For the quit, before anything that a worker may read is torn down: stops `StopToken`, blocks until all background
-/// work has run, and then makes the calls that it posted, none of which could be made after the loop has gone. Tasks
-/// that wait for the work are not resumed.
+/// work has run, and then makes the calls that it posted, none of which could be made after the loop has gone, and so
+/// on, until no call and no work that a call started is left. Tasks that wait for the work are not resumed. The quit
+/// calls it again after the teardown, for what that posted and the work that it started.
 void StopBackgroundWork();
+
+/// Called on the main thread as each worker is about to start, so that a test can throw in place of a system that has
+/// no thread to give. An empty function removes it.
+void SetWorkerInterceptor(std::function<void()> interceptor);
 
 }  // namespace Scheduler
 

@@ -34,6 +34,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/core/Static.h"
 #include "runtime/tasks/Scheduler.h"
+#include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
 
 using namespace Engine;
@@ -171,6 +172,24 @@ TEST_F(DesktopTest, TheQuitWaitsForTheWorkersBeforeItTearsDownWhatTheyRead) {
     EXPECT_FALSE(worker->wasTornDownWhileRead);
     EXPECT_EQ(worker->posted, "before it");
     EXPECT_TRUE(worker->isStopped);
+}
+
+// The teardown may post an error, as a last write of the saves on the main thread does for the lines that it loses, and
+// start work that posts one as it ends: both reach the log before the quit is over.
+TEST_F(DesktopTest, WhatTheTeardownAndItsWorkersPostReachesTheLog) {
+    struct Leaving final : Component {
+        std::shared_ptr<Task<>> work;
+        void OnDestroy() override {
+            Scheduler::Post([] { Log::Error("posted by the teardown"); });
+            *work = RunInBackground([] { Scheduler::Post([] { Log::Error("posted by its worker as it ends"); }); });
+        }
+    };
+    const auto work = std::make_shared<Task<>>();
+    FrameLoop::On(FramePhase::Update).Add(Application::Quit);
+    const LogCapture log;
+    EXPECT_EQ(Launch({}, [&] { SceneObject::Create().AddComponent<Leaving>().work = work; }), 0);
+    EXPECT_THAT(log.Errors(),
+                testing::UnorderedElementsAre("posted by the teardown", "posted by its worker as it ends"));
 }
 
 TEST(QuitSignals, RepeatsLetTheQuitFinishUntilTheGraceIsOver) {

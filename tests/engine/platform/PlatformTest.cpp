@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -332,6 +333,35 @@ TEST_F(PlatformTest, FailedSaveKeepsTheOldFileAndIsTriedAgain) {
     Preferences::Save();
     Settle();
     EXPECT_EQ(StoredLevel(folder.GetPath()), 2);
+}
+
+// A save whose worker the system cannot start, as where it has no thread left to give, says so and leaves its text to
+// the next save and to the quit.
+TEST_F(PlatformTest, ASaveThatCannotStartItsWorkerLeavesItsTextToTheNext) {
+    const auto refuseWorkers = [] {
+        Scheduler::SetWorkerInterceptor([] {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "No thread");
+        });
+    };
+    const LogCapture log;
+    refuseWorkers();
+    Preferences::SetInt("level", 1);
+    Preferences::Save();
+    Settle();
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("No thread")));
+    EXPECT_FALSE(File::IsTaken(folder / "preferences.json"));
+
+    Scheduler::SetWorkerInterceptor({});
+    Preferences::Save();
+    Settle();
+    ASSERT_TRUE(File::Exists(folder / "preferences.json")) << "the next save writes it";
+    EXPECT_EQ(StoredLevel(folder.GetPath()), 1);
+
+    refuseWorkers();
+    Preferences::SetInt("level", 2);
+    Preferences::Save();
+    Preferences::SaveAndWait();
+    EXPECT_EQ(StoredLevel(folder.GetPath()), 2) << "the quit writes it";
 }
 
 // A change made while a write is under way is written after it, and of the changes made meanwhile only the latest;

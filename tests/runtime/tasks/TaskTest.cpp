@@ -145,4 +145,18 @@ TEST(Scheduler, BringsResultsAndErrorsBackFromWorkers) {
     EXPECT_THROW(Await(RunInBackground([] { throw IOException("full"); })), IOException);
 }
 
+// The quit makes every call that is posted before it returns, also one that a call it makes posts, or that work which
+// such a call starts posts as it ends: none could be made later.
+TEST(Scheduler, StoppingTheWorkMakesTheCallsThatComeWhileItStops) {
+    std::vector<std::string> made;
+    Task<> work;
+    Scheduler::Post([&made, &work] {
+        made.emplace_back("posted");
+        Scheduler::Post([&made] { made.emplace_back("posted by a call"); });
+        work = RunInBackground([&made] { Scheduler::Post([&made] { made.emplace_back("posted by its work"); }); });
+    });
+    Scheduler::StopBackgroundWork();
+    EXPECT_THAT(made, testing::UnorderedElementsAre("posted", "posted by a call", "posted by its work"));
+}
+
 }  // namespace
