@@ -66,10 +66,8 @@ struct StoredIdentifier {
 StoredIdentifier ReadOrKeepIdentifier(const Path& file, const std::function<Guid()>& make, std::string_view what) {
     StoredIdentifier stored;
     if (const std::optional<std::string> obstruction = File::Obstruction(file, SIZE_MAX)) {
-        const Path aside = Path(file).concat(".bad");
-        File::Rename(file, aside);
-        stored.warning = fmt::format("{} is replaced: [ {} ] is set aside as [ {} ]. {}.", what, file.string(),
-                                     aside.string(), *obstruction);
+        stored.warning = fmt::format("{} is replaced: [ {} ] {}. {}.", what, file.string(),
+                                     File::SetAside(file, MAX_IDENTIFIER_FILE_LENGTH), *obstruction);
     } else if (File::Exists(file)) {
         std::string text;
         try {

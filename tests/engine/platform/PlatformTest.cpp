@@ -238,6 +238,12 @@ TEST_F(PlatformTest, AnIdentifiersFileThatHoldsNoneIsReplacedAndAFolderThereIsSe
         {"no identifier", [](const Path& file) { File::WriteAllText(file, "0f8fad5b-d9cb"); }, false},
         {"far too long", [](const Path& file) { File::WriteAllText(file, std::string(5000, '0')); }, false},
         {"a folder", [](const Path& file) { File::CreateDirectory(file / "inside"); }, true},
+        {"a folder, where one was set aside before",
+         [](const Path& file) {
+             File::CreateDirectory(Path(file).concat(".bad") / "inside");
+             File::CreateDirectory(file / "inside");
+         },
+         true},
         {"a link that leads nowhere", [](const Path& file) { std::filesystem::create_symlink("nowhere", file); }, true},
     };
     for (const std::string name : {"device-id", "home-place"}) {
