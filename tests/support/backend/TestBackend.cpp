@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <span>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -139,6 +140,11 @@ void TestBackend::AnswerWithTags(Tags tags) {
 void TestBackend::HandOutANewEventsKeyInEachAnswer(bool isHandingOut) {
     const std::scoped_lock lock(_mutex);
     _isHandingOutANewKeyInEachAnswer = isHandingOut;
+}
+
+void TestBackend::ReadLinesByTheNewestKeyAlone(bool isReading) {
+    const std::scoped_lock lock(_mutex);
+    _isReadingByTheNewestKeyAlone = isReading;
 }
 
 void TestBackend::IgnoreListNames(bool isIgnoring) {
@@ -343,8 +349,9 @@ void TestBackend::ApplyLines(const std::string& body, int lineCount, std::vector
 std::unique_ptr<IGameModelChangeEvent> TestBackend::ReadEvent(const std::string& line) const {
     std::vector<std::string> texts;
     if (line.starts_with('{')) texts.push_back(line);
-    // By any key that it handed out.
-    for (const AesParameters& key : _eventsKeys) {
+    // By any key that it handed out, or by the newest alone.
+    const size_t firstKey = _isReadingByTheNewestKeyAlone ? _eventsKeys.size() - 1 : 0;
+    for (const AesParameters& key : std::span(_eventsKeys).subspan(firstKey)) {
         if (line.starts_with('{')) break;
         try {
             texts.push_back(AesEncryptionExt::DecryptString(key.CreateAes(), line));

@@ -112,6 +112,9 @@ public:
     void ChangeEventsKey();
     /// For every later answer: each hands out a new key, and lines are read by any that it handed out.
     void HandOutANewEventsKeyInEachAnswer(bool isHandingOut);
+    /// For every later request: a line is read by the key that it hands out now alone, and one that an earlier key
+    /// encrypted is skipped, as a damaged one is.
+    void ReadLinesByTheNewestKeyAlone(bool isReading);
 
     [[nodiscard]] Account GetAccount() const;
     void SetAccount(Account account);
@@ -174,6 +177,7 @@ private:
     bool _isAnsweringSignInsAsSyncs = false;
     bool _isIgnoringListNames = false;
     bool _isHandingOutANewKeyInEachAnswer = false;
+    bool _isReadingByTheNewestKeyAlone = false;
     Tags _tags = Tags::Versioned;
     TestServer _server;
 };
