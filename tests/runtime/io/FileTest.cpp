@@ -249,6 +249,48 @@ TEST(File, AnAtomicReplaceSetsAsideWhatStandsInItsReplacementsPlace) {
     }
 }
 
+/// A link is never the copy that it leads to: the file there is not the game's, and may change or go. So a link at the
+/// replacement's place to a file that holds what the newest copy holds pushes that copy on, as any other link does, and
+/// a copy to be kept where the newest one is a link to a file that holds the same is written all the same.
+TEST(File, ALinkIsNeverTakenForTheCopyThatItLeadsTo) {
+    const struct {
+        const char* what;
+        /// The file whose copies these are.
+        const char* path;
+        bool isNewestALink;
+        std::function<void(const Path&)> keep;
+    } cases[] = {
+        {"a link at the replacement's place", "save.tmp", false,
+         [](const Path& directory) { File::ReplaceAtomically(directory / "save", "new"); }},
+        {"a newest copy that is a link", "model", true,
+         [](const Path& directory) { std::ignore = File::KeepCopy(directory / "model", SIZE_MAX, "damaged"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDirectory directory;
+        const Path path = directory / c.path;
+        const Path newest = Path(path).concat(File::DAMAGED_SUFFIX);
+        const Path other = directory.Write("other", "damaged");
+        if (c.isNewestALink) {
+            std::filesystem::create_symlink(other, newest);
+        } else {
+            directory.Write(newest.filename(), "damaged");
+            std::filesystem::create_symlink(other, path);
+        }
+        const LogCapture log;
+        c.keep(directory.GetPath());
+        Scheduler::Update();
+
+        const Path earlier = Path(newest).concat(".1");
+        const auto held = [](const Path& copy) { return File::Exists(copy) ? File::ReadAllText(copy) : "nothing"; };
+        EXPECT_EQ(std::filesystem::is_symlink(newest), !c.isNewestALink);
+        EXPECT_EQ(std::filesystem::is_symlink(earlier), c.isNewestALink);
+        EXPECT_EQ(held(newest), "damaged");
+        EXPECT_EQ(held(earlier), "damaged");
+        EXPECT_EQ(held(other), "damaged");
+    }
+}
+
 TEST(File, TellsWhatStandsWhereNoFileOfABoundCouldBeReadOrWritten) {
     const TempDirectory directory;
     const Path file = directory.Write("file", "12345");
