@@ -10,7 +10,9 @@
 
 #include "corvantis/encryption/AesEncryptionExt.h"
 #include "corvantis/json/JsonExt.h"
+#include "interop/events/RewardEvents.h"
 #include "interop/protocol/ResponseContent.h"
+#include "interop/rules/EventContext.h"
 #include "interop/rules/GameModelConfig.h"
 #include "interop/rules/RulesCheck.h"
 #include "runtime/core/Guid.h"
@@ -24,7 +26,7 @@ namespace {
 
 constexpr size_t MAX_HEADER_VALUE_LENGTH = 4096;
 
-/// A device sends back no tag that it cannot put in a header, which it drops, nor an empty one.
+/// A device sends back no tag that it cannot put in a header, which it drops, nor an empty one (rule 11).
 std::optional<std::string> AsSentBack(std::optional<std::string> etag) {
     constexpr unsigned char DELETE = 0x7f;
     const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == DELETE; };
@@ -55,7 +57,7 @@ size_t SentBefore(const TestServer::Request& request, const char* name = "GameEv
 }
 
 /// The sending that a request names, with its key; none where it names none, as an older device's, or one that does
-/// not read as a number below 2^63, a dot and a key.
+/// not read as a number below 2^63, a dot and a key (rule 6).
 std::optional<TestBackend::Sending> SendingOf(const TestServer::Request& request) {
     const std::optional<std::string> text = request.Header("GameEventsSending");
     if (!text) return std::nullopt;
@@ -74,10 +76,21 @@ std::optional<std::string> DeviceOf(const std::optional<std::string>& listName) 
     return listName->substr(0, separator);
 }
 
+/// A day's opening decides by the time that the device says that it sent it, which is the device's word (rule 12).
+void BoundAcceptedTime(IGameModelChangeEvent& changeEvent, DateTime arrival) {
+    const auto bound = [arrival](DateTime& acceptedTime) { acceptedTime = std::min(acceptedTime, arrival); };
+    if (auto* opening = dynamic_cast<IncrementDailyRewardEvent*>(&changeEvent)) bound(opening->acceptedTime);
+    if (auto* logIn = dynamic_cast<LogInEvent*>(&changeEvent)) bound(logIn->acceptedTime);
+}
+
 }  // namespace
 
 TestBackend::TestBackend(TestServer::Scheme scheme)
     : _server([this](const TestServer::Request& request) { return Answer(request); }, scheme) {}
+
+DateTime TestBackend::Now() const {
+    return DateTime::UtcNow() + _clockOffset;
+}
 
 Corvantis::AesParameters TestBackend::EventsKey() const {
     const std::scoped_lock lock(_mutex);
@@ -217,9 +230,16 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     // It serves the rules in force, to which its model is refitted as the device's is.
     GameModelConfig::Current()->TryUpdate(*_account.model);
     const std::optional<std::string> etag = request.Header("ETag");
-    const AppliedList applied =
-        Apply(request, listName, sending ? CountedBefore(request, *DeviceOf(listName)) : SentBefore(request));
+    // The events read its clock and the rules in force, not those of the device in this process.
+    ServerTimeService clock;
+    clock.SetupCurrentServerTime(Now());
+    const EventContext context(GameModelConfig::Current(), clock);
+    const AppliedList applied = [&] {
+        const EventContext::Scope installed(context);
+        return Apply(request, listName, sending ? CountedBefore(request, *DeviceOf(listName)) : SentBefore(request));
+    }();
 
+    // Rules 1 and 3: the tag agrees where it is the one that the model had just before this request.
     ResponseContent content;
     const bool isCurrent = _tags == Tags::Versioned && etag == AnswerTag();
     if ((isSignIn && !_isAnsweringSignInsAsSyncs) || !isCurrent)
@@ -241,7 +261,10 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
         _account.answeredEtag = AsSentBack(answeredEtag);
     }
     if (answeredEtag) reply.headers.push_back({"ETag", *answeredEtag});
-    if (isSignIn) reply.headers.insert(reply.headers.end(), {{"Authorization", BEARER_TOKEN}, {"Date", SERVER_TIME}});
+    if (isSignIn) {
+        reply.headers.insert(reply.headers.end(),
+                             {{"Authorization", BEARER_TOKEN}, {"Date", JsonExt::ToJson(clock.ServerDateTime())}});
+    }
     if (sending) _account.sendings[*DeviceOf(listName)] = {sending->number, sending->key, reply};
     return reply;
 }
@@ -328,18 +351,22 @@ TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,
 }
 
 void TestBackend::ApplyLines(const std::string& body, int lineCount, std::vector<int>& skipped) {
+    const DateTime arrival = EventContext::Installed()->ServerTime().ServerDateTime();
     for (const std::string& line : LinesOf(body)) {
         ++lineCount;
         const std::unique_ptr<IGameModelChangeEvent> changeEvent = ReadEvent(line);
         if (!changeEvent) {
-            // A torn or blank line must not cost the player the others.
+            // Rule 5: a torn or blank line must not cost the player the others.
             skipped.push_back(lineCount);
             continue;
         }
+        BoundAcceptedTime(*changeEvent, arrival);
         try {
-            // Nothing that the game could not have sent under the rules in force. Such a line counts as applied.
+            // Nothing that the game could not have sent under the rules in force. Such a line counts as applied, and
+            // changes nothing, as one that throws.
             RulesCheck::CheckSent(*changeEvent);
-            changeEvent->TryExecute(*_account.model);
+            GameModel changed = _account.model->Clone();
+            if (changeEvent->TryExecute(changed)) _account.model = std::move(changed);
         } catch (const Exception&) {
             // It changes nothing.
         }

@@ -11,36 +11,39 @@
 #include "corvantis/encryption/AesParameters.h"
 #include "interop/model/GameModel.h"
 #include "interop/rules/IGameModelChangeEvent.h"
+#include "runtime/core/DateTime.h"
 #include "support/http/TestServer.h"
 
-/// A backend for one player, over real HTTPS on the loopback address. It applies the events that it gets by the rules
-/// that are in force in this process, so change those only while no request is under way.
+/// A backend for one player, over real HTTPS on the loopback address: the reference of docs/backend.md, whose rules it
+/// keeps by their numbers there, unless a test has it break one as named below. It applies the events that it gets by
+/// the rules that are in force in this process, so change those only while no request is under way.
 class TestBackend {
 public:
     static constexpr const char* BEARER_TOKEN = "bearer-secret";
-    static constexpr const char* SERVER_TIME = "\"2031-05-06T07:08:09Z\"";
+    /// Where its clock stands when it is made; it runs on from there with this process's.
+    static constexpr const char* SERVER_TIME = "2031-05-06T07:08:09Z";
 
-    /// The last list that it applied of one sender, and what it did with its lines.
+    /// The whole body of the last request under a list's name, or of the last that named none, and what it did with its
+    /// lines.
     struct AppliedList {
         std::string body;
         /// Of its lines, numbered from 1, those that it could not read.
         std::vector<int> skipped;
     };
 
-    /// The highest sending that it took from one device, and the answer that it gave to it.
+    /// The highest sending that it took from one device's part, and the answer that it gave to it (rule 6).
     struct Sending {
         uint64_t number = 0;
         std::string key;
         TestServer::Reply answer;
     };
 
-    /// A sending that it refused, and how many lines of its list it takes as gone before it: what the request said, or
-    /// less where it named as its previous sending one that the backend refused or never took.
+    /// A sending that it refused, and how many lines of its list it takes as gone before it (rule 8).
     struct RefusedSending {
         std::string name;
         size_t sentBefore = 0;
     };
-    /// How many refused sendings it keeps for one device's part, the latest.
+    /// How many refused sendings it keeps for one device's part, the latest (rule 9).
     static constexpr size_t KEPT_REFUSALS = 8;
 
     /// All that it remembers, which a test may copy and bring back.
@@ -48,27 +51,22 @@ public:
         /// Made by the rules at the first request.
         std::optional<Ostrevan::GameModel> model;
         int version = 0;
-        /// By the device's part of the list's name: the name of the last list that came under one, and that list. A
-        /// request under that name repeats as many of its first lines as it says were sent before, or all of them
-        /// where it says more, if its body begins with those, whatever came in between.
+        /// By the device's part of the list's name: the name of the last list that came under it, and the last request
+        /// under that name, which each one under it replaces (rule 10).
         std::map<std::string, std::pair<std::string, AppliedList>> namedLists;
-        /// By the device's part too. A request with that number and key again gets that answer, and changes nothing;
-        /// one with a lower number, or the same under another key, is refused with that number.
+        /// By the device's part too (rule 6).
         std::map<std::string, Sending> sendings;
-        /// By the device's part too, oldest first. A request that names one of them as its previous sending has no more
-        /// of its list skipped than that one's count.
+        /// By the device's part too, oldest first (rule 9).
         std::map<std::string, std::vector<RefusedSending>> refusals;
         /// The last list that came without a name, the version tag that it came under, and the one that its answer
-        /// gave, as the device sends it back. An older device's request under the list's tag whose body begins with
-        /// the list never saw that answer, and repeats its lines; it can show that it saw it only where the answer's
-        /// tag is another.
+        /// gave, as the device sends it back (rule 11).
         AppliedList lastList;
         std::optional<std::string> lastEtag;
         std::optional<std::string> answeredEtag;
     };
 
-    /// The version tags that it answers with. Only a new one that a device can send back lets it tell a resend from a
-    /// new list that begins as the last did, for a device that does not name its lists.
+    /// The version tags that it answers with (rule 3). Only a new one that a device can send back lets it tell a resend
+    /// from a new list that begins as the last did, for a device that does not name its lists (rule 11).
     enum class Tags {
         /// A new one for each version of the model.
         Versioned,
@@ -106,14 +104,16 @@ public:
     explicit TestBackend(TestServer::Scheme scheme = TestServer::Scheme::Https);
 
     [[nodiscard]] const TestServer& Server() const { return _server; }
+    /// Its clock, which a sign-in's answer gives in `Date`.
+    [[nodiscard]] DateTime Now() const;
     /// The one that it hands out now.
     [[nodiscard]] Corvantis::AesParameters EventsKey() const;
-    /// Hands out a new key from now on, and reads lines by any that it handed out.
+    /// Hands out a new key from now on, and reads lines by any that it handed out (rule 4).
     void ChangeEventsKey();
     /// For every later answer: each hands out a new key, and lines are read by any that it handed out.
     void HandOutANewEventsKeyInEachAnswer(bool isHandingOut);
     /// For every later request: a line is read by the key that it hands out now alone, and one that an earlier key
-    /// encrypted is skipped, as a damaged one is.
+    /// encrypted is skipped, as a damaged one is (rules 4 and 5).
     void ReadLinesByTheNewestKeyAlone(bool isReading);
 
     [[nodiscard]] Account GetAccount() const;
@@ -132,14 +132,14 @@ public:
     void SetTamper(Tamper tamper);
     /// The same.
     void SetArrival(Arrival arrival);
-    /// As a backend may: a sign-in with the current version tag then gets no model, as a sync does.
+    /// Breaks rule 1: a sign-in with the current version tag then gets no model, as a sync does.
     void AnswerSignInsAsSyncs(bool isAnswering);
     /// For every later answer. None but versioned ones names a version, so the others bring the whole model.
     void AnswerWithTags(Tags tags);
-    /// As a backend of an earlier version: it takes every request as one that names no list, and its answers do not say
-    /// what it applied. Such a backend must hand each device one events key for good: a device that is not told what
-    /// was applied takes a line that no key that it has reads for one that was skipped, so a new key with either of
-    /// the calls above has a line that a run encrypted and a later run sends counted twice.
+    /// As a backend of an earlier version, which breaks rules 5, 6 and 8 to 10: it takes every request as one that
+    /// names no list, and its answers do not say what it applied. Tests hand each device one events key for good with
+    /// it, as such a backend did: a device that is not told what was applied takes a line that no key that it has reads
+    /// for one that was skipped.
     void IgnoreListNames(bool isIgnoring);
 
 private:
@@ -150,20 +150,21 @@ private:
     /// names the request's list and sending; none for a later one.
     [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const TestServer::Request& request,
                                                                const std::string& listName, const Sending& sending);
-    /// How many lines of its list a request that names its sending may repeat: no more than it says, nor than its
-    /// previous sending said where it names one that the backend refused or never took.
+    /// How many lines of its list a request that names its sending is taken to have sent before (rule 8).
     [[nodiscard]] size_t CountedBefore(const TestServer::Request& request, const std::string& device) const;
-    /// What it has applied of the request's body, which its memory of that sender gives, and remembers it. Under a
-    /// name, it repeats no more than `sentBefore` of the list's lines.
+    /// What it has applied of the request's body, which its memory of that sender gives, and remembers it (rules 10
+    /// and 11). Under a name, it repeats no more than `sentBefore` of the list's lines.
     AppliedList Apply(const TestServer::Request& request, const std::optional<std::string>& listName,
                       size_t sentBefore);
-    /// Appends the numbers of the lines that it skips, counted on from `lineCount`.
+    /// Applies the lines that read, by the calls of docs/backend.md, and appends the numbers of those that it skips,
+    /// counted on from `lineCount` (rule 5). On the thread where the request's `EventContext` is installed.
     void ApplyLines(const std::string& body, int lineCount, std::vector<int>& skipped);
     /// None for a line that no key that it handed out reads.
     [[nodiscard]] std::unique_ptr<Ostrevan::IGameModelChangeEvent> ReadEvent(const std::string& line) const;
     /// The one that it answers the current version with.
     [[nodiscard]] std::optional<std::string> AnswerTag() const;
 
+    TimeSpan _clockOffset = *DateTime::TryParse(SERVER_TIME) - DateTime::UtcNow();
     std::vector<Corvantis::AesParameters> _eventsKeys{Corvantis::AesParameters::Create()};
     mutable std::mutex _mutex;
     Account _account;

@@ -1,0 +1,396 @@
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "corvantis/encryption/AesEncryptionExt.h"
+#include "corvantis/json/JsonExt.h"
+#include "engine/http/HttpClient.h"
+#include "interop/events/CharacterEvents.h"
+#include "interop/events/InventoryEvents.h"
+#include "interop/events/RewardEvents.h"
+#include "interop/protocol/ResponseContent.h"
+#include "runtime/reflection/Json.h"
+#include "support/backend/TestBackend.h"
+#include "support/core/Await.h"
+#include "support/rules/SampleRules.h"
+
+// Each test checks one rule of the backend's page, by its number there, against the test backend, with requests as
+// the game makes them.
+
+using namespace Corvantis;
+using namespace Engine;
+using namespace Ostrevan;
+using namespace testing;
+
+namespace {
+
+/// The headers and the body of a sign-in or a sync, as the game writes them. An empty list names none, as a device of
+/// an older version sends; an empty sending too.
+struct Sent {
+    std::string list = "phone.first";
+    std::string sending;
+    size_t sentBefore = 0;
+    std::string previous;
+    std::string previousSentBefore = "0";
+    std::optional<std::string> etag;
+    std::string body;
+};
+
+std::string Line(const IGameModelChangeEvent& changeEvent) {
+    return JsonExt::ToJson<IGameModelChangeEvent>(changeEvent, SerializationType::Auto) + '\n';
+}
+
+/// The line of a pick-up of coins. Two of the same count are the same line, byte for byte, as the same pick-up at the
+/// same place of two batches is.
+std::string Coins(int count) {
+    return Line(ChangeResourceEvent(SampleRules::COINS, count, EventPriority::Passive));
+}
+
+std::string Encrypted(const std::string& line, const AesParameters& key) {
+    return AesEncryptionExt::EncryptStringToString(key, line.substr(0, line.size() - 1)) + '\n';
+}
+
+struct BackendTest : Test {
+    SampleRules sample;
+    std::shared_ptr<GameModelConfig> rules = sample.Build();
+    TestBackend backend;
+
+    BackendTest() {
+        rules->Initialize();
+        HttpClient::TrustOnly(backend.Server().Certificate());
+    }
+
+    [[nodiscard]] HttpResponse Send(const std::string& target, const Sent& sent,
+                                    std::vector<HttpHeader> headers = {}) const {
+        if (!sent.list.empty()) {
+            headers.push_back({"GameEventsList", sent.list});
+            headers.push_back({"GameEventsSentBefore", std::to_string(sent.sentBefore)});
+        }
+        if (!sent.sending.empty()) headers.push_back({"GameEventsSending", sent.sending});
+        if (!sent.previous.empty()) {
+            headers.push_back({"GameEventsPreviousSending", sent.previous});
+            headers.push_back({"GameEventsPreviousSentBefore", sent.previousSentBefore});
+        }
+        if (sent.etag) headers.push_back({"ETag", *sent.etag});
+        return Await(HttpClient().Send({.method = HttpMethod::Put,
+                                        .url = backend.Server().Url() + target,
+                                        .headers = headers,
+                                        .body = sent.body}));
+    }
+
+    [[nodiscard]] HttpResponse SignIn(const Sent& sent = {}) const {
+        return Send("/api/SignInUser?FirebaseToken=a+b/c==&AnonId=x%25y", sent);
+    }
+
+    [[nodiscard]] HttpResponse Sync(const Sent& sent, const std::string& token = TestBackend::BEARER_TOKEN) const {
+        return Send("/api/SyncModel", sent, {{"Authorization", "Bearer " + token}});
+    }
+
+    /// What the backend has earned after a first sending, "1.a" with 1 coin, sendings that it refuses, and "2.b", which
+    /// sends that line again with 2 more, says that 1 went before, and names `previous` as the sending before it.
+    [[nodiscard]] int EarnedAfterASecondSending(const std::vector<Sent>& refused, const std::string& previous,
+                                                const std::string& previousSentBefore) {
+        backend.SetAccount({});
+        EXPECT_EQ(Sync({.sending = "1.a", .body = Coins(1)}).status, 200);
+        for (const Sent& sent : refused) EXPECT_EQ(Sync(sent).status, 409) << sent.sending;
+        EXPECT_EQ(Sync({.sending = "2.b",
+                        .sentBefore = 1,
+                        .previous = previous,
+                        .previousSentBefore = previousSentBefore,
+                        .body = Coins(1) + Coins(2)})
+                      .status,
+                  200);
+        return Earned();
+    }
+
+    /// The coins that the backend's model holds beyond a new player's.
+    [[nodiscard]] int Earned() const {
+        const auto coins = [](const GameModel& model) {
+            return model.InventoryGameModel.ReadResource(SampleRules::COINS).Count;
+        };
+        return coins(backend.GetAccount().model.value()) - coins(rules->Create());
+    }
+};
+
+std::optional<std::string> ModelOf(const HttpResponse& response) {
+    return JsonExt::FromJson<ResponseContent>(response.body).modelJson;
+}
+
+Json AppliedOf(const HttpResponse& response) {
+    return Json::Parse(response.Header("GameEventsApplied").value_or("null"));
+}
+
+std::vector<int> SkippedOf(const HttpResponse& response) {
+    const Json applied = AppliedOf(response);
+    std::vector<int> skipped;
+    for (const Json& number : applied.Find("skipped")->AsArray()) skipped.push_back(int(number.AsInteger()));
+    return skipped;
+}
+
+/// Rule 1.
+TEST_F(BackendTest, ASignInHandsOutATokenItsClockAKeyAndTheWholeModel) {
+    // The second comes under the tag that the first gave: the device's run may not be able to read what it sent.
+    for (const std::optional<std::string> etag : {std::optional<std::string>(), std::optional<std::string>("v1")}) {
+        const HttpResponse response = SignIn({.etag = etag});
+        ASSERT_EQ(response.status, 200);
+        EXPECT_EQ(response.Header("Authorization"), TestBackend::BEARER_TOKEN);
+        const DateTime date = JsonExt::FromJson<DateTime>(response.Header("Date").value());
+        EXPECT_LE(std::abs((date - backend.Now()).ticks), TimeSpan::FromSeconds(5).ticks);
+        const auto key = JsonExt::FromJson<AesParameters>(response.Header("GameEventsAes").value());
+        EXPECT_EQ(key.GetKeyBytes().size(), 32U);
+        EXPECT_EQ(key.GetIvBytes().size(), 16U);
+        EXPECT_EQ(JsonExt::FromJson<GameModel>(ModelOf(response).value()), backend.GetAccount().model);
+        EXPECT_EQ(response.Header("ETag"), etag ? "v2" : "v1");
+    }
+}
+
+/// Rule 2.
+TEST_F(BackendTest, ASyncIsTakenWithTheTokenAlone) {
+    EXPECT_EQ(Sync({.body = Coins(1)}, "another").status, 401);
+    EXPECT_FALSE(backend.GetAccount().model);
+    EXPECT_EQ(Sync({.body = Coins(1)}).status, 200);
+    EXPECT_EQ(Earned(), 1);
+}
+
+/// Rule 3.
+TEST_F(BackendTest, ASyncLeavesOutTheModelOnlyWhereItsTagIsTheModelsLast) {
+    const struct {
+        const char* what;
+        std::function<std::optional<std::string>(BackendTest&)> tag;
+        bool hasModel;
+    } cases[] = {
+        {"the tag of the last answer", [](BackendTest&) { return "v1"; }, false},
+        {"no tag", [](BackendTest&) { return std::nullopt; }, true},
+        {"an older tag", [](BackendTest&) { return "v0"; }, true},
+        {"the tag of the last answer, after another device's sync",
+         [](BackendTest& test) {
+             test.backend.SyncAnotherDevice(Coins(2));
+             return "v1";
+         },
+         true},
+        {"a tag that it gives every version",
+         [](BackendTest& test) {
+             test.backend.AnswerWithTags(TestBackend::Tags::Unchanging);
+             return "v";
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        backend.SetAccount({});
+        backend.AnswerWithTags(TestBackend::Tags::Versioned);
+        ASSERT_EQ(SignIn().Header("ETag"), "v1");
+        const HttpResponse response = Sync({.etag = c.tag(*this), .body = Coins(1)});
+        EXPECT_EQ(ModelOf(response).has_value(), c.hasModel) << c.what;
+        EXPECT_NE(response.Header("ETag"), "v1") << c.what;
+        if (c.hasModel) EXPECT_EQ(JsonExt::FromJson<GameModel>(*ModelOf(response)), backend.GetAccount().model);
+    }
+}
+
+/// Rule 5.
+TEST_F(BackendTest, EachLineIsAppliedOrSkipped) {
+    const AesParameters key = JsonExt::FromJson<AesParameters>(SignIn().Header("GameEventsAes").value());
+    const std::string encrypted = Encrypted(Coins(2), key);
+    const std::string body = Coins(1) + encrypted + Line(UpgradeCharacterEvent(99, 1)) +
+                             R"({"Count":4})"
+                             "\n" +
+                             encrypted.substr(0, 10) + "\n" + "\n" + Encrypted(Coins(8), AesParameters::Create()) +
+                             Coins(16);
+    const HttpResponse response = Sync({.sending = "1.k", .body = body});
+    const Json applied = AppliedOf(response);
+    EXPECT_EQ(applied.Find("list")->AsString(), "phone.first");
+    EXPECT_EQ(applied.Find("sending")->AsString(), "1.k");
+    EXPECT_EQ(applied.Find("lines")->AsInteger(), 8);
+    // Not an event, torn, blank, and by a key that it never handed out; the upgrade of a character that the rules do
+    // not have reads, and changes nothing.
+    EXPECT_THAT(SkippedOf(response), ElementsAre(4, 5, 6, 7));
+    EXPECT_EQ(Earned(), 1 + 2 + 16);
+}
+
+/// Rule 4.
+TEST_F(BackendTest, LinesAreReadByTheKeysThatItHandedOut) {
+    const struct {
+        const char* what;
+        bool isReadingByTheNewestAlone;
+        bool isByTheFirstKey;
+        std::vector<int> skipped;
+    } cases[] = {
+        {"by any key, a line of the first", false, true, {}},
+        {"by the newest alone, a line of the first", true, true, {1}},
+        {"by the newest alone, a line of the newest", true, false, {}},
+    };
+    for (const auto& c : cases) {
+        backend.SetAccount({});
+        backend.ReadLinesByTheNewestKeyAlone(c.isReadingByTheNewestAlone);
+        const AesParameters first = JsonExt::FromJson<AesParameters>(SignIn().Header("GameEventsAes").value());
+        backend.ChangeEventsKey();
+        const AesParameters newest = backend.EventsKey();
+        const HttpResponse response = Sync({.body = Encrypted(Coins(1), c.isByTheFirstKey ? first : newest)});
+        EXPECT_EQ(JsonExt::FromJson<AesParameters>(response.Header("GameEventsAes").value()), newest) << c.what;
+        EXPECT_EQ(SkippedOf(response), c.skipped) << c.what;
+        EXPECT_EQ(Earned(), c.skipped.empty() ? 1 : 0) << c.what;
+    }
+}
+
+/// Rule 6.
+TEST_F(BackendTest, ASendingIsTakenOnceAndNoneAfterALaterOne) {
+    const struct {
+        const char* what;
+        const char* sending;
+        int status;
+        int earned;
+    } cases[] = {
+        {"the same again", "5.a", 200, 1},
+        {"the same number under another key", "5.b", 409, 1},
+        {"a lower number", "4.c", 409, 1},
+        {"a higher number", "6.d", 200, 3},
+        {"a number of 2^63, which reads as none", "9223372036854775808.e", 200, 3},
+        {"no key, which reads as none", "6.", 200, 3},
+    };
+    for (const auto& c : cases) {
+        backend.SetAccount({});
+        const HttpResponse first = Sync({.sending = "5.a", .body = Coins(1)});
+        const HttpResponse response = Sync({.sending = c.sending, .sentBefore = 1, .body = Coins(1) + Coins(2)});
+        EXPECT_EQ(response.status, c.status) << c.what;
+        EXPECT_EQ(Earned(), c.earned) << c.what;
+        const Json applied = AppliedOf(response);
+        if (c.status == 409) {
+            EXPECT_EQ(response.Header("GameEventsSending"), "5") << c.what;
+            EXPECT_EQ(applied.Find("sending")->AsString(), c.sending) << c.what;
+            EXPECT_EQ(applied.Find("list")->AsString(), "phone.first") << c.what;
+            EXPECT_EQ(applied.Find("lines")->AsInteger(), 0) << c.what;
+        } else if (c.earned == 1) {
+            EXPECT_EQ(response.body, first.body) << c.what;
+            EXPECT_EQ(response.Header("GameEventsApplied"), first.Header("GameEventsApplied")) << c.what;
+        }
+    }
+    // Taken as none, a sending is not kept: 5 is still the highest.
+    EXPECT_EQ(Sync({.sending = "5.b"}).status, 409);
+}
+
+/// Rule 8.
+TEST_F(BackendTest, TheCountBeforeARequestIsTakenBackOverASendingThatDidNotCount) {
+    const struct {
+        const char* what;
+        std::vector<Sent> refused;
+        const char* previous;
+        const char* previousSentBefore;
+        int earned;
+    } cases[] = {
+        {"none, as the first after a refusal", {}, "", "0", 3},
+        {"the highest that it took", {}, "1.a", "0", 3},
+        {"one that never reached it", {}, "2.lost", "0", 4},
+        {"one that never reached it, whose count is no number", {}, "2.lost", "x", 4},
+        {"one that it refused with 0 before it", {{.sending = "1.q", .sentBefore = 0}}, "1.q", "1", 4},
+        {"one that it refused with 1 before it", {{.sending = "1.q", .sentBefore = 1}}, "1.q", "0", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EarnedAfterASecondSending(c.refused, c.previous, c.previousSentBefore), c.earned) << c.what;
+}
+
+/// Rule 9.
+TEST_F(BackendTest, TheEightLatestRefusalsAreKept) {
+    // Each says that nothing went before it.
+    std::vector<Sent> refused;
+    for (int refusal = 1; refusal <= 9; ++refusal) refused.push_back({.sending = fmt::format("1.k{}", refusal)});
+    EXPECT_EQ(EarnedAfterASecondSending(refused, "1.k2", "1"), 4);
+    // The first has been pushed out, so what the request says of it stands.
+    EXPECT_EQ(EarnedAfterASecondSending(refused, "1.k1", "1"), 3);
+}
+
+/// Rule 10.
+TEST_F(BackendTest, AListSentAgainHasWhatItRepeatsSkipped) {
+    const struct {
+        const char* what;
+        std::vector<Sent> then;
+        int earned;
+    } cases[] = {
+        {"sent again after a lost answer", {{.sentBefore = 2, .body = Coins(1) + Coins(2) + Coins(4)}}, 7},
+        {"said to repeat more than it kept", {{.sentBefore = 5, .body = Coins(1) + Coins(2) + Coins(4)}}, 7},
+        {"said to repeat one line", {{.sentBefore = 1, .body = Coins(1) + Coins(2) + Coins(4)}}, 9},
+        {"said to repeat none", {{.sentBefore = 0, .body = Coins(1) + Coins(2) + Coins(4)}}, 10},
+        {"not beginning as the last", {{.sentBefore = 2, .body = Coins(2) + Coins(1) + Coins(4)}}, 10},
+        {"under another name of the device",
+         {{.list = "phone.second", .sentBefore = 2, .body = Coins(1) + Coins(2)}},
+         6},
+        {"another name, then the first again",
+         {{.list = "phone.second", .body = Coins(8)}, {.sentBefore = 2, .body = Coins(1) + Coins(2)}},
+         14},
+        // A copy of the data folder put back in its own place sends the list that the folder has sent more of; its
+        // answer is lost, and it sends the list again. Kept as all that came under the name, the list would no longer
+        // begin that one, and the copy's lines would count twice.
+        {"by a copy and the folder that it was made of",
+         {{.sentBefore = 2, .body = Coins(1) + Coins(2) + Coins(4)},
+          {.sentBefore = 2, .body = Coins(1) + Coins(2) + Coins(8)},
+          {.sentBefore = 3, .body = Coins(1) + Coins(2) + Coins(8) + Coins(16)}},
+         31},
+    };
+    for (const auto& c : cases) {
+        backend.SetAccount({});
+        ASSERT_EQ(Sync({.body = Coins(1) + Coins(2)}).status, 200);
+        for (const Sent& sent : c.then) ASSERT_EQ(Sync(sent).status, 200) << c.what;
+        EXPECT_EQ(Earned(), c.earned) << c.what;
+    }
+}
+
+/// Rule 11.
+TEST_F(BackendTest, AListThatNamesNoneIsToldBySentAgainByItsTag) {
+    const struct {
+        const char* what;
+        Sent then;
+        int earned;
+    } cases[] = {
+        {"sent again under the tag that it came under", {.list = "", .etag = "v1", .body = Coins(1) + Coins(2)}, 3},
+        {"a new list under the tag of its answer", {.list = "", .etag = "v2", .body = Coins(1) + Coins(2)}, 4},
+        {"sent again with its first name", {.etag = "v1", .body = Coins(1) + Coins(2)}, 3},
+    };
+    for (const auto& c : cases) {
+        backend.SetAccount({});
+        ASSERT_EQ(SignIn({.list = ""}).Header("ETag"), "v1");
+        ASSERT_EQ(Sync({.list = "", .etag = "v1", .body = Coins(1)}).Header("ETag"), "v2");
+        ASSERT_EQ(Sync(c.then).status, 200) << c.what;
+        EXPECT_EQ(Earned(), c.earned) << c.what;
+    }
+}
+
+/// Rule 12.
+TEST_F(BackendTest, ADaysOpeningIsBoundedByItsClock) {
+    const DateTime now = backend.Now();
+    const DateTime yesterday = now - TimeSpan::FromDays(1);
+    const struct {
+        const char* what;
+        DateTime first;
+        DateTime second;
+        int day;
+    } cases[] = {
+        {"an opening that says that it came tomorrow", now, now + TimeSpan::FromDays(1), 0},
+        {"an opening of the next day", yesterday, now, 1},
+        {"an opening with no time, which goes by its clock", yesterday, DateTime(), 1},
+    };
+    for (const auto& c : cases) {
+        backend.SetAccount({});
+        ASSERT_EQ(Sync({.body = Line(LogInEvent(c.first)) + Line(LogInEvent(c.second))}).status, 200);
+        const DailyReward opened = backend.GetAccount().model->DailyRewardsGameModel.DailyReward;
+        EXPECT_EQ(opened.CurrentRewardDayIndex, c.day) << c.what;
+        EXPECT_LE(opened.CheckingDate, backend.Now()) << c.what;
+    }
+}
+
+/// Rule 13.
+TEST_F(BackendTest, TakesTheLongestList) {
+    constexpr size_t LONGEST = 64 << 20;
+    const std::string line = Coins(1);
+    std::string body;
+    body.reserve(LONGEST);
+    while (body.size() + line.size() <= LONGEST) body += line;
+    const HttpResponse response = Sync({.body = body});
+    ASSERT_EQ(response.status, 200);
+    EXPECT_EQ(AppliedOf(response).Find("lines")->AsInteger(), int64_t(body.size() / line.size()));
+    EXPECT_EQ(Earned(), int(body.size() / line.size()));
+}
+
+}  // namespace
