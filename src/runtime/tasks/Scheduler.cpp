@@ -1,15 +1,24 @@
 #include "runtime/tasks/Scheduler.h"
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <mutex>
 #include <thread>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Static.h"
 
 inline namespace Runtime {
 namespace {
+
+struct PostedCall {
+    std::function<void()> call;
+    std::source_location poster;
+};
 
 /// Calls from other threads. It is no `Static`, because those belong to the main thread.
 class Mailbox {
@@ -19,19 +28,19 @@ public:
         return *mailbox;
     }
 
-    void Add(std::function<void()> call) {
+    void Add(PostedCall call) {
         const std::scoped_lock lock(_mutex);
         _calls.push_back(std::move(call));
     }
 
-    std::vector<std::function<void()>> TakeAll() {
+    std::vector<PostedCall> TakeAll() {
         const std::scoped_lock lock(_mutex);
         return std::exchange(_calls, {});
     }
 
 private:
     std::mutex _mutex;
-    std::vector<std::function<void()>> _calls;
+    std::vector<PostedCall> _calls;
 };
 
 /// A recurring moment of the frame. All who wait for its next occurrence share one task.
@@ -77,9 +86,29 @@ SchedulerState& State() {
 
 /// Tells whether there were any.
 bool MakePostedCalls() {
-    const std::vector<std::function<void()>> calls = Mailbox::Instance().TakeAll();
-    for (const auto& call : calls) Log::Catching(call);
+    const std::vector<PostedCall> calls = Mailbox::Instance().TakeAll();
+    for (const PostedCall& posted : calls) Log::Catching(posted.call);
     return !calls.empty();
+}
+
+/// Each place that posted one of the calls, once, in the order of their first calls, with how many it posted.
+std::string NamePosters(const std::vector<PostedCall>& calls) {
+    std::vector<std::pair<std::source_location, int>> posters;
+    for (const PostedCall& posted : calls) {
+        const auto same = std::ranges::find_if(posters, [&](const auto& poster) {
+            return poster.first.line() == posted.poster.line() &&
+                   std::string_view(poster.first.file_name()) == posted.poster.file_name();
+        });
+        if (same == posters.end()) {
+            posters.emplace_back(posted.poster, 1);
+        } else {
+            ++same->second;
+        }
+    }
+    std::vector<std::string> names;
+    for (const auto& [poster, count] : posters)
+        names.push_back(fmt::format("{} posted in {}, line {}", count, poster.function_name(), poster.line()));
+    return fmt::format("{}", fmt::join(names, "; "));
 }
 
 void DeliverFinishedJobs() {
@@ -126,8 +155,8 @@ void Scheduler::FinishFrame() {
     if (const auto end = State().endOfFrame.Take()) end->TrySetResult();
 }
 
-void Scheduler::Post(std::function<void()> call) {
-    Mailbox::Instance().Add(std::move(call));
+void Scheduler::Post(std::function<void()> call, std::source_location poster) {
+    Mailbox::Instance().Add({std::move(call), poster});
 }
 
 void Scheduler::WaitForBackgroundWork() {
@@ -143,9 +172,18 @@ std::stop_token Scheduler::StopToken() {
 void Scheduler::StopBackgroundWork() {
     State().stop.request_stop();
     // A call may start more work, which may post more calls.
-    do {
+    for (int round = 0; round < QUIT_ROUNDS; ++round) {
         WaitForBackgroundWork();
-    } while (MakePostedCalls());
+        if (!MakePostedCalls()) return;
+    }
+    // What goes on posting would keep the quit from ever ending.
+    WaitForBackgroundWork();
+    const std::vector<PostedCall> left = Mailbox::Instance().TakeAll();
+    if (left.empty()) return;
+    Log::Error(
+        fmt::format("The quit stops after {} rounds of posted calls, each of which posted more, and drops "
+                    "what is still posted: {}.",
+                    QUIT_ROUNDS, NamePosters(left)));
 }
 
 void Scheduler::SetWorkerInterceptor(std::function<void()> interceptor) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <stop_token>
 #include <type_traits>
 
@@ -21,8 +22,9 @@ inline void Update(float deltaTime = 0) {
 /// Resumes the tasks that wait for `EndOfFrame`.
 void FinishFrame();
 
-/// Has the next `Update` make the call. The only function here that another thread may use.
-void Post(std::function<void()> call);
+/// Has the next `Update` make the call. The only function here that another thread may use. `poster` names the call
+/// where the quit has to drop it.
+void Post(std::function<void()> call, std::source_location poster = std::source_location::current());
 
 /// Blocks until all background work has run. Its tasks still end in the next `Update`.
 void WaitForBackgroundWork();
@@ -30,10 +32,14 @@ void WaitForBackgroundWork();
 /// Stopped once the game quits: work that may wait long, as for the network, ends early on it.
 [[nodiscard]] std::stop_token StopToken();
 
+/// Far more rounds than any quit takes: each round makes the calls that the round before it posted.
+inline constexpr int QUIT_ROUNDS = 1000;
+
 /// For the quit, before anything that a worker may read is torn down: stops `StopToken`, blocks until all background
 /// work has run, and then makes the calls that it posted, none of which could be made after the loop has gone, and so
 /// on, until no call and no work that a call started is left. Tasks that wait for the work are not resumed. The quit
-/// calls it again after the teardown, for what that posted and the work that it started.
+/// calls it again after the teardown, for what that posted and the work that it started. Calls that go on posting
+/// more for `QUIT_ROUNDS` rounds are dropped, with an error that names where they were posted.
 void StopBackgroundWork();
 
 /// Called on the main thread as each worker is about to start, so that a test can throw in place of a system that has

@@ -19,6 +19,12 @@ Task<> FailNextFrame(std::string message) {
     throw Exception(message);
 }
 
+/// Posts itself again each time that it is made, as a call must not.
+void PostForEver(int* made) {
+    ++*made;
+    Scheduler::Post([made] { PostForEver(made); });
+}
+
 /// Counts frames through a nested task, so that stopping it has to reach a child.
 struct Counter {
     Task<> CountOne() {
@@ -157,6 +163,20 @@ TEST(Scheduler, StoppingTheWorkMakesTheCallsThatComeWhileItStops) {
     });
     Scheduler::StopBackgroundWork();
     EXPECT_THAT(made, testing::UnorderedElementsAre("posted", "posted by a call", "posted by its work"));
+}
+
+// A call that posts itself again would keep the quit from ever ending: the rounds end, and the error names the function
+// that went on posting, whose call is dropped.
+TEST(Scheduler, StoppingTheWorkEndsAndNamesACallThatPostsItselfForEver) {
+    const LogCapture log;
+    int made = 0;
+    Scheduler::Post([&made] { PostForEver(&made); });
+    Scheduler::StopBackgroundWork();
+    EXPECT_EQ(made, Scheduler::QUIT_ROUNDS);
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::HasSubstr("1 posted in void (anonymous namespace)::PostForEver(int *)")));
+    Scheduler::Update();
+    EXPECT_EQ(made, Scheduler::QUIT_ROUNDS);
 }
 
 }  // namespace
