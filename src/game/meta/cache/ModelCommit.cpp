@@ -12,12 +12,34 @@
 namespace GameMeta::ModelCommit {
 namespace {
 
+/// The last sending that the tag's file holds as a number alone: half of those that a backend takes, far more than a
+/// device could ever send. A number past it, as damage may leave, reads as none, so that no damaged number leaves too
+/// few for the sendings after it. The device's own numbers pass it only one sending at a time, from a number that it
+/// read, or from a highest that a backend named, and the file holds those with a mark before them: read as none, they
+/// would have the backend refuse every later sending, and the device never go on from the backend's highest.
+constexpr uint64_t LAST_PLAIN_SENDING = LAST_SENDING / 2;
+constexpr char MARK_OF_HIGH_SENDING = '+';
+
+/// The number of the last sending as the tag's file holds it: none for one that this game could not have written.
+std::optional<uint64_t> ReadSendingNumber(std::string_view text) {
+    const bool isMarked = text.starts_with(MARK_OF_HIGH_SENDING);
+    if (isMarked) text.remove_prefix(1);
+    const std::optional<uint64_t> number = Text::TryParseDecimal(text);
+    if (!number || *number >= LAST_SENDING || (!isMarked && *number > LAST_PLAIN_SENDING)) return std::nullopt;
+    return number;
+}
+
+std::string WriteSendingNumber(uint64_t number) {
+    return number > LAST_PLAIN_SENDING ? fmt::format("{}{}", MARK_OF_HIGH_SENDING, number) : std::to_string(number);
+}
+
 /// What the tag's file holds: the tag on the first line, empty for none, the list's number on the second, on the third
 /// how many of the list's first lines the device has put in a request under that number, on the fourth the number of
-/// the device's last sending, each in decimal, followed by a dot and that sending's key where the device made it, and
-/// on a fifth, with the key, how many of the list's lines that sending said had gone before it. A save of an older game
-/// holds the tag alone, or the tag and the number, or those and the count, or those and the sending's number; a tag
-/// that fits a header holds no line break, so none reaches into the number.
+/// the device's last sending, each in decimal, the last with a mark before it past `LAST_PLAIN_SENDING`, followed by a
+/// dot and that sending's key where the device made it, and on a fifth, with the key, how many of the list's lines that
+/// sending said had gone before it. A save of an older game holds the tag alone, or the tag and the number, or those
+/// and the count, or those and the sending's number; a tag that fits a header holds no line break, so none reaches into
+/// the number.
 struct StoredListTag {
     std::optional<std::string> etag;
     /// None but for one that this game made: a damaged file may hold anything.
@@ -26,9 +48,9 @@ struct StoredListTag {
     /// skips no more lines of a list than a request says were sent before, so a count too high could lose play.
     size_t sentLines = 0;
     /// Across all the device's lists, and kept where a staged tag takes this one's place. 0 where the file does not
-    /// say, or gives one that leaves no next number that a backend takes, as a damaged file may: a backend that has
-    /// taken a higher one refuses the next sending and names it, and the device goes on from there, as it does after a
-    /// copy of the data folder put back by hand. Never above `LAST_SENDING`.
+    /// say, or gives one that this game could not have written, as a damaged file may: a backend that has taken a
+    /// higher one refuses the next sending and names it, and the device goes on from there, as it does after a copy of
+    /// the data folder put back by hand. Always below `LAST_SENDING`.
     uint64_t sending = 0;
     /// The key of that sending, and what its request gave as `sentBefore`, by which the next request names it to the
     /// backend: that sending raised the count, and a backend that never took it skips no more than it said. None where
@@ -47,8 +69,7 @@ struct StoredListTag {
         if (lines.size() < 4) return stored;
         const std::string_view sending = lines[3];
         const size_t dot = std::min(sending.find('.'), sending.size());
-        const std::optional<uint64_t> number = Text::TryParseDecimal(sending.substr(0, dot));
-        stored.sending = number && *number <= LAST_SENDING ? *number : 0;
+        stored.sending = ReadSendingNumber(sending.substr(0, dot)).value_or(0);
         const std::optional<size_t> sentBefore = lines.size() == 5 ? Text::TryParseDecimal(lines[4]) : std::nullopt;
         if (stored.sending == 0 || dot == sending.size() || !sentBefore || !Guid::TryParse(sending.substr(dot + 1)))
             return stored;
@@ -61,10 +82,11 @@ struct StoredListTag {
         if (!listNumber) {
             file.Write(etag.value_or(""));
         } else if (!sendingKey) {
-            file.Write(fmt::format("{}\n{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines, sending));
+            file.Write(
+                fmt::format("{}\n{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines, WriteSendingNumber(sending)));
         } else {
-            file.Write(fmt::format("{}\n{}\n{}\n{}.{}\n{}", etag.value_or(""), *listNumber, sentLines, sending,
-                                   *sendingKey, sentBeforeSending));
+            file.Write(fmt::format("{}\n{}\n{}\n{}.{}\n{}", etag.value_or(""), *listNumber, sentLines,
+                                   WriteSendingNumber(sending), *sendingKey, sentBeforeSending));
         }
     }
 

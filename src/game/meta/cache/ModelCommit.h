@@ -55,10 +55,9 @@ inline constexpr const char* BACKUP_SUFFIX = ".bak";
 inline constexpr const char* EMPTIED_LIST_SUFFIX = ".emptied";
 inline constexpr const char* FOLDED_SUFFIX = ".folded";
 
-/// The highest last sending that the device reads as its own, or goes on from where a backend names it: half of the
-/// numbers that a backend which keeps them as signed 64-bit numbers takes, so that more sendings follow any number that
-/// the device reads, a damaged or hostile one included, than a device could ever make.
-inline constexpr uint64_t LAST_SENDING = uint64_t(std::numeric_limits<int64_t>::max()) / 2;
+/// The highest number that a sending may carry: a backend may well keep it as a signed 64-bit number. The device goes
+/// on from no highest this high that a backend names, nor reads it as its own last sending, since no next one follows.
+inline constexpr uint64_t LAST_SENDING = std::numeric_limits<int64_t>::max();
 
 /// Gives the carried lines of the running game, in their order, when an online commit is about to stage them. Among
 /// them go `missed`, lines of events that the game holds and the backend did not get: it carries them first, unless

@@ -459,7 +459,7 @@ std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
     }
     const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_SENDING);
     const std::optional<uint64_t> highest = text ? Text::TryParseDecimal(*text) : std::nullopt;
-    if (!highest || *highest > ModelCommit::LAST_SENDING) {
+    if (!highest || *highest >= ModelCommit::LAST_SENDING) {
         Log::Warning(
             fmt::format("The backend's refusal names as its highest \"{}\", no sending that the device can go "
                         "on from, so the device stores nothing of it.",

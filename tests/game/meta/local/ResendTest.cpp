@@ -584,33 +584,83 @@ TEST_F(ResendTest, OnlyAKeyThatTheGameMadeNamesThePreviousSending) {
     ExpectBothEarned(1);
 }
 
-// A damaged or hostile tag file may hold any number for the last sending. One past half of those below 2^63, the last
-// that a backend takes, reads as none: the backend refuses the next sending and names its highest, from which the
-// device goes on, so that the network's repeats count once, after a restart too, and the numbers never run out.
-TEST_F(ResendTest, ASendingNumberPastHalfOfThoseThatABackendTakesReadsAsNone) {
-    for (const char* number : {"9223372036854775806", "9223372036854775807", "18446744073709551615"}) {
-        SCOPED_TRACE(number);
+// A damaged or hostile tag file may hold any number for the last sending, and a copy of the data folder put back by
+// hand an old one, below the highest that the backend took from the device, which its own sendings may have taken past
+// half of the numbers below 2^63, the last that a backend takes, as from a damaged number just below them. Whatever
+// they are, each later exchange goes through and counts each request once, a repeat, a lost answer and restarts
+// included: the backend refuses one sending at most, and the device goes on from its highest.
+TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
+    constexpr uint64_t HALF = uint64_t{1} << 62;
+    const struct {
+        std::string stored;
+        /// Of the device, where the backend took a higher number than that of the sync after the sign-in.
+        std::optional<uint64_t> highest;
+    } cases[] = {
+        {"0"},
+        {"1"},
+        {std::to_string(HALF - 2)},
+        {std::to_string(HALF - 1)},
+        {std::to_string(HALF)},
+        {std::to_string(HALF + 1)},
+        {std::to_string(2 * (HALF - 1))},
+        {std::to_string(2 * HALF - 1)},
+        {"18446744073709551615"},
+        {"99999999999999999999"},
+        {"12ab"},
+        {"2", HALF + 1000},
+        {std::to_string(HALF), HALF + 3},
+        {"+" + std::to_string(HALF + 3), HALF + 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored + (c.highest ? " below " + std::to_string(*c.highest) : ""));
         StartSynced();
+        if (c.highest) {
+            TestBackend::Account account = backend.GetAccount();
+            for (auto& [device, sending] : account.sendings) sending.number = *c.highest;
+            backend.SetAccount(account);
+        }
         run.reset();
         const Path etag = *phoneA / "cache/OnlineCache.etag";
         std::vector<std::string> lines = Text::Split(File::ReadAllText(etag), '\n');
         ASSERT_EQ(lines.size(), 4U);
-        lines[3] = number;
+        lines[3] = c.stored;
         File::WriteAllText(etag, Text::Join(lines, "\n"));
 
+        int refusals = 0;
+        const auto countRefusals = [&](TestBackend::Tamper then = {}) {
+            backend.SetTamper([&refusals, then](Reply& reply) {
+                refusals += reply.status == 409;
+                if (then) then(reply);
+            });
+        };
         PlayOffline(phoneA, 4);
+        countRefusals();
         backend.SetNextTrip(TestBackend::Trip::Twice);
         run->SignIn();
-        ASSERT_TRUE(run->handler->IsOnline());
         ExpectBothEarned(5);
+        Sync(16);
+        ExpectBothEarned(21);
+        countRefusals(LoseTheAnswer());
+        Sync(64);
+        EXPECT_EQ(BackendEarned(), 85);
+        Start(phoneA);
+        countRefusals();
+        run->SignIn();
+        ExpectBothEarned(85);
         backend.SetNextTrip(TestBackend::Trip::Twice);
-        ExpectSixteenMoreCountedOnce();
+        Sync(256);
+        ExpectBothEarned(341);
+        Start(phoneA);
+        countRefusals();
+        run->SignIn();
+        ExpectBothEarned(341);
+        EXPECT_LE(refusals, 1);
     }
 }
 
-// The device goes on only from a highest sending that it reads as a number no higher than half of those below 2^63,
-// in a refusal that reads as one of its own request; any other 409 fails the exchange with nothing stored and nothing
-// sent again, and the next exchange has the list counted once.
+// The device goes on only from a highest sending that it reads as a number with a next one below 2^63, the last that
+// a backend takes, in a refusal that reads as one of its own request; any other 409 fails the exchange with nothing
+// stored and nothing sent again, and the next exchange has the list counted once.
 TEST_F(ResendTest, ARefusalThatGivesNoSendingToGoOnFromStoresNothing) {
     constexpr int CONFLICT = 409;
     const struct {
