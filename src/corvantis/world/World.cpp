@@ -61,8 +61,15 @@ void World::Initialize() {
     _isInitialized = true;
 }
 
+void World::Start() {
+    if (_isStarted) return;
+    for (size_t i = 0; i < _elements.size(); ++i) _elements[i].element->OnGameStart();
+    _isStarted = true;
+    OnGameStartEvent().Invoke();
+}
+
 void World::Update(float deltaTime) {
-    if (!_isStarted) GameStart();
+    Start();
     ++_tick;
     _time += deltaTime;
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Update(deltaTime);
@@ -96,12 +103,6 @@ void World::Adopt(std::unique_ptr<WorldElement> element, UnRegisterAction unRegi
 
 void World::AddNestedParts(WorldStatePart& statePart) {
     statePart.AddStateParts();
-}
-
-void World::GameStart() {
-    for (size_t i = 0; i < _elements.size(); ++i) _elements[i].element->OnGameStart();
-    _isStarted = true;
-    OnGameStartEvent().Invoke();
 }
 
 }  // namespace Corvantis

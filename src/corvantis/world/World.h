@@ -16,7 +16,8 @@ class WorldSystem;
 class WorldSystemGroup;
 
 /// Owns and drives a simulation made of state parts, systems and system groups.
-/// Its owner calls `Initialize` once, then `Update` and `LateUpdate` as often as it likes, then `DeInitialize`.
+/// Its owner calls `Initialize` once, then `Update` and `LateUpdate` as often as it likes, then `DeInitialize`; it may
+/// call `Start` between the first two.
 /// Nothing here catches: an exception ends the pass in which it is thrown and reaches the owner.
 class World {
 public:
@@ -44,7 +45,9 @@ public:
     [[nodiscard]] bool IsStarted() const { return _isStarted; }
 
     void Initialize();
-    /// The first one starts the game.
+    /// Starts the game, which then stands as it begins until the first update; once only.
+    void Start();
+    /// The first one starts the game, if nothing has yet.
     void Update(float deltaTime);
     /// Raises the late events, if there has been an update since it last did.
     void LateUpdate();
@@ -97,7 +100,6 @@ private:
     /// Lists the element, binds it to this world and initializes it.
     void Adopt(std::unique_ptr<WorldElement> element, UnRegisterAction unRegister);
     static void AddNestedParts(WorldStatePart& statePart);
-    void GameStart();
 
     uint32_t _tick = 0;
     float _time = 0;

@@ -23,7 +23,7 @@ public:
     virtual void Initialize() {}
     /// Runs once the world has all its elements.
     virtual void LateInitialize() {}
-    /// Runs before the world's first update.
+    /// Runs as the world starts: at its first update, or before it.
     virtual void OnGameStart() {}
     /// Runs after this element and all earlier ones have left the service locator.
     virtual void DeInitialize() {}

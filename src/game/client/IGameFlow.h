@@ -12,7 +12,7 @@ REFLECT_ENUM(GameStates, Uninitialized, Auth, MainMenu, Core, Deinitialized)
 /// What a battle is started with.
 struct CorePayload {
     GameLogic::GameWorldSettings settings;
-    /// Runs once the world has been created, before its first update.
+    /// Runs once the world has been created, before it starts.
     Action loadedCallback;
 
     /// Whether it names a level that has a further step.

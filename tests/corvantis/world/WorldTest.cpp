@@ -90,6 +90,22 @@ TEST(World, RunsEveryPhaseInTheOrderOfAddingAndSoDoesTheNextWorld) {
     }
 }
 
+TEST(World, AStartAheadOfTheFirstUpdateRunsNoTickAndTheUpdateStartsNothingAgain) {
+    const Subscription started = World::OnGameStartEvent().Subscribe([] { Note("STARTED"); });
+    FullWorld world;
+    world.Initialize();
+    TakeNotes();
+
+    world.Start();
+    world.Start();
+    EXPECT_EQ(TakeNotes(), "startP+ startQ+ startG+ start1+ start2+ STARTED ");
+    EXPECT_TRUE(world.IsStarted());
+    EXPECT_EQ(world.Tick(), 0u);
+    world.Update(0.5f);
+    EXPECT_EQ(TakeNotes(), "update1+ update2+ ");
+    EXPECT_EQ(world.Time(), 0.5f);
+}
+
 TEST(World, ASystemAddedDuringAnUpdateRunsInIt) {
     EmptyWorld world;
     world.AddSystem<System<'1'>>().onUpdate = [&] { world.AddSystem<System<'2'>>(); };

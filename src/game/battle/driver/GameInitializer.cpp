@@ -81,6 +81,9 @@ void GameInitializer::OnSceneLoaded() {
     _gameRuntime->SetWorld(_world);
     _currentState = GameSceneState::Loaded;
     std::exchange(_gameLoadedCallback, {}).TryInvoke();
+    // At once, rather than in its first tick, which a pause may hold back: until then the screen would show the last
+    // battle's panels over an empty ground, and a pause screen opened meanwhile a squad of no one.
+    _gameRuntime->StartWorld();
 }
 
 void GameInitializer::CancelStart() {

@@ -27,7 +27,8 @@ public:
     /// Whether nothing is left of the last battle, and no other is on its way.
     [[nodiscard]] bool IsIdle() const { return _currentState == GameSceneState::Unloaded && !_isUnloading; }
 
-    /// Replaces any running battle, over the next few frames. The callback runs before the new world's first update.
+    /// Replaces any running battle, over the next few frames. The callback runs before the new world starts, which it
+    /// does as soon as it is made, ahead of its first update.
     /// While an earlier start is still loading, that one takes these settings and keeps its own callback.
     void RestartGame(const GameWorldSettings& gameWorldSettings, Action gameLoadedCallback = {});
     /// No further tick runs. The world itself lasts until its scene is unloaded, since views read it to their end.

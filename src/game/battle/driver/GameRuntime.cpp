@@ -26,8 +26,18 @@ bool GameRuntime::CanUpdate() const {
     return _pauseCount == 0 && _world && _world->IsInitialized();
 }
 
+bool GameRuntime::HasBattle() const {
+    return _world && _world->IsStarted();
+}
+
 bool GameRuntime::IsUnderWay() const {
-    return _pauseCount == _resumingCount && _world && _world->IsInitialized();
+    return _pauseCount == _resumingCount && HasBattle();
+}
+
+void GameRuntime::StartWorld() {
+    RunOutsideUpdate([this] {
+        if (_world && !_world->IsStarted()) Drive(&World::Start);
+    });
 }
 
 void GameRuntime::PauseSimulation() {

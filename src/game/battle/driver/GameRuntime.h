@@ -22,9 +22,15 @@ public:
 
     [[nodiscard]] bool CanUpdate() const;
     [[nodiscard]] int PauseCount() const { return _pauseCount; }
-    /// Whether a battle is loaded and every pause of it is on its way out: a screen that waits for the player holds
-    /// it, the moment after one has closed does not.
+    /// Whether a battle has started, and has not ended: whatever shows it may read it whole.
+    [[nodiscard]] bool HasBattle() const;
+    /// Whether it has a battle and every pause of it is on its way out: a screen that waits for the player holds it,
+    /// the moment after one has closed does not.
     [[nodiscard]] bool IsUnderWay() const;
+
+    /// Starts the world, which then stands whole, as it begins, until the first tick that the pauses let through. Run
+    /// outside a tick.
+    void StartWorld();
 
     /// Each pause must be released exactly once: a release too many stops the battle as well.
     void PauseSimulation();

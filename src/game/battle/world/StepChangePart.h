@@ -7,7 +7,7 @@
 
 namespace GameLogic {
 
-/// Takes what the step before hands on. Set `save` in the battle's loaded callback, before its first update.
+/// Takes what the step before hands on. Set `save` in the battle's loaded callback, before the world starts.
 class StepChangePart final : public Corvantis::WorldStatePart {
 public:
     std::shared_ptr<const BetweenLevelSave> save;

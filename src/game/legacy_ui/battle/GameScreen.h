@@ -7,7 +7,8 @@ namespace GameUI {
 
 /// What lies over a running battle: the panels, the controls and the pause button. A battle under way pauses as that
 /// button pauses it when the game loses the focus, as to another window, a notification or a call, and stays paused
-/// once the focus is back.
+/// once the focus is back. Either, while the next battle or step loads, pauses it as soon as it has started, so that
+/// the pause screen always shows a whole battle, and none runs on unseen.
 class GameScreen final : public Generic::BaseScreenOf<GameScreen> {
 public:
     Engine::Handle<Generic::ButtonHelper> pause;
@@ -18,10 +19,15 @@ public:
 private:
     void OnInitialize() override;
     void OnDeInitialize() override { _subscriptions.Clear(); }
+    void OnHide() override { _isPauseOwed = false; }
 
+    void ShowPause();
     void OnFocusLost();
+    void OnBattleStarted();
 
     Subscriptions _subscriptions;
+    /// Asked for while a battle loads.
+    bool _isPauseOwed = false;
 
     REFLECT(GameScreen, (Generic::BaseScreen), pause, hud)
 };

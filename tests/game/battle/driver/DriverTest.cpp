@@ -89,6 +89,19 @@ TEST_F(Driver, EveryPauseNeedsItsReleaseAndADelayedOneRunsOutWhilePaused) {
     EXPECT_NEAR(world.Time(), 0.1f, 0.05f);
 }
 
+TEST_F(Driver, ABattleStartsAsItIsMadeAndStandsSoWhileAPauseHoldsItsFirstTick) {
+    GameRuntime& runtime = Part<GameRuntime>();
+    runtime.PauseSimulation();
+    initializer->RestartGame(bare);
+    engine.StepFrames(5);
+    const GameWorld& world = Require(GameWorld::Instance());
+    EXPECT_TRUE(world.IsStarted() && runtime.HasBattle());
+    EXPECT_EQ(world.Tick(), 0);
+    runtime.ResumeSimulation();
+    engine.StepFrames(2);
+    EXPECT_GT(world.Tick(), 0);
+}
+
 TEST_F(Driver, AStartUnderWayTakesTheNewestSettingsAndKeepsItsCallback) {
     std::vector<int> called;
     initializer->RestartGame({}, [&] {
