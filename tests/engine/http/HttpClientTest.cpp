@@ -163,7 +163,9 @@ TEST_F(Http, ALackOfMemoryIsNamedAsSuch) {
             } catch (const HttpRequestException& error) {
                 std::fputs(error.what(), stderr);
             }
-            std::exit(0);
+            // Not through the handlers at exit, which tear the TLS library down while the test server's threads may
+            // still be using it in this process.
+            std::_Exit(0);
         },
         testing::ExitedWithCode(0), "^Memory ran out while the response was read.$");
 
