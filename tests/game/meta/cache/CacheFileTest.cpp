@@ -10,6 +10,8 @@
 
 #include "game/meta/cache/CacheFile.h"
 #include "runtime/core/Disposable.h"
+#include "runtime/tasks/Scheduler.h"
+#include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
 
 using namespace GameMeta;
@@ -119,6 +121,32 @@ TEST(CacheFile, AWriteThatWouldPassTheBoundWritesNothing) {
                 ThrowsMessage<IOException>(HasSubstr("It would hold more than the 8 bytes that a start reads")));
             EXPECT_EQ(file.ReadStored(), write.stored);
         }
+    }
+}
+
+// The folder of the saves may go while the game runs. Whichever write comes first then makes it again, and the main
+// thread hears of it once, so that the game writes all that it holds there. A sign-in's first write is a whole file,
+// the version tag; the finish of an offline commit writes its folded lines after a length.
+TEST(CacheFile, AWriteThatFindsItsFolderGoneMakesItAgain) {
+    const std::pair<const char*, std::function<void(const CacheFile&)>> writes[] = {
+        {"a whole text", [](const CacheFile& file) { file.WriteStored("line\n"); }},
+        {"lines after a length", [](const CacheFile& file) { file.WriteStoredAfter(0, "line\n"); }},
+        {"an append", [](const CacheFile& file) {
+             size_t written = 0;
+             file.Append(1, [](size_t) { return "line"; }, written);
+         }}};
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const TempDirectory folder;
+        const CacheFile file(folder / "cache" / "file", 100);
+        int madeAgain = 0;
+        const Subscription subscription = CacheFile::FolderMadeAgain().Subscribe([&madeAgain] { ++madeAgain; });
+        const LogCapture log;
+        EXPECT_NO_THROW(write(file));
+        Scheduler::Update();
+        EXPECT_EQ(file.ReadStored(), "line\n");
+        EXPECT_EQ(madeAgain, 1);
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("was gone, and is made again")));
     }
 }
 

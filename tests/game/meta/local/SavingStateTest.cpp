@@ -97,3 +97,34 @@ TEST(SavingState, AFolderOfTheSavesRemovedDuringPlayIsMadeAgainWithAllThatWasPla
     EXPECT_EQ(GameRun::Earned(), 1 + 4 + 16);
     EXPECT_THAT(run.log.Errors(), IsEmpty());
 }
+
+// So is one that is removed before the first sign-in of a device that has played offline, whose first write is the
+// version tag that goes with the sign-in's request: the sign-in goes through and stores the backend's model with the
+// play, where the run would stay offline, and a kill after more play keeps it all, on the device and at the backend.
+TEST(SavingState, ASignInAfterTheFolderOfTheSavesIsRemovedMakesItAgain) {
+    TestBackend backend;
+    const TempDirectory folder;
+    const TempDirectory killed;
+    {
+        GameRun run(folder.GetPath(), &backend);
+        run.Start();
+        ASSERT_TRUE(GameRun::EarnUrgently(1));
+        run.Settle();
+
+        std::filesystem::remove_all(folder / "cache");
+        run.SignIn();
+        ASSERT_TRUE(run.handler->IsOnline());
+        EXPECT_TRUE(GameRun::StoredTag());
+        ASSERT_TRUE(GameRun::EarnUrgently(4));
+        run.Settle();
+        EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), 1 + 4);
+        EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("was gone, and is made again")));
+        std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);
+    }
+    GameRun run(killed.GetPath(), &backend);
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 1 + 4);
+    run.SignIn();
+    EXPECT_EQ(GameRun::Earned(), 1 + 4);
+    EXPECT_THAT(run.log.Errors(), IsEmpty());
+}
