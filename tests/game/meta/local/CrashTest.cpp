@@ -686,6 +686,67 @@ TEST(OlderGameCrashTest, ALineThatAnOlderGameStagedBesideItsWaitingCopyCountsOnc
     }
 }
 
+/// The first sign-in of a device that has played offline carries that play beside both lists, and the step that then
+/// takes those lines in, which no line joins, stages each list beside an empty joining file all the same, so that it is
+/// never taken for an older game's step, whose staged list held the lines that waited. Killed at any file operation of
+/// that step, with the line of its last pick-up put beside the lists once more, as the same play numbered alike would
+/// be, a restart counts that line too; and a start leaves none of the step's files.
+TEST(CarriedLinesCrashTest, AStepThatNoLineJoinsIsNeverTakenForAnOlderGamesWhereverAKillFalls) {
+    // Powers of four: the backend's own, the play before the sign-in, its last pick-up again, and after the restart.
+    constexpr int BACKEND = 64;
+    constexpr int PLAYED = 1 + 4;
+    constexpr int REPEAT = 4;
+    constexpr int LAST = 256;
+
+    TestBackend backend;
+    const TempDirectory folder;
+    Deaths deaths(folder, backend);
+    {
+        GameRun run(folder.GetPath(), &backend);
+        ASSERT_NO_FATAL_FAILURE(PlayOnANewDevice(run, backend, BACKEND));
+        deaths.Record();
+        run.SignIn();
+        File::SetInterceptor({});
+        ASSERT_TRUE(run.handler->IsOnline());
+        ASSERT_EQ(GameRun::Earned(), BACKEND + PLAYED);
+    }
+    // At least the delete of each list's carried lines and its rename.
+    ASSERT_GE(deaths.All().size(), 4u);
+
+    // The line of the last pick-up in the list's own form: the last line that the list has or is to have.
+    const auto repeatBeside = [](const Path& cache, const std::string& list) {
+        const auto text = [&cache, &list](const char* suffix) {
+            const Path path = cache / (list + suffix);
+            return File::Exists(path) ? File::ReadAllText(path) : "";
+        };
+        const std::string staged = text(".new");
+        const std::string lines = staged.empty() ? text("") + text(".carried") : staged;
+        ASSERT_THAT(lines, EndsWith("\n"));
+        const size_t last = lines.rfind('\n', lines.size() - 2);
+        File::WriteAllText(cache / (list + ".waiting"), lines.substr(last == std::string::npos ? 0 : last + 1));
+    };
+    for (const Remains& remains : deaths.All()) {
+        for (const bool repeats : {false, true}) {
+            SCOPED_TRACE(remains.where + (repeats ? ", with the repeat beside the lists" : ""));
+            const TempDirectory restart;
+            GameRun run = Restart(remains, restart, backend);
+            if (repeats) {
+                for (const char* list : {"OnlineCache.list", "OfflineCache.list"})
+                    repeatBeside(restart / "cache", list);
+            }
+            run.Start();
+            const int kept = BACKEND + PLAYED + (repeats ? REPEAT : 0);
+            EXPECT_EQ(GameRun::Earned(), kept);
+            for (const char* suffix : {".new", ".joining", ".waiting", ".carried"}) {
+                for (const char* list : {"OnlineCache.list", "OfflineCache.list"}) {
+                    EXPECT_FALSE(GameRun::Read(std::string(list) + suffix)) << list << suffix;
+                }
+            }
+            ExpectSignInKeeps(run, backend, kept, LAST);
+        }
+    }
+}
+
 /// A synced device plays offline: its line of what it earns goes to both lists, and its offline commits keep the lines
 /// that they empty from the offline list until the backend's model comes in. The backend skips a line of the online
 /// list that is damaged, and the device then carries its own copy with the backend's model.
