@@ -25,7 +25,7 @@ std::optional<uint64_t> ReadSendingNumber(std::string_view text) {
     const bool isMarked = text.starts_with(MARK_OF_HIGH_SENDING);
     if (isMarked) text.remove_prefix(1);
     const std::optional<uint64_t> number = Text::TryParseDecimal(text);
-    if (!number || *number >= LAST_SENDING || (!isMarked && *number > LAST_PLAIN_SENDING)) return std::nullopt;
+    if (!number || *number >= LAST_SENDING || isMarked != (*number > LAST_PLAIN_SENDING)) return std::nullopt;
     return number;
 }
 

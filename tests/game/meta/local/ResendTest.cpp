@@ -607,6 +607,8 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         {"18446744073709551615"},
         {"99999999999999999999"},
         {"12ab"},
+        {"+5"},
+        {"+" + std::to_string(2 * HALF - 1)},
         {"2", HALF + 1000},
         {std::to_string(HALF), HALF + 3},
         {"+" + std::to_string(HALF + 3), HALF + 3},
