@@ -221,7 +221,11 @@ bool IsQuitRequested() {
 }
 
 void Fail(std::string_view reason) {
-    Log::Error(reason);
+    Fail(reason, {});
+}
+
+void Fail(std::string_view reason, std::string_view detail) {
+    Log::Error(detail.empty() ? std::string(reason) : Text::Format("{0} {1}", reason, detail));
     if (!State().failureReason) State().failureReason = reason;
     Quit();
 }

@@ -76,6 +76,9 @@ void Quit();
 /// Ends the program after this frame because it cannot go on: logs the reason as an error, and the host shows it to the
 /// player and ends with a failure. Only the first reason is kept.
 void Fail(std::string_view reason);
+/// The same, where the reason is told in the player's words, and `detail`, for whoever reads the log, goes after it
+/// there alone.
+void Fail(std::string_view reason, std::string_view detail);
 /// None unless the program has failed.
 [[nodiscard]] const std::optional<std::string>& FailureReason();
 /// Raised once, before the scenes are destroyed.

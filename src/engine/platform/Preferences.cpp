@@ -11,6 +11,7 @@
 #include "runtime/core/Convert.h"
 #include "runtime/core/Disposable.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/RaiseCatching.h"
 #include "runtime/core/Static.h"
 #include "runtime/reflection/ValueSerializers.h"
 #include "runtime/tasks/Scheduler.h"
@@ -33,6 +34,15 @@ Value ReadValue(const Json& json) {
     Serializer<float>::Read(number, Require(json.Find("float"), "kind of a preference"), reader);
     return number;
 }
+
+/// How the latest write of the present data folder's file went, on the main thread.
+struct WriteState {
+    std::exception_ptr failure;
+    Event<> changed;
+};
+
+/// Logs a failure, and has `WriteFailure` tell it. A file of a data folder that is no longer open changes nothing.
+void NoteWrite(const Path& file, const std::exception_ptr& error);
 
 /// Replaces the files of the preferences off the main thread, as a sync may take long on a phone's storage: one write
 /// at a time, in the order that the texts were handed, and of the texts for a file only the latest that is not yet
@@ -81,9 +91,11 @@ public:
         return std::nullopt;
     }
 
-    /// Writes all that is handed, for a worker, which posts its failures to the main thread to be logged there.
+    /// Writes all that is handed, for a worker, which posts how each write went to the main thread, to be told there.
     void WriteAll() {
-        WriteAll([](const std::exception_ptr& error) { Scheduler::Post([error] { Log::Exception(error); }); });
+        WriteAll([](const Path& file, const std::exception_ptr& error) {
+            Scheduler::Post([file, error] { NoteWrite(file, error); });
+        });
     }
 
     /// Writes on this thread, once the write under way is done, all that is left and what failed for the file; a
@@ -94,7 +106,7 @@ public:
         TakeBackFailed(file);
         _isWriting = true;
         lock.unlock();
-        WriteAll([](const std::exception_ptr& error) { Log::Exception(error); });
+        WriteAll(&NoteWrite);
     }
 
 private:
@@ -144,15 +156,14 @@ private:
                 error = std::current_exception();
             }
             lock.lock();
+            const Path file = _writing->file;
             // Tried again at the next save, unless a newer text for the file has come meanwhile.
-            if (error && std::ranges::find(_waiting, _writing->file, &Entry::file) == _waiting.end())
+            if (error && std::ranges::find(_waiting, file, &Entry::file) == _waiting.end())
                 _failed.push_back(std::move(*_writing));
             _writing.reset();
-            if (error) {
-                lock.unlock();
-                report(error);
-                lock.lock();
-            }
+            lock.unlock();
+            report(file, error);
+            lock.lock();
         }
         _isWriting = false;
         lock.unlock();
@@ -179,6 +190,7 @@ public:
     }
 
     [[nodiscard]] bool Has(std::string_view key) const { return _values.contains(key); }
+    [[nodiscard]] bool Holds(const Path& file) const { return !_folder.empty() && file == FilePath(); }
 
     template <class T>
     [[nodiscard]] T Get(std::string_view key, T defaultValue) const {
@@ -257,6 +269,15 @@ private:
     Task<> _worker;
 };
 
+void NoteWrite(const Path& file, const std::exception_ptr& error) {
+    if (error) Log::Exception(error);
+    if (!Store::Current().Holds(file)) return;
+    WriteState& state = Static<WriteState>();
+    if (!error && !state.failure) return;
+    state.failure = error;
+    RaiseCatching(state.changed);
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int defaultValue) {
@@ -301,6 +322,14 @@ void Save() {
 
 void SaveAndWait() {
     Log::Catching([] { Store::Current().SaveAndWait(); });
+}
+
+const std::exception_ptr& WriteFailure() {
+    return Static<WriteState>().failure;
+}
+
+Event<>& WriteFailureChanged() {
+    return Static<WriteState>().changed;
 }
 
 }  // namespace Engine::Preferences

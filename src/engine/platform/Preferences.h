@@ -1,7 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
+
+#include "runtime/core/Event.h"
 
 /// Small values that are kept between runs, in "preferences.json" in the data folder; without one, only in memory.
 /// Reading a key that is absent, or that holds another kind, gives the default. A file that cannot be understood is set
@@ -27,5 +30,12 @@ void Save();
 /// Writes the values as they are now, and whatever a worker has not written yet, on this thread, after any write under
 /// way, and returns once that is done: for the quit, which is no frame. A failure is logged.
 void SaveAndWait();
+
+/// How the latest write of the file ended that the main thread has heard of: its failure, or null once one went through
+/// or before any. A worker's is heard of in a later frame.
+[[nodiscard]] const std::exception_ptr& WriteFailure();
+/// Raised on the main thread after every write that failed, and after one that went through where the one before it
+/// failed.
+[[nodiscard]] Event<>& WriteFailureChanged();
 
 }  // namespace Engine::Preferences

@@ -112,10 +112,21 @@ private:
     std::string _reason;
 };
 
-/// A file or stream operation failed.
+/// A file or stream operation failed. Where the system said why, `SystemError` holds its number, an `errno` value, and
+/// `FilePath` the path that the operation was given, so that a caller can tell a full disk from a folder that may not
+/// be written without reading the message.
 class IOException : public Exception {
 public:
-    using Exception::Exception;
+    explicit IOException(std::string message = "An error occurred.", int systemError = 0, std::string filePath = {})
+        : Exception(std::move(message)), _systemError(systemError), _filePath(std::move(filePath)) {}
+
+    /// 0 where the system said nothing.
+    [[nodiscard]] int SystemError() const { return _systemError; }
+    [[nodiscard]] const std::string& FilePath() const { return _filePath; }
+
+private:
+    int _systemError = 0;
+    std::string _filePath;
 };
 
 /// What stands at a path is no file that its reader takes: a folder, a pipe, a device, or a file larger than any that

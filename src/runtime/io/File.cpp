@@ -51,7 +51,7 @@ std::string Failure(FileOperation operation, const Path& path, std::string_view 
 }
 
 [[noreturn]] void Throw(FileOperation operation, const Path& path, std::error_code error) {
-    throw IOException(Failure(operation, path, error.message()));
+    throw IOException(Failure(operation, path, error.message()), error.value(), path.string());
 }
 
 std::string TooLarge(size_t maxLength) {
@@ -127,6 +127,16 @@ std::string DescribeCopies(const Path& path, bool isAged) {
     return kept;
 }
 
+/// What a step that the system refused as "not a directory" found in its way: the nearest of `path` and the folders
+/// above it that is there, where that is no folder, nor a link to one. The path itself where none is found.
+Path FirstThatIsNoFolder(const Path& path) {
+    for (Path step = path; !step.empty(); step = step.parent_path()) {
+        struct stat status{};
+        if (stat(step.c_str(), &status) == 0) return S_ISDIR(status.st_mode) ? path : step;
+    }
+    return path;
+}
+
 /// Sets aside what stands at `path`, where `obstruction` names anything, and has the log name it.
 bool SetAsideObstruction(const Path& path, const std::optional<std::string>& obstruction, size_t maxLength) {
     if (!obstruction) return false;
@@ -160,10 +170,34 @@ void Detail::ThrowFileError(FileOperation operation, const Path& path) {
 }
 
 void Detail::ThrowInvalidFile(FileOperation operation, const Path& path, std::string_view reason) {
-    throw InvalidFileException(Failure(operation, path, reason));
+    throw InvalidFileException(Failure(operation, path, reason), 0, path.string());
 }
 
 namespace File {
+
+WriteRefusal RefusalOf(const std::exception_ptr& failure) {
+    using Cause = WriteRefusal::Cause;
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const InvalidFileException& error) {
+        return {.cause = Cause::InTheWay, .where = error.FilePath()};
+    } catch (const IOException& error) {
+        const Path path = error.FilePath();
+        switch (error.SystemError()) {
+            case ENOSPC:
+            case EDQUOT: return {.cause = Cause::NoSpace};
+            case EACCES:
+            case EPERM:
+            case EROFS: return {.cause = Cause::NotPermitted, .where = path.parent_path()};
+            case ENOTDIR: return {.cause = Cause::InTheWay, .where = FirstThatIsNoFolder(path)};
+            case EISDIR: return {.cause = Cause::InTheWay, .where = path};
+            default: break;
+        }
+    } catch (...) {
+        // Nothing that the system said.
+    }
+    return {};
+}
 
 bool Exists(const Path& path) {
     std::error_code ignored;
@@ -314,7 +348,8 @@ void Move(const Path& from, const Path& to) {
         // The file that was to move is likely sound, and to name it would send whoever acts on the message after it.
         std::error_code ignored;
         if (std::filesystem::symlink_status(to, ignored).type() == std::filesystem::file_type::directory) {
-            throw InvalidFileException(Text::Format("Could not rename a file to [ {0} ]: Is a directory", to.string()));
+            throw InvalidFileException(Text::Format("Could not rename a file to [ {0} ]: Is a directory", to.string()),
+                                       EISDIR, to.string());
         }
         Throw(FileOperation::Rename, from, error);
     }

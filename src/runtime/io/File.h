@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,8 +18,32 @@ using Path = std::filesystem::path;
 /// The steps of which all file access is made.
 enum class FileOperation { Open, Read, Write, Sync, Truncate, Rename, Delete, CreateDirectory, DeleteDirectory };
 
+/// Why the disk refused a write, as far as whoever uses the device can set it right.
+struct WriteRefusal {
+    enum class Cause {
+        /// The disk failed, or said nothing that tells more: it may pass.
+        Unknown,
+        /// No space is left, or none of the user's share of it.
+        NoSpace,
+        /// The folder may not be written: it is read-only, or the program lacks the permission.
+        NotPermitted,
+        /// Something stands where a folder or a file must be.
+        InTheWay,
+    };
+
+    Cause cause = Cause::Unknown;
+    /// The folder that may not be written, or what stands in the way; empty for the other causes.
+    Path where;
+
+    bool operator==(const WriteRefusal&) const = default;
+};
+
 /// Whole-file operations. Every failure is an `IOException` that names the path. Any thread may use them.
 namespace File {
+
+/// Tells a write's failure apart by the system's own number for it, never by its message, and looks at the disk for
+/// what stands in the way where that is the cause. Any failure that is no `IOException` has an unknown cause.
+[[nodiscard]] WriteRefusal RefusalOf(const std::exception_ptr& failure);
 
 [[nodiscard]] bool Exists(const Path& path);
 [[nodiscard]] bool DirectoryExists(const Path& path);

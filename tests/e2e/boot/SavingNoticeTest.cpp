@@ -1,15 +1,25 @@
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "corvantis/services/ServiceLocator.h"
 #include "e2e/GameTest.h"
 #include "engine/assets/Content.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/client/GameService.h"
 #include "game/config/meta/ResourceConfig.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/holder/SavingState.h"
 #include "game/meta/local/EventJournal.h"
 #include "game/screens/common/EntryIds.h"
+#include "infrastructure/localization/Localization.h"
 #include "interop/events/InventoryEvents.h"
 #include "interop/model/GameModel.h"
 #include "support/core/FullDisk.h"
@@ -23,6 +33,14 @@ protected:
     [[nodiscard]] bool IsTold() const { return UI().TryFindText("Progress cannot be saved") != nullptr; }
     void WaitUntilTold(bool isTold, float maxSeconds = 2) const {
         WaitFor(isTold ? "the notice" : "the notice to go", [&] { return IsTold() == isTold; }, maxSeconds);
+    }
+
+    /// The screens leave the top of the screen to the notice: `name`, of theirs, lies below it.
+    void ExpectUncovered(std::string_view name) const {
+        const Rect bar = UI().Find<Engine::RectTransform>("SavingNotice/Design/Bar").ScreenRect();
+        const Rect shown = UI().Find<Engine::RectTransform>(name).ScreenRect();
+        EXPECT_LE(shown.Max().y, bar.Min().y + 0.5f) << name;
+        EXPECT_LE(shown.Max().y, Engine::Screen::SafeArea().Max().y + 0.5f) << name;
     }
 
     static Ostrevan::ResourceId Coins() {
@@ -48,15 +66,22 @@ TEST_F(SavingNotice, ShowsWhereverThePlayerIsWhileTheDiskRefusesTheSaves) {
     ScreenshotInBothLanguages("saving_refused_level_up");
     ClickWhenPressable("Cards/Card");
     Run(1);
+    ExpectUncovered("Status/Level");
+    ExpectUncovered("Status/Experience");
+    ExpectUncovered("Pause");
     ScreenshotInBothLanguages("saving_refused_battle");
 
     Corvantis::ServiceLocator<Game::GameService>::Require().Stop();
     WaitForScreen(GameUI::ScreenType::MAIN_MENU);
     Run(1);
+    ExpectUncovered("Currencies");
+    ExpectUncovered("Close");
     ScreenshotInBothLanguages("saving_refused_window");
     UI().Click("Close");
     Run(1);
     EXPECT_TRUE(IsTold());
+    ExpectUncovered("Currencies");
+    ExpectUncovered("Settings");
     ScreenshotInBothLanguages("saving_refused_menu");
     EXPECT_THAT(TakeErrors(), Contains(AllOf(StartsWith("Progress cannot be saved for now. Could not write [ "),
                                              HasSubstr((DataFolder() / "cache").string()))));
@@ -69,6 +94,114 @@ TEST_F(SavingNotice, ShowsWhereverThePlayerIsWhileTheDiskRefusesTheSaves) {
     WaitFor("the saved model", [] { return GameMeta::GameModelHandler::IsSetUpped(); });
     EXPECT_EQ(OwnedCoins(), coins);
     EXPECT_FALSE(IsTold());
+}
+
+// Each cause of a refusal has its own advice, on every screen, and the notice says which folder or what stands in the
+// way: the system's own error tells them apart, a file where the folder of the saves was is a real one here.
+TEST_F(SavingNotice, GivesTheAdviceThatFitsWhyTheDiskRefuses) {
+    const Path cache = DataFolder() / "cache";
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<RefusingDisk>()> refuse;
+        std::string advice;
+    } cases[] = {
+        {"no_space", [&] { return std::make_unique<RefusingDisk>(cache, ENOSPC); }, "Free some space on the device"},
+        {"not_permitted", [&] { return std::make_unique<RefusingDisk>(cache, EACCES); },
+         fmt::format("The game may not write to {}: allow it to, or start it with another data folder",
+                     cache.string())},
+        {"in_the_way",
+         [&] {
+             std::filesystem::remove_all(cache);
+             File::WriteAllText(cache, "");
+             return nullptr;
+         },
+         fmt::format("{} stands where the game keeps its saves: move it elsewhere", cache.string())},
+    };
+    LaunchIntoMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<RefusingDisk> disk = c.refuse();
+        Earn(1);
+        WaitUntilTold(true);
+        Run(0.5f);
+        EXPECT_NE(UI().TryFindText(c.advice), nullptr) << fmt::format("{}", fmt::join(UI().Texts(), " | "));
+        ScreenshotInBothLanguages(fmt::format("saving_refused_{}", c.name));
+
+        disk.reset();
+        if (!std::filesystem::is_directory(cache)) std::filesystem::remove(cache);
+        Earn(1);
+        WaitUntilTold(false, GameMeta::EventJournal::MAX_RETRY_DELAY + 1);
+        TakeErrors();
+    }
+}
+
+// A notice that is switched on shows how the saving stands then, whatever changed while it was off, and one that is off
+// leaves the whole screen to the screens.
+TEST_F(SavingNotice, OneSwitchedOnShowsHowTheSavingStandsThen) {
+    LaunchIntoMenu();
+    Engine::SceneObject& notice = UI().Find("SavingNotice");
+    const float height = float(Engine::Screen::Height());
+    notice.SetActive(false);
+    auto disk = std::make_unique<FullDisk>(DataFolder() / "cache");
+    Earn(1);
+    WaitFor("the refusal", [] { return GameMeta::SavingState::IsRefused(); });
+    notice.SetActive(true);
+    Frames().Step(0);
+    EXPECT_TRUE(IsTold());
+    EXPECT_NE(UI().TryFindText("Free some space on the device"), nullptr);
+    EXPECT_LT(Engine::Screen::SafeArea().height, height);
+
+    notice.SetActive(false);
+    EXPECT_EQ(Engine::Screen::SafeArea().height, height);
+    disk.reset();
+    Earn(1);
+    WaitFor(
+        "a write that goes through", [] { return !GameMeta::SavingState::IsRefused(); },
+        GameMeta::EventJournal::MAX_RETRY_DELAY + 1);
+    notice.SetActive(true);
+    Frames().Step(0);
+    EXPECT_FALSE(IsTold());
+    EXPECT_EQ(Engine::Screen::SafeArea().height, height);
+    TakeErrors();
+}
+
+// A setting changed while the disk refuses the preferences, such as the language, is told as the saves' refusal is,
+// until a write of them goes through; the next start then has it.
+TEST_F(SavingNotice, ShowsWhileTheDiskRefusesTheSettings) {
+    LaunchIntoMenu();
+    FullDisk disk(DataFolder(), "preferences.json");
+    Infrastructure::Localization::SetLanguage("Русский", /*rememberLanguage=*/true, /*force=*/false);
+    Engine::Preferences::Save();
+    WaitForText("Настройки не сохраняются");
+    EXPECT_NE(UI().TryFindText("Освободите место на устройстве"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("preferences.json")));
+
+    disk.Free();
+    Engine::Preferences::Save();
+    WaitFor("the notice to go", [&] { return UI().TryFindText("Настройки не сохраняются") == nullptr; });
+    Launch();
+    WaitForScreen(GameUI::ScreenType::MAIN_MENU);
+    EXPECT_EQ(Infrastructure::Localization::CurrentLanguage(), "Русский");
+}
+
+// A file where the folder of the saves should be keeps the game from starting: the box says so in the player's
+// language, with what to do, and the log has the system's words.
+TEST_F(SavingNotice, AStartThatCannotLoadTheProgressSaysWhyInThePlayersLanguage) {
+    LaunchIntoMenu();
+    Infrastructure::Localization::SetLanguage("Русский", /*rememberLanguage=*/true, /*force=*/false);
+    Quit();
+    const Path cache = DataFolder() / "cache";
+    std::filesystem::remove_all(cache);
+    File::WriteAllText(cache, "");
+
+    Launch();
+    WaitFor("the failure", [] { return Engine::Application::FailureReason().has_value(); });
+    EXPECT_EQ(*Engine::Application::FailureReason(),
+              fmt::format("Игра не может запуститься: {} лежит на месте её прогресса. Переместите это в другое место и "
+                          "запустите игру снова.",
+                          cache.string()));
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(HasSubstr("Its progress cannot be loaded."), HasSubstr("Not a directory"))));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -207,6 +209,58 @@ TEST(File, AFolderInTheWayOfAMoveIsWhatTheFailureNames) {
     }
     EXPECT_EQ(File::ReadAllText(save), "progress");
     EXPECT_FALSE(File::IsTaken(directory / "folder.tmp"));
+}
+
+/// A write's refusal is told by the system's own number, and what stands in the way is found on the disk: a file where
+/// a folder of the path should be, however deep, or a link to one, named by the link's own path.
+TEST(File, TellsWhyAWriteWasRefusedAndWhatStandsInItsWay) {
+    const TempDirectory directory;
+    const Path saves = directory / "saves";
+    File::CreateDirectory(directory / "real");
+    directory.Write("file", "");
+    std::filesystem::create_directory_symlink(directory / "real", directory / "linked");
+    std::filesystem::create_symlink(directory / "file", directory / "pointer");
+    const auto refusalOf = [](const std::function<void()>& write) {
+        try {
+            write();
+        } catch (...) {
+            return File::RefusalOf(std::current_exception());
+        }
+        return WriteRefusal{.where = "went through"};
+    };
+    using Cause = WriteRefusal::Cause;
+    const struct {
+        std::function<void()> write;
+        WriteRefusal refusal;
+        const char* what;
+    } cases[] = {
+        {[&] { File::CreateDirectory(directory / "file"); }, {Cause::InTheWay, directory / "file"}, "at the folder"},
+        {[&] { File::WriteAllText(directory / "file" / "deep" / "save", ""); },
+         {Cause::InTheWay, directory / "file"},
+         "above it"},
+        {[&] { File::WriteAllText(directory / "linked" / "save", ""); },
+         {Cause::Unknown, "went through"},
+         "a link to a folder"},
+        {[&] { File::WriteAllText(directory / "pointer" / "save", ""); },
+         {Cause::InTheWay, directory / "pointer"},
+         "a link to a file"},
+        {[&] { File::Rename(directory / "file", directory / "real"); },
+         {Cause::InTheWay, directory / "real"},
+         "a folder at the file"},
+        {[&] { throw IOException("Could not write: No space left on device", ENOSPC, (saves / "list").string()); },
+         {Cause::NoSpace, {}},
+         "full"},
+        {[&] { throw IOException("Could not write: Read-only file system", EROFS, (saves / "list").string()); },
+         {Cause::NotPermitted, saves},
+         "read-only"},
+        {[&] { throw IOException("Could not write: No space left on device"); }, {}, "no number, whatever it says"},
+        {[&] { throw Exception("No space left on device"); }, {}, "no file's failure"},
+    };
+    for (const auto& c : cases) {
+        const WriteRefusal refusal = refusalOf(c.write);
+        EXPECT_EQ(refusal.cause, c.refusal.cause) << c.what;
+        EXPECT_EQ(refusal.where, c.refusal.where) << c.what;
+    }
 }
 
 /// Left there, what stands in the replacement's place would stop every write of the file, and a link would have the

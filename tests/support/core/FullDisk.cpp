@@ -1,14 +1,23 @@
 #include "support/core/FullDisk.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "runtime/core/Exception.h"
 #include "runtime/core/Text.h"
 
-FullDisk::FullDisk(Path folder, std::string fillingFile) : _isFull(fillingFile.empty()) {
-    File::SetInterceptor([this, folder = std::move(folder), fillingFile = std::move(fillingFile)](
+RefusingDisk::RefusingDisk(Path folder, int systemError, std::string fillingFile) : _isRefusing(fillingFile.empty()) {
+    File::SetInterceptor([this, folder = std::move(folder), systemError, fillingFile = std::move(fillingFile)](
                              FileOperation operation, const Path& path) {
         if (operation != FileOperation::Write || _isFreed || path.parent_path() != folder) return;
         const std::string name = path.filename().string();
-        if (name == fillingFile || name == fillingFile + File::REPLACEMENT_SUFFIX) _isFull = true;
-        if (_isFull) throw IOException(Text::Format("Could not write [ {0} ]: No space left on device", path.string()));
+        if (name == fillingFile || name == fillingFile + File::REPLACEMENT_SUFFIX) _isRefusing = true;
+        if (!_isRefusing) return;
+        throw IOException(
+            Text::Format("Could not write [ {0} ]: {1}", path.string(), std::generic_category().message(systemError)),
+            systemError, path.string());
     });
 }
+
+FullDisk::FullDisk(Path folder, std::string fillingFile)
+    : RefusingDisk(std::move(folder), ENOSPC, std::move(fillingFile)) {}

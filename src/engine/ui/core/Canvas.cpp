@@ -20,7 +20,8 @@ const Canvas& Canvas::RootCanvas() const {
 void Canvas::Awake() {
     UIBehaviour::Awake();
     Canvases::Register(*this);
-    _resizes = Screen::Resized().Subscribe({Guard(), [this](IVec2) { FitToScreen(); }});
+    _resizes += Screen::Resized().Subscribe({Guard(), [this](IVec2) { FitToScreen(); }});
+    _resizes += Screen::SafeAreaChanged().Subscribe({Guard(), [this] { FitToScreen(); }});
     FitToScreen();
 }
 
@@ -28,11 +29,14 @@ void Canvas::FitToScreen() {
     if (_mode == CanvasMode::World || !IsRootCanvas()) return;
 
     RectTransform& rect = GetRectTransform();
-    const Vec2 screen = Screen::Size();
     rect.SetPivot(Vec2(0.5f));
+    if (_mode == CanvasMode::Scaled) {
+        const Rect area = Screen::SafeArea();
+        rect.SetPosition(Vec3(area.Center(), 0));
+        return DesignFrame::Fit(rect, area.Size());
+    }
+    const Vec2 screen = Screen::Size();
     rect.SetPosition(Vec3(screen / 2.f, 0));
-    if (_mode == CanvasMode::Scaled) return DesignFrame::Fit(rect, screen);
-
     rect.SetLocalScale(Vec3(1));
     rect.SetSize(screen);
 }

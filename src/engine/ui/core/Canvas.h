@@ -8,7 +8,7 @@ namespace Engine {
 class Camera;
 
 enum class CanvasMode {
-    /// On the screen, in the units of the design: see `DesignFrame`.
+    /// On the screen's safe area, in the units of the design: see `DesignFrame`.
     Scaled,
     /// On the whole screen, one unit to the pixel.
     Pixels,
@@ -19,8 +19,9 @@ enum class CanvasMode {
 REFLECT_ENUM(CanvasMode, Scaled, Pixels, World)
 
 /// Shows the graphics below it, depth first, over what the cameras drew. A canvas with none above it is a root, and
-/// fits its own rect to the screen. A nested one matters only with override sorting: it then has a place of its own in
-/// the order, is free of the masks above it, and takes pointers only if it has a `GraphicRaycaster`.
+/// fits its own rect to the screen, a scaled one to its safe area. A nested one matters only with override sorting: it
+/// then has a place of its own in the order, is free of the masks above it, and takes pointers only if it has a
+/// `GraphicRaycaster`.
 class Canvas final : public UIBehaviour {
 public:
     [[nodiscard]] CanvasMode Mode() const { return _mode; }
@@ -54,7 +55,7 @@ private:
     bool _overrideSorting = false;
     Handle<Camera> _worldCamera;
     bool _facesCamera = false;
-    Subscription _resizes;
+    Subscriptions _resizes;
 
     REFLECT(Canvas, (UIBehaviour), _mode, _sortingOrder, _overrideSorting, _worldCamera, _facesCamera)
 };

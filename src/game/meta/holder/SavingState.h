@@ -1,18 +1,35 @@
 #pragma once
 
-#include "runtime/core/Event.h"
+#include <exception>
+#include <optional>
 
-/// Whether the player's progress can be saved for now, for whoever tells the player. The saves note here, on the main
-/// thread, when the disk refuses their writes and when it takes one again; meanwhile the game plays on, and what it
-/// plays lives in memory only, so a kill would lose it.
+#include "runtime/core/Event.h"
+#include "runtime/io/File.h"
+
+/// Whether what the player does can be kept for now, for whoever tells the player: the progress, which the saves write,
+/// and the settings, which the preferences write. Each notes here, on the main thread, how its writes go; while the
+/// disk refuses them the game plays on, and what is played or set lives in memory only, so a kill or a restart would
+/// lose it.
 namespace GameMeta::SavingState {
 
-/// False until a write is refused, and again once the saves take writes.
-[[nodiscard]] bool IsRefused();
-/// Raised with the new state, only when it changes.
-[[nodiscard]] Event<bool>& Changed();
+struct Refusal {
+    /// False where only the settings are refused.
+    bool isProgress = true;
+    WriteRefusal why;
 
-/// For the saves alone.
-void Set(bool isRefused);
+    bool operator==(const Refusal&) const = default;
+};
+
+/// None until a write is refused, and again once the saves and the preferences both take writes. The saves' refusal
+/// where both are refused.
+[[nodiscard]] const std::optional<Refusal>& Current();
+[[nodiscard]] inline bool IsRefused() {
+    return Current().has_value();
+}
+/// Raised only when `Current` changes.
+[[nodiscard]] Event<>& Changed();
+
+/// For the saves alone: how their last write went, null where it went through.
+void NoteSaves(const std::exception_ptr& failure);
 
 }  // namespace GameMeta::SavingState

@@ -294,7 +294,7 @@ void EventJournal::NoteTry(Retries& retries, const std::exception_ptr& failure) 
 void EventJournal::Note(const std::exception_ptr& failure) {
     if (failure && !_isRefusing) Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
     _isRefusing = failure != nullptr;
-    SavingState::Set(_isRefusing);
+    SavingState::NoteSaves(failure);
 }
 
 }  // namespace GameMeta

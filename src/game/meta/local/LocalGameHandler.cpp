@@ -6,6 +6,7 @@
 
 #include "corvantis/messaging/Messenger.h"
 #include "corvantis/services/ServiceLocator.h"
+#include "engine/localization/Translations.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
@@ -21,6 +22,7 @@
 #include "generic/events/EngineEventHandler.h"
 #include "interop/rules/GameModelConfig.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Text.h"
 
 namespace GameMeta {
 
@@ -39,6 +41,20 @@ void SetupConfig(std::shared_ptr<const GameModelConfig> gameModelConfig) {
     if (ServiceLocator<const GameModelConfig>::IsRegistered(gameModelConfig.get())) return;
     gameModelConfig->Initialize();
     settings.SetupIndexes(*gameModelConfig);
+}
+
+/// What the player is told when the saves cannot be loaded: what happened and what to do, in their language.
+std::string CannotStart(const WriteRefusal& refusal) {
+    using Cause = WriteRefusal::Cause;
+    const char* key = "start_failed_unknown";
+    switch (refusal.cause) {
+        case Cause::NoSpace: key = "start_failed_no_space"; break;
+        case Cause::NotPermitted: key = "start_failed_not_permitted"; break;
+        case Cause::InTheWay: key = "start_failed_in_the_way"; break;
+        case Cause::Unknown: break;
+    }
+    const std::string* text = Engine::Translations::Find(key);
+    return Text::Replace(text ? *text : key, "{where}", refusal.where.string());
 }
 
 Task<> TrySetupConfig() {
@@ -122,8 +138,8 @@ Task<> LocalGameHandler::InitializeOffline() {
         throw;
     } catch (const std::exception& error) {
         // Without a model the game could never leave its loading screen.
-        Engine::Application::Fail(
-            fmt::format("The game cannot start: its progress cannot be loaded. {}", error.what()));
+        Engine::Application::Fail(CannotStart(File::RefusalOf(std::current_exception())),
+                                  fmt::format("Its progress cannot be loaded. {}", error.what()));
     }
 }
 

@@ -43,7 +43,7 @@ TEST(SavingState, IsRefusedFromARefusedWriteOfTheSavesUntilOneGoesThrough) {
         run.log.Clear();
         std::vector<bool> told;
         const Subscription subscription =
-            SavingState::Changed().Subscribe([&told](bool isRefused) { told.push_back(isRefused); });
+            SavingState::Changed().Subscribe([&told] { told.push_back(SavingState::IsRefused()); });
 
         // As the game names it.
         const Path cache = Engine::Application::DataFolder() / "cache";

@@ -13,6 +13,7 @@ using Infrastructure::CanvasCamera;
 void ScreenAreaHelper::OnEnable() {
     _subscriptions += CanvasCamera::OnCameraInitializedLate([this](Camera&) { Setup(); });
     _subscriptions += EngineEventHandler::ResolutionChangedEvent().SubscribeScoped({this, &ScreenAreaHelper::Setup});
+    _subscriptions += Screen::SafeAreaChanged().Subscribe(this, &ScreenAreaHelper::Setup);
 }
 
 void ScreenAreaHelper::Setup() {
