@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runtime/core/DateTime.h"
 
 namespace Ostrevan {
@@ -9,12 +11,26 @@ namespace Ostrevan {
 /// copy in its `EventContext`.
 class ServerTimeService {
 public:
-    void SetupCurrentServerTime(DateTime serverTime) { _serverTimeDelta = serverTime - DateTime::UtcNow(); }
+    /// A clock that stands at `moment` and reads none of this process: a backend's, which applies the lines of one
+    /// request at the moment that it came.
+    [[nodiscard]] static ServerTimeService StandingAt(DateTime moment) {
+        ServerTimeService standing;
+        standing._standing = moment;
+        return standing;
+    }
 
-    [[nodiscard]] DateTime ServerDateTime() const { return DateTime::UtcNow() + _serverTimeDelta; }
+    void SetupCurrentServerTime(DateTime serverTime) {
+        _standing.reset();
+        _serverTimeDelta = serverTime - DateTime::UtcNow();
+    }
+
+    [[nodiscard]] DateTime ServerDateTime() const {
+        return _standing ? *_standing : DateTime::UtcNow() + _serverTimeDelta;
+    }
 
 private:
     TimeSpan _serverTimeDelta;
+    std::optional<DateTime> _standing;
 };
 
 }  // namespace Ostrevan

@@ -89,7 +89,9 @@ TestBackend::TestBackend(TestServer::Scheme scheme)
     : _server([this](const TestServer::Request& request) { return Answer(request); }, scheme) {}
 
 DateTime TestBackend::Now() const {
-    return DateTime::UtcNow() + _clockOffset;
+    using Tick = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TICKS_PER_SECOND>>;
+    const Tick elapsed = std::chrono::duration_cast<Tick>(std::chrono::steady_clock::now() - _clockStart);
+    return *DateTime::TryParse(SERVER_TIME) + TimeSpan{elapsed.count()};
 }
 
 Corvantis::AesParameters TestBackend::EventsKey() const {
@@ -230,9 +232,9 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     // It serves the rules in force, to which its model is refitted as the device's is.
     GameModelConfig::Current()->TryUpdate(*_account.model);
     const std::optional<std::string> etag = request.Header("ETag");
-    // The events read its clock and the rules in force, not those of the device in this process.
-    ServerTimeService clock;
-    clock.SetupCurrentServerTime(Now());
+    // The events read its clock, as it stood when the request came, and the rules in force, not those of the device in
+    // this process.
+    const ServerTimeService clock = ServerTimeService::StandingAt(Now());
     const EventContext context(GameModelConfig::Current(), clock);
     const AppliedList applied = [&] {
         const EventContext::Scope installed(context);

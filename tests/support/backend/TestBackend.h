@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,7 +21,8 @@
 class TestBackend {
 public:
     static constexpr const char* BEARER_TOKEN = "bearer-secret";
-    /// Where its clock stands when it is made; it runs on from there with this process's.
+    /// Where its clock stands when it is made; it runs on from there by a clock of its own, as another machine's would,
+    /// which reads nothing of this process's and may be read on any thread.
     static constexpr const char* SERVER_TIME = "2031-05-06T07:08:09Z";
 
     /// The whole body of the last request under a list's name, or of the last that named none, and what it did with its
@@ -164,7 +166,7 @@ private:
     /// The one that it answers the current version with.
     [[nodiscard]] std::optional<std::string> AnswerTag() const;
 
-    TimeSpan _clockOffset = *DateTime::TryParse(SERVER_TIME) - DateTime::UtcNow();
+    std::chrono::steady_clock::time_point _clockStart = std::chrono::steady_clock::now();
     std::vector<Corvantis::AesParameters> _eventsKeys{Corvantis::AesParameters::Create()};
     mutable std::mutex _mutex;
     Account _account;
