@@ -9,6 +9,7 @@
 
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/EventPump.h"
+#include "engine/desktop/MachineIdentifier.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -63,6 +64,7 @@ DesktopHost::DesktopHost(const std::string& title, const HostOptions& options)
     Random::Shared().Seed(options.seed ? *options.seed : Guid::NewGuid().low);
     Screen::ReportSize(_window.PixelSize());
     Application::SetShell(std::make_shared<DesktopShell>());
+    Application::SetMachineIdentifier([] { return MachineIdentifier::Read(MachineIdentifier::LinuxFiles()); });
     FrameLoop::SetRealtimeClock({this, &DesktopHost::SecondsSinceStart});
     _subscriptions += Application::FocusChanged().Subscribe([](bool) { Preferences::Save(); });
 }

@@ -29,8 +29,9 @@ struct ApplicationState {
     std::optional<std::string> failureReason;
     bool isQuitting = false;
     std::optional<Task<std::string>> deviceIdentifier;
-    std::vector<Path> machineIdentifierFiles{"/etc/machine-id", "/var/lib/dbus/machine-id"};
+    MachineIdentifierSource machineIdentifier;
     std::optional<Task<Place>> place;
+    bool isMissingMachineIdentifierTold = false;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -54,17 +55,18 @@ bool IsWebAddress(std::string_view url) {
 /// A file that holds an identifier is 36 characters; one that holds many more holds none, as one that does not parse.
 constexpr size_t MAX_IDENTIFIER_FILE_LENGTH = 4096;
 
-struct StoredIdentifier {
-    Guid identifier;
+struct StoredRecord {
+    /// An identifier, or a place's digest.
+    Guid value;
     std::string warning;
 };
 
-/// The identifier that the file holds; else the one that `make` gives, kept in the file before anybody is given it, so
-/// that one that went out never changes. A kill before that leaves the old file, or none, and a `.tmp` that the next
-/// write replaces. What stands in the file's place that no file can be, as a folder, is set aside as `.bad`: it could
-/// hold no identifier, and left there it would fail every write.
-StoredIdentifier ReadOrKeepIdentifier(const Path& file, const std::function<Guid()>& make, std::string_view what) {
-    StoredIdentifier stored;
+/// The identifier, or the digest, that the file holds; else the one that `make` gives, kept in the file before anybody
+/// is given it, so that one that went out never changes. A kill before that leaves the old file, or none, and a `.tmp`
+/// that the next write replaces. What stands in the file's place that no file can be, as a folder, is set aside as
+/// `.bad`: it could hold no record, and left there it would fail every write.
+StoredRecord ReadOrKeepRecord(const Path& file, const std::function<Guid()>& make, std::string_view what) {
+    StoredRecord stored;
     if (const std::optional<std::string> obstruction = File::Obstruction(file, SIZE_MAX)) {
         stored.warning = fmt::format("{} is replaced: [ {} ] {}. {}.", what, file.string(),
                                      File::SetAside(file, MAX_IDENTIFIER_FILE_LENGTH), *obstruction);
@@ -75,43 +77,29 @@ StoredIdentifier ReadOrKeepIdentifier(const Path& file, const std::function<Guid
         } catch (const InvalidFileException& error) {
             stored.warning = fmt::format("{} is replaced. {}", what, error.Message());
         }
-        if (const auto identifier = Guid::TryParse(Text::Trim(text))) {
-            stored.identifier = *identifier;
+        if (const auto value = Guid::TryParse(Text::Trim(text))) {
+            stored.value = *value;
             return stored;
         }
     }
-    stored.identifier = make();
-    File::ReplaceAtomically(file, stored.identifier.ToString());
+    stored.value = make();
+    File::ReplaceAtomically(file, stored.value.ToString());
     return stored;
 }
 
 /// On a worker, since making the file syncs it and its folder, which a phone's storage may take long to do.
 Task<std::string> ReadOrMakeDeviceIdentifier(Path file) {
-    const StoredIdentifier stored = co_await RunInBackground(
-        [file] { return ReadOrKeepIdentifier(file, Guid::NewGuid, "The device's identifier"); });
+    const StoredRecord stored =
+        co_await RunInBackground([file] { return ReadOrKeepRecord(file, Guid::NewGuid, "The device's identifier"); });
     if (!stored.warning.empty()) Log::Warning(stored.warning);
-    co_return stored.identifier.ToString();
-}
-
-/// None where no file holds one that reads, as in a container that has none, or early in a boot.
-std::optional<Guid> ReadMachineIdentifier(const std::vector<Path>& files) {
-    for (const Path& file : files) {
-        try {
-            const std::optional<Guid> identifier =
-                Guid::TryParse(Text::Trim(File::ReadAllText(file, MAX_IDENTIFIER_FILE_LENGTH)));
-            if (identifier && !identifier->IsEmpty()) return identifier;
-        } catch (const IOException&) {
-            // Absent or unreadable: the next one may hold it.
-        }
-    }
-    return std::nullopt;
+    co_return stored.value.ToString();
 }
 
 /// A machine's identifier is meant for no use but as the key of a digest for one program, from which nobody can tell
 /// it, nor match it with another program's. The program's own identifier, which the digest is of, is no secret.
-Guid PlaceOf(const Path& folder, const std::optional<Guid>& machine) {
+Guid PlaceOf(const Path& folder, const std::optional<std::string>& machine) {
     constexpr std::string_view PROGRAM_IDENTIFIER = "62c20ed7-424a-4bf4-95e5-bed01ec5a4c8";
-    Bytes text = machine ? HmacSha256(AsBytes(machine->ToString()), AsBytes(PROGRAM_IDENTIFIER)) : Bytes();
+    Bytes text = machine ? HmacSha256(AsBytes(*machine), AsBytes(PROGRAM_IDENTIFIER)) : Bytes();
     const std::string path = folder.string();
     text.insert(text.end(), path.begin(), path.end());
     const Bytes digest = Sha256(text);
@@ -123,16 +111,46 @@ Guid PlaceOf(const Path& folder, const std::optional<Guid>& machine) {
     return place;
 }
 
-/// On a worker, as the identifier is: recording the home syncs.
-Task<Place> ReadOrRecordPlace(Path folder, std::vector<Path> machineIdentifierFiles) {
-    const auto [here, home] = co_await RunInBackground([folder, machineIdentifierFiles] {
-        const Guid place = PlaceOf(folder, ReadMachineIdentifier(machineIdentifierFiles));
-        const auto recordHere = [place] { return place; };
-        return std::pair(place,
-                         ReadOrKeepIdentifier(folder / "home-place", recordHere, "The record of the folder's home"));
-    });
-    if (!home.warning.empty()) Log::Warning(home.warning);
-    co_return Place{.digest = here, .isHome = home.identifier == here};
+/// The folder's path with every link, `.`, `..` and separator at its end resolved, so that each spelling of the
+/// folder is one place.
+Path CanonicalPathOf(const Path& folder) {
+    std::error_code error;
+    Path path = std::filesystem::canonical(folder, error);
+    if (error)
+        throw IOException(fmt::format("[ {} ] has no path to tell its place by: {}", folder.string(), error.message()));
+    return path;
+}
+
+struct FoundPlace {
+    Place place;
+    bool hasMachineIdentifier = false;
+    std::string warning;
+};
+
+/// On a worker, as the identifier is: recording the home syncs. A record of the home that an earlier version made
+/// digests the folder's path as it was given, which stays home when it is given so again.
+FoundPlace ReadOrRecordPlace(const Path& folder, const MachineIdentifierSource& machineIdentifier) {
+    std::optional<std::string> machine = machineIdentifier ? machineIdentifier() : std::nullopt;
+    if (machine && machine->empty()) machine.reset();
+    const Guid here = PlaceOf(CanonicalPathOf(folder), machine);
+    const StoredRecord home =
+        ReadOrKeepRecord(folder / "home-place", [here] { return here; }, "The record of the folder's home");
+    return {.place = {.digest = here, .isHome = home.value == here || home.value == PlaceOf(folder, machine)},
+            .hasMachineIdentifier = machine.has_value(),
+            .warning = home.warning};
+}
+
+Task<Place> FindPlace(Path folder, MachineIdentifierSource machineIdentifier) {
+    const FoundPlace found =
+        co_await RunInBackground([folder, machineIdentifier] { return ReadOrRecordPlace(folder, machineIdentifier); });
+    if (!found.warning.empty()) Log::Warning(found.warning);
+    if (!found.hasMachineIdentifier && !std::exchange(State().isMissingMachineIdentifierTold, true)) {
+        Log::Warning(
+            "This device gives no identifier of its own that no backup carries, so a copy of the data folder "
+            "restored onto another device in the same folder names its lists as this one does, and a list that "
+            "either sends again after a lost answer may count twice.");
+    }
+    co_return found.place;
 }
 
 }  // namespace
@@ -179,13 +197,14 @@ Task<std::string> DeviceIdentifier() {
 
 Task<Place> DataFolderPlace() {
     std::optional<Task<Place>>& place = State().place;
+    // One that failed, as on a full disk at the first record of the home, is tried again.
     if (!place || place->Status() == TaskStatus::Faulted || place->Status() == TaskStatus::Cancelled)
-        place = ReadOrRecordPlace(DataFolder(), State().machineIdentifierFiles);
+        place = FindPlace(DataFolder(), State().machineIdentifier);
     return *place;
 }
 
-void SetMachineIdentifierFiles(std::vector<Path> files) {
-    State().machineIdentifierFiles = std::move(files);
+void SetMachineIdentifier(MachineIdentifierSource source) {
+    State().machineIdentifier = std::move(source);
 }
 
 int TargetFrameRate() {

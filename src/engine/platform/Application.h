@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,19 +47,24 @@ void SetDataFolder(const Path& folder);
 /// Where the data folder runs, which the device's identifier cannot tell: a copy of the whole folder on another machine
 /// or in another place, as a phone's backup restores an app's data onto a new phone, takes the identifier along.
 struct Place {
-    /// Of the machine's identifier, for this program alone, and of the folder's path.
+    /// Of the machine's identifier, for this program alone, and of the folder, however its path is spelled.
     Guid digest;
     /// Whether the folder runs where it first ran, which it keeps a record of. A folder of an earlier version, which
     /// kept none, takes the place where it first runs this one for its home.
     bool isHome = false;
 };
 /// Read, or its home recorded, on a worker the first time, as the identifier is, and every call after that is the same
-/// task.
+/// task, unless it failed.
 [[nodiscard]] Task<Place> DataFolderPlace();
-/// The files that may hold the machine's identifier, of which the first that holds one counts: `/etc/machine-id`, then
-/// `/var/lib/dbus/machine-id`, unless the host, or a test, names others. It keys a digest for this program and is never
-/// stored or sent. Where none holds one, a place is the folder's path alone.
-void SetMachineIdentifierFiles(std::vector<Path> files);
+
+/// Gives the machine's identifier, or none. It keys a digest for this program and is never stored or sent.
+using MachineIdentifierSource = std::function<std::optional<std::string>()>;
+/// The host gives an identifier of this device that no backup or restore carries, as a phone keeps one in its folder
+/// for app files that are never backed up, or as a secret of the class that never leaves this device; it is called on
+/// a worker. Without one, a copy of the data folder restored onto another device in the same folder names its lists as
+/// this device does, and a list that either sends again after a lost answer may count twice. None until the host, or a
+/// test, sets it, and its absence is told in the log once a run.
+void SetMachineIdentifier(MachineIdentifierSource source);
 
 /// Frames a second; zero or less, the default, follows the display.
 [[nodiscard]] int TargetFrameRate();

@@ -22,6 +22,7 @@
 
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/DesktopHost.h"
+#include "engine/desktop/MachineIdentifier.h"
 #include "engine/desktop/QuitSignals.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -90,6 +91,24 @@ TEST_F(DesktopTest, WhatStopsItFromStartingIsSaidInOneLine) {
         EXPECT_THAT(said, HasSubstr(c.message));
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
+}
+
+// The first file that holds a machine's identifier counts, in one form however it is spelled; where none does, there
+// is none.
+TEST(MachineIdentifier, IsTheFirstThatReads) {
+    const TempDirectory machines;
+    const Path uninitialized = machines.Write("uninitialized", "uninitialized\n");
+    const Path empty = machines.Write("empty", "00000000000000000000000000000000\n");
+    const Path good = machines.Write("good", "3d1219c7c4c5404aaa1f6d2a48adfda4\n");
+    const Path dashed = machines.Write("dashed", "3D1219C7-C4C5-404A-AA1F-6D2A48ADFDA4");
+    const Path other = machines.Write("other", "0f8fad5bd9cb469fa16570867728950e\n");
+    const std::optional<std::string> ofGood = MachineIdentifier::Read({good});
+    ASSERT_TRUE(ofGood.has_value());
+    EXPECT_EQ(MachineIdentifier::Read({machines / "absent", uninitialized, empty, good, other}), ofGood);
+    EXPECT_EQ(MachineIdentifier::Read({dashed}), ofGood);
+    EXPECT_NE(MachineIdentifier::Read({other}), ofGood);
+    EXPECT_EQ(MachineIdentifier::Read({machines / "absent", uninitialized, empty}), std::nullopt);
+    EXPECT_EQ(MachineIdentifier::Read({machines.GetPath()}), std::nullopt) << "a folder";
 }
 
 TEST_F(DesktopTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstHasEnded) {

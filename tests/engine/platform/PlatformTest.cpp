@@ -22,6 +22,9 @@ using namespace Engine;
 
 namespace {
 
+/// A machine's identifier as a host gives it.
+constexpr const char* THIS_MACHINE = "3d1219c7-c4c5-404a-aa1f-6d2a48adfda4";
+
 struct PlatformTest : testing::Test {
     TempDirectory folder;
 
@@ -30,6 +33,7 @@ struct PlatformTest : testing::Test {
     void Restart() const {
         ResetStatics();
         Application::SetDataFolder(folder.GetPath());
+        Application::SetMachineIdentifier([] { return std::string(THIS_MACHINE); });
     }
 
     /// As a frame would, once the worker is done.
@@ -47,11 +51,12 @@ struct PlatformTest : testing::Test {
         return files;
     }
 
-    /// The place of the folder as a start there finds it, on the machine whose identifier `machine` holds.
-    Application::Place PlaceOn(const Path& machine, const Path& dataFolder) const {
+    /// The place of the folder, as its path is spelled, as a start there finds it on a machine whose host gives
+    /// `machine`.
+    static Application::Place PlaceOn(const std::optional<std::string>& machine, const Path& dataFolder) {
         ResetStatics();
         Application::SetDataFolder(dataFolder);
-        Application::SetMachineIdentifierFiles({machine});
+        Application::SetMachineIdentifier([machine] { return machine; });
         return Settled(Application::DataFolderPlace());
     }
 
@@ -175,10 +180,8 @@ TEST_F(PlatformTest, TheDeviceIdentifierIsMadeOnceAndAFileThatHoldsNoneIsReplace
 // record of one. A copy of it on another machine, or in another place, is away from home, in the same place at every
 // start there, which writes nothing; put back at home it is at home again.
 TEST_F(PlatformTest, AFolderIsAtHomeWhereItFirstRanAndACopyElsewhereIsNot) {
-    const TempDirectory machines;
-    const std::string machineA = "3d1219c7c4c5404aaa1f6d2a48adfda4";
-    const Path a = machines.Write("a", machineA + '\n');
-    const Path b = machines.Write("b", "0f8fad5bd9cb469fa16570867728950e\n");
+    const std::string a = THIS_MACHINE;
+    const std::string b = "0f8fad5b-d9cb-469f-a165-70867728950e";
     const TempDirectory elsewhere;
 
     const Application::Place home = PlaceOn(a, folder.GetPath());
@@ -204,27 +207,68 @@ TEST_F(PlatformTest, AFolderIsAtHomeWhereItFirstRanAndACopyElsewhereIsNot) {
 
     std::filesystem::remove(elsewhere / "home-place");
     EXPECT_TRUE(PlaceOn(a, elsewhere.GetPath()).isHome) << "of an earlier version";
-    for (const auto& [name, text] : FilesIn(folder.GetPath()))
-        EXPECT_THAT(text, testing::Not(testing::HasSubstr(machineA))) << name;
+    for (const auto& [name, text] : FilesIn(folder.GetPath())) EXPECT_THAT(text, testing::Not(testing::HasSubstr(a)));
 }
 
-// The first file that holds a machine's identifier counts; where none does, the place is the folder's path alone.
-TEST_F(PlatformTest, ThePlaceIsOfTheFirstMachineIdentifierThatReads) {
-    const TempDirectory machines;
-    const Path uninitialized = machines.Write("uninitialized", "uninitialized\n");
-    const Path empty = machines.Write("empty", "00000000000000000000000000000000\n");
-    const Path good = machines.Write("good", "3d1219c7c4c5404aaa1f6d2a48adfda4\n");
-    const auto placeOf = [&](std::vector<Path> files) {
-        ResetStatics();
-        Application::SetDataFolder(folder.GetPath());
-        Application::SetMachineIdentifierFiles(std::move(files));
-        return Settled(Application::DataFolderPlace()).digest;
-    };
-    const Guid ofGood = placeOf({good});
-    EXPECT_EQ(placeOf({machines / "absent", uninitialized, empty, good}), ofGood);
-    const Guid ofNone = placeOf({machines / "absent", uninitialized, empty});
-    EXPECT_NE(ofNone, ofGood);
-    EXPECT_EQ(placeOf({}), ofNone);
+// A trailing separator, a `.` or a `..` in the path, or a link that leads to the folder spell the same place. A record
+// of the home that an earlier version made digests the path as it was given, which stays home as it is given so, also
+// where that path has become a link.
+TEST_F(PlatformTest, OneFolderIsOnePlaceHoweverItsPathIsSpelled) {
+    const TempDirectory links;
+    const Path link = links / "link";
+    std::filesystem::create_directory_symlink(folder.GetPath(), link);
+    File::CreateDirectory(folder / "inside");
+    const Path spellings[] = {folder.GetPath(), folder.GetPath().string() + "/",
+                              folder.GetPath() / "." / "inside" / "..", link, link.string() + "/."};
+    const Application::Place home = PlaceOn(THIS_MACHINE, folder.GetPath());
+    for (const Path& spelled : spellings) {
+        SCOPED_TRACE(spelled.string());
+        const Application::Place place = PlaceOn(THIS_MACHINE, spelled);
+        EXPECT_EQ(place.digest, home.digest);
+        EXPECT_TRUE(place.isHome);
+    }
+
+    // As an earlier version recorded the path that it was given: here the folder's own, later a link that leads to it.
+    const TempDirectory root;
+    const Path given = root / "given";
+    const Path moved = root / "moved";
+    File::CreateDirectory(given);
+    ASSERT_TRUE(PlaceOn(THIS_MACHINE, given).isHome);
+    const std::string record = File::ReadAllText(given / "home-place");
+    std::filesystem::rename(given, moved);
+    std::filesystem::create_directory_symlink(moved, given);
+    const Application::Place place = PlaceOn(THIS_MACHINE, given);
+    EXPECT_TRUE(place.isHome);
+    EXPECT_EQ(place.digest, PlaceOn(THIS_MACHINE, moved).digest);
+    EXPECT_EQ(File::ReadAllText(moved / "home-place"), record) << "kept as it is";
+    EXPECT_FALSE(PlaceOn(THIS_MACHINE, moved).isHome) << "another spelling has no record to tell it by";
+}
+
+// Where the host gives no identifier, the place is the folder's alone, which a copy restored in the same folder shares;
+// that is told once a run, however often the place is asked for, also where the record of the home failed to be
+// written, as on a full disk, and is tried again.
+TEST_F(PlatformTest, APlaceWithoutAMachineIdentifierIsToldOnceAndAFailedLookIsTriedAgain) {
+    ResetStatics();
+    Application::SetDataFolder(folder.GetPath());
+    const LogCapture log;
+    bool isDiskFull = true;
+    File::SetInterceptor([&isDiskFull](FileOperation operation, const Path& path) {
+        if (isDiskFull && operation == FileOperation::Write && path.filename() == "home-place.tmp")
+            throw IOException("The disk is full.");
+    });
+    const Task<Application::Place> failed = Application::DataFolderPlace();
+    Settle();
+    EXPECT_EQ(failed.Status(), TaskStatus::Faulted);
+    isDiskFull = false;
+    const Application::Place place = Settled(Application::DataFolderPlace());
+    File::SetInterceptor({});
+    EXPECT_TRUE(place.isHome);
+    EXPECT_EQ(Settled(Application::DataFolderPlace()).digest, place.digest);
+    EXPECT_THAT(log.Messages(LogLevel::Warning),
+                testing::ElementsAre(testing::HasSubstr("gives no identifier of its own that no backup carries")));
+
+    EXPECT_EQ(PlaceOn("", folder.GetPath()).digest, place.digest) << "an empty one is none";
+    EXPECT_NE(PlaceOn(THIS_MACHINE, folder.GetPath()).digest, place.digest);
 }
 
 // Whatever stands where the identifier or the record of the home should be, and holds none, is replaced, and what no

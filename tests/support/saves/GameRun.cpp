@@ -22,27 +22,30 @@
 using namespace GameMeta;
 using namespace Ostrevan;
 
-namespace {
-
-/// Where every run finds its data folder, as a phone keeps an app's in one place: a link to the folder of the run. So a
-/// run on a copy of a folder, as the restart after a kill that a test stages, runs where the folder that it was copied
-/// from ran, as a restart does.
-Path InItsPlace(const Path& dataFolder) {
-    static const TempDirectory places;
-    const Path place = places / "ostrevan";
-    std::filesystem::remove(place);
-    std::filesystem::create_directory_symlink(std::filesystem::absolute(dataFolder), place);
-    return place;
+GameRun::FolderInPlace::FolderInPlace(const Path& dataFolder) : _folder(std::filesystem::absolute(dataFolder)) {
+    std::filesystem::create_directories(_folder);
+    std::filesystem::rename(_folder, Place());
+    std::filesystem::create_directory_symlink(Place(), _folder);
 }
 
-}  // namespace
+GameRun::FolderInPlace::~FolderInPlace() {
+    std::error_code error;
+    std::filesystem::remove(_folder, error);
+    std::filesystem::rename(Place(), _folder, error);
+}
+
+Path GameRun::FolderInPlace::Place() {
+    static const TempDirectory places;
+    return places / "ostrevan";
+}
 
 GameRun::StaticsReset::~StaticsReset() {
     ResetStatics();
 }
 
-GameRun::GameRun(const Path& dataFolder, const TestBackend* backend) {
-    Engine::Application::SetDataFolder(InItsPlace(dataFolder));
+GameRun::GameRun(const Path& dataFolder, const TestBackend* backend) : _folder(dataFolder) {
+    Engine::Application::SetDataFolder(FolderInPlace::Place());
+    Engine::Application::SetMachineIdentifier([] { return std::string(MACHINE_IDENTIFIER); });
     engine.emplace();
     Generic::EngineEventHandler::Initialize();
     Corvantis::Messenger::Initialize(std::make_shared<Corvantis::MessengerHub>());

@@ -14,12 +14,27 @@
 /// One run of the program's meta progress, on a phone with every service. When it goes the process is as new, so the
 /// next one on the same folder is a restart.
 class GameRun {
+    /// Where every run finds its data folder, as a phone keeps an app's at one path: the folder of the run is moved
+    /// there while it runs, and a link where it was leads to it. So a run on a copy of a folder, as the restart after a
+    /// kill that a test stages, runs where the folder that it was copied from ran, as a restart does.
+    class FolderInPlace {
+    public:
+        explicit FolderInPlace(const Path& dataFolder);
+        FolderInPlace(const FolderInPlace&) = delete;
+        ~FolderInPlace();
+        [[nodiscard]] static Path Place();
+
+    private:
+        Path _folder;
+    } _folder;
     struct StaticsReset {
         ~StaticsReset();
     } _reset;
 
 public:
     static constexpr const char* DEVICE_ID_KEY = "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8=";
+    /// What the phone's host gives as its own identifier, unless a test sets another.
+    static constexpr const char* MACHINE_IDENTIFIER = "5c0ffee0-9d2b-4a11-8e3f-60a1b2c3d4e5";
 
     /// Boots nothing yet. The game finds the data folder in the same place in every run, whatever folder it is. With a
     /// backend the game knows its address and trusts it.

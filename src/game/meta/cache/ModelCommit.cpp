@@ -36,10 +36,11 @@ std::string WriteSendingNumber(uint64_t number) {
 /// What the tag's file holds: the tag on the first line, empty for none, the list's number on the second, on the third
 /// how many of the list's first lines the device has put in a request under that number, on the fourth the number of
 /// the device's last sending, each in decimal, the last with a mark before it past `LAST_PLAIN_SENDING`, followed by a
-/// dot and that sending's key where the device made it, and on a fifth, with the key, how many of the list's lines that
-/// sending said had gone before it. A save of an older game holds the tag alone, or the tag and the number, or those
-/// and the count, or those and the sending's number; a tag that fits a header holds no line break, so none reaches into
-/// the number.
+/// dot and that sending's key where the device made it, on a fifth, with the key, how many of the list's lines that
+/// sending said had gone before it, and on a sixth `BY_PLACE` where the list is named by the data folder's place. A
+/// save of an older game holds the tag alone, or the tag and the number, or those and the count, or those and the
+/// sending's number, or those and the key and the count before it; a tag that fits a header holds no line break, so
+/// none reaches into the number.
 struct StoredListTag {
     std::optional<std::string> etag;
     /// None but for one that this game made: a damaged file may hold anything.
@@ -57,13 +58,24 @@ struct StoredListTag {
     /// the device went on from a number that the backend named, and for a key that this game did not make.
     std::optional<std::string> sendingKey;
     size_t sentBeforeSending = 0;
+    /// Whether the list is named by the data folder's place, as each list is that this game numbered. One that an
+    /// earlier version numbered keeps the name that it went under, which a backend may have applied.
+    bool isNamedByPlace = false;
+
+    /// An earlier version reads a file with one more line as one that holds the tag and the number alone: it keeps the
+    /// list, counts none of its lines as sent, and goes on from the sending that the backend names.
+    static constexpr std::string_view BY_PLACE = "named by its place";
 
     static StoredListTag Read(const CacheFile& file) {
-        const std::vector<std::string> lines = Text::Split(file.Read().value_or(""), '\n');
+        std::vector<std::string> lines = Text::Split(file.Read().value_or(""), '\n');
         StoredListTag stored;
         if (!lines.empty() && !lines[0].empty()) stored.etag = lines[0];
         if (lines.size() < 2 || !Guid::TryParse(lines[1])) return stored;
         stored.listNumber = lines[1];
+        if (lines.size() == 6 && lines[5] == BY_PLACE) {
+            stored.isNamedByPlace = true;
+            lines.pop_back();
+        }
         if (lines.size() < 3 || lines.size() > 5) return stored;
         stored.sentLines = Text::TryParseDecimal(lines[2]).value_or(0);
         if (lines.size() < 4) return stored;
@@ -81,13 +93,18 @@ struct StoredListTag {
     void Write(const CacheFile& file) const {
         if (!listNumber) {
             file.Write(etag.value_or(""));
-        } else if (!sendingKey) {
-            file.Write(
-                fmt::format("{}\n{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines, WriteSendingNumber(sending)));
-        } else {
-            file.Write(fmt::format("{}\n{}\n{}\n{}.{}\n{}", etag.value_or(""), *listNumber, sentLines,
-                                   WriteSendingNumber(sending), *sendingKey, sentBeforeSending));
+            return;
         }
+        std::string text =
+            fmt::format("{}\n{}\n{}\n{}", etag.value_or(""), *listNumber, sentLines, WriteSendingNumber(sending));
+        if (sendingKey) {
+            text += fmt::format(".{}\n{}", *sendingKey, sentBeforeSending);
+        } else if (isNamedByPlace) {
+            // Without a key the fifth line names no sending.
+            text += "\n0";
+        }
+        if (isNamedByPlace) text += fmt::format("\n{}", BY_PLACE);
+        file.Write(text);
     }
 
     /// As a request names it.
@@ -103,8 +120,10 @@ std::string NewListNumber() {
 /// has been sent, and the stored number of the last sending: no request goes between a staging and its finish.
 void StageListTag(const CacheFile& stored, const CacheFile& staged, std::optional<std::string> etag) {
     // Not its key: nothing of the new list has gone, so the next request names no sending that raised its count.
-    StoredListTag{
-        .etag = std::move(etag), .listNumber = NewListNumber(), .sending = StoredListTag::Read(stored).sending}
+    StoredListTag{.etag = std::move(etag),
+                  .listNumber = NewListNumber(),
+                  .sending = StoredListTag::Read(stored).sending,
+                  .isNamedByPlace = true}
         .Write(staged);
 }
 
@@ -345,7 +364,10 @@ Task<ListToSend> TakeListToSend() {
         // Before it is sent: under another number a backend would take the same list, sent again, for a new one, with
         // a lower count it would apply again what it applied of this sending, and a sending number that a request
         // has had already would have the backend take this request for that one.
-        if (!stored.listNumber) stored.listNumber = NewListNumber();
+        if (!stored.listNumber) {
+            stored.listNumber = NewListNumber();
+            stored.isNamedByPlace = true;
+        }
         stored.sentLines = std::max(sendingLines, stored.sentLines);
         ++stored.sending;
         // The key tells this request from another that a copy of the saves makes under the same number, which may
@@ -354,6 +376,7 @@ Task<ListToSend> TakeListToSend() {
         stored.sentBeforeSending = sent.sentBefore;
         stored.Write(online.etag);
         sent.listNumber = *stored.listNumber;
+        sent.isNamedByPlace = stored.isNamedByPlace;
         sent.sending = stored.SendingName();
         sent.lines = std::move(lines);
         return sent;

@@ -45,7 +45,8 @@ class CacheHandle;
 /// backend tells that list sent again from a new one. It changes exactly when that list is emptied, staged with the
 /// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, its
 /// fourth the number of the device's last request, which a staged tag carries on, with that request's key, and its
-/// fifth how many of the list's lines that request said had gone before it, by which the next request names it.
+/// fifth how many of the list's lines that request said had gone before it, by which the next request names it. A sixth
+/// says that the list is named by the data folder's place, as each list is that this game numbers.
 ///
 /// Each of these is called on the main thread, and does its file operations on workers, a step of `WaitingList` that
 /// a failure left unfinished first: no such step touches a line that waits beside a list, so a worker may finish it.
@@ -95,6 +96,9 @@ struct ListToSend {
     std::optional<std::string> etag;
     /// Random: no other list of the device has it.
     std::string listNumber;
+    /// Whether the device's part of the list's name is of the data folder's place wherever it runs, as for every list
+    /// that this game numbered, or, for one that an earlier version numbered, as it named it.
+    bool isNamedByPlace = false;
     /// How many of the list's first lines the device had put in a request under its number before this one.
     size_t sentBefore = 0;
     /// Its number, higher than that of any earlier request that the saves know of, whatever its list, a dot, and a

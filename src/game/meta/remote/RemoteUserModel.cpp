@@ -41,22 +41,33 @@ namespace {
 
 constexpr const char* SYNC_MODEL_PATH = "/api/SyncModel";
 
+/// What the device's part of a list's name is made of: read, or made, before the list is taken, since taking it
+/// stores that its lines have gone.
+struct DeviceParts {
+    std::string identifier;
+    Engine::Application::Place place;
+};
+
+Task<DeviceParts> ReadDeviceParts() {
+    DeviceParts parts{.identifier = co_await Engine::Application::DeviceIdentifier()};
+    parts.place = co_await Engine::Application::DataFolderPlace();
+    co_return parts;
+}
+
 /// The device's part of the name of each list that it sends, by which a backend keeps what it knows of the lists of
-/// each device apart: a digest of the device's identifier and, away from the data folder's home, of its place. So a
-/// copy of the whole folder that runs on another phone, as a backup restored there, or in another place, names its
-/// lists apart from those of the folder that it was copied from, from its first start there; at home the part is the
-/// digest of the identifier alone, as it was before folders kept a home, so an update keeps the name of a list that it
-/// has to send again. The identifier itself is the anonymous player's credential, which goes out encrypted only.
-Task<std::string> DevicePart() {
+/// each device apart: a digest of the device's identifier and of its place. So a copy of the whole folder that runs on
+/// another phone, as a backup restored there, or in another place, names its lists apart from those of the folder that
+/// it was copied from, from its first start there. A list that an earlier version numbered keeps the part that it went
+/// under, which a backend may have applied: at the data folder's home, where that version named it, the digest of the
+/// identifier alone. The identifier itself is the anonymous player's credential, which goes out encrypted only.
+std::string DevicePart(const DeviceParts& parts, bool isNamedByPlace) {
     constexpr size_t DIGEST_BYTES = 16;
-    const std::string identifier = co_await Engine::Application::DeviceIdentifier();
-    const Engine::Application::Place place = co_await Engine::Application::DataFolderPlace();
-    std::string named = "Ostrevan's lists of events: " + identifier;
-    if (!place.isHome) named += " in " + place.digest.ToString();
+    std::string named = "Ostrevan's lists of events: " + parts.identifier;
+    if (isNamedByPlace || !parts.place.isHome) named += " in " + parts.place.digest.ToString();
     const Bytes digest = Sha256(AsBytes(named));
     std::string text;
     for (const uint8_t byte : ByteView(digest).first(DIGEST_BYTES)) text += fmt::format("{:02x}", byte);
-    co_return text;
+    return text;
 }
 
 /// Throws unless the game can use all that the body holds.
@@ -471,12 +482,12 @@ std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
 
 /// Adds to a copy of `request` all that the online list and its sending need.
 Task<ListExchange> SetupListRequest(HttpRequest& request) {
-    const std::string devicePart = co_await DevicePart();
+    const DeviceParts parts = co_await ReadDeviceParts();
     co_await ModelCommit::FinishAsync();
     ModelCommit::ListToSend list = co_await ModelCommit::TakeListToSend();
     if (list.etag && BackendRequest::FitsInHeader(*list.etag))
         request.headers.push_back({HeaderExt::E_TAG, *list.etag});
-    ListExchange exchange{.listName = devicePart + '.' + list.listNumber,
+    ListExchange exchange{.listName = DevicePart(parts, list.isNamedByPlace) + '.' + list.listNumber,
                           .sending = std::move(list.sending),
                           .sentBefore = list.sentBefore};
     request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, exchange.listName});

@@ -51,7 +51,8 @@ std::vector<int> TotalsBetween(int listed, int sent) {
     return totals;
 }
 
-/// A copy of a data folder, with each link copied as a link, which may lead nowhere.
+/// A copy of a data folder, with each link in it copied as a link, which may lead nowhere. Copied from its path with a
+/// separator at the end, the folder may itself be the link that a run leaves where it was.
 constexpr auto AS_IT_IS = std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks;
 
 using BeforeStep = std::function<void(const Path&)>;
@@ -158,7 +159,7 @@ protected:
     }
 
     static void Copy(const TempDirectory& from, const TempDirectory& to) {
-        std::filesystem::copy(from.GetPath(), to.GetPath(), AS_IT_IS);
+        std::filesystem::copy(from.GetPath() / "", to.GetPath(), AS_IT_IS);
     }
 
     /// Copies the saves as a kill would leave them: once no thread is amid a file operation, and before any begins.
@@ -302,7 +303,7 @@ public:
             if (!isEveryOperation && !IsWriting()) return;
             Remains& remains = _all.emplace_back();
             FileSteps::WhileStill(
-                [&] { std::filesystem::copy(_folder.GetPath(), remains.folder.GetPath(), AS_IT_IS); });
+                [&] { std::filesystem::copy(_folder.GetPath() / "", remains.folder.GetPath(), AS_IT_IS); });
             remains.account = _backend.GetAccount();
             remains.where = "step " + std::to_string(_all.size()) + ", on " + path.filename().string();
         });
@@ -365,7 +366,7 @@ void StartSigningIn(const TestBackend& backend) {
 
 /// Restarts from the remains, with the backend as the kill left it.
 GameRun Restart(const Remains& remains, const TempDirectory& restart, TestBackend& backend) {
-    std::filesystem::copy(remains.folder.GetPath(), restart.GetPath(), AS_IT_IS);
+    std::filesystem::copy(remains.folder.GetPath() / "", restart.GetPath(), AS_IT_IS);
     backend.SetAccount(remains.account);
     return GameRun(restart.GetPath(), &backend);
 }
@@ -613,7 +614,8 @@ TEST(OlderGameCrashTest, ALineThatAnOlderGameStagedBesideItsWaitingCopyCountsOnc
         FileSteps::Intercept([&](FileOperation operation, const Path& path) {
             if (operation != FileOperation::Rename || path.filename() != "OnlineCache.list.waiting" || isFound) return;
             isFound = true;
-            FileSteps::WhileStill([&] { std::filesystem::copy(folder.GetPath(), found.folder.GetPath(), AS_IT_IS); });
+            FileSteps::WhileStill(
+                [&] { std::filesystem::copy(folder.GetPath() / "", found.folder.GetPath(), AS_IT_IS); });
         });
         run.Settle();
         File::SetInterceptor({});
@@ -661,7 +663,7 @@ TEST(OlderGameCrashTest, ALineThatAnOlderGameStagedBesideItsWaitingCopyCountsOnc
     for (const auto& kill : kills) {
         SCOPED_TRACE(kill.name);
         Remains left{.account = found.account, .where = found.where};
-        std::filesystem::copy(found.folder.GetPath(), left.folder.GetPath(), AS_IT_IS);
+        std::filesystem::copy(found.folder.GetPath() / "", left.folder.GetPath(), AS_IT_IS);
         kill.leave(left.folder / "cache");
 
         const TempDirectory restart;
@@ -823,7 +825,7 @@ TEST_F(DamagedCopyCrashTest, DyingAtAnyFileOperationOfAnOfflineCommitKeepsOneCop
 // beside the staged model: a start finishes that commit, and keeps one copy of each line.
 TEST_F(DamagedCopyCrashTest, AnOfflineCommitThatAnOlderGameLeftUnfinishedKeepsOneCopyOfEachLine) {
     Remains remains{.account = backend.GetAccount(), .where = "as an older game left it"};
-    std::filesystem::copy(folder.GetPath(), remains.folder.GetPath(), AS_IT_IS);
+    std::filesystem::copy(folder.GetPath() / "", remains.folder.GetPath(), AS_IT_IS);
     const Path cache = remains.folder / "cache";
     GameModel model = MetaJson::ReadModel(File::ReadAllText(cache / "OfflineCache.model")).value();
     model.InventoryGameModel.Resources->Values[0].Count += LISTED;

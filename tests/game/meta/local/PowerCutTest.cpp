@@ -168,7 +168,8 @@ private:
         if (texts == _lastTexts && account.version == _lastVersion) return;
 
         Remains& remains = _all.emplace_back();
-        fs::copy(_folder.GetPath(), remains.folder.GetPath(),
+        // From its path with a separator at the end, which the link that the run leaves where the folder was leads to.
+        fs::copy(_folder.GetPath() / "", remains.folder.GetPath(),
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         // Not through `File`, whose steps this watches.
         for (const auto& [name, text] : texts) std::ofstream(remains.folder / "cache" / name, std::ios::binary) << text;

@@ -74,13 +74,15 @@ constexpr KeyedBackend KEYED_BACKENDS[] = {
     {"an older backend, with one key", true, false},
 };
 
-/// One player's phones, of which one runs at a time, each with a machine and a data folder of its own.
+/// One player's phones, of which one runs at a time, each with a data folder of its own, at the one path where every
+/// phone keeps the game's, and an identifier of its own that its host gives.
 struct ResendTest : Test {
     TestBackend backend;
     std::optional<TempDirectory> phoneA;
     std::optional<TempDirectory> phoneB;
-    /// The identifiers of the phones' machines.
-    TempDirectory machines;
+    /// What the host of each phone gives as its identifier; none for a host that gives none.
+    std::optional<std::string> machineA;
+    std::optional<std::string> machineB;
     std::optional<GameRun> run;
 
     ResendTest() { StartAnew(); }
@@ -94,8 +96,8 @@ struct ResendTest : Test {
         backend.HandOutANewEventsKeyInEachAnswer(false);
         phoneA.emplace();
         phoneB.emplace();
-        for (const char* machine : {"machine-a", "machine-b"})
-            machines.Write(machine, Guid::NewGuid().ToString() + '\n');
+        machineA = Guid::NewGuid().ToString();
+        machineB = Guid::NewGuid().ToString();
     }
 
     /// A new player, whose first phone has signed in and synced a coin.
@@ -113,7 +115,8 @@ struct ResendTest : Test {
         run.reset();
         backend.SetTamper({});
         run.emplace(phone->GetPath(), &backend);
-        Engine::Application::SetMachineIdentifierFiles({machines / (&phone == &phoneA ? "machine-a" : "machine-b")});
+        Engine::Application::SetMachineIdentifier(
+            [machine = &phone == &phoneA ? machineA : machineB] { return machine; });
         run->Start();
     }
 
@@ -130,20 +133,30 @@ struct ResendTest : Test {
     }
 
     /// Phone A's whole data folder is restored onto phone B, as a phone's backup restores an app's data onto a new
-    /// phone.
-    void RestoreOntoB() {
+    /// phone; a backup made by an earlier version is then restored, and both phones are updated.
+    void RestoreOntoB(bool isOfAnEarlierVersion = false) {
         run.reset();
+        if (isOfAnEarlierVersion) AsAnEarlierVersionLeftIt(phoneA);
         std::filesystem::copy(phoneA->GetPath(), phoneB->GetPath(), std::filesystem::copy_options::recursive);
     }
 
-    /// Phone B gets phone A's whole data folder as the previous version left it, which kept no record of its home, and
-    /// each plays the same pick-up offline, whose line is the same on both, byte for byte; then phone A starts. Each
-    /// phone takes the place where it first runs this version for the folder's home, so both name their lists by the
-    /// device's identifier alone.
+    /// The phone's data folder as an earlier version left it, which kept no record of its home and named its lists by
+    /// the device's identifier alone.
+    static void AsAnEarlierVersionLeftIt(const std::optional<TempDirectory>& phone) {
+        std::filesystem::remove(*phone / "home-place");
+        std::vector<std::string> tag = Text::Split(File::ReadAllText(*phone / "cache/OnlineCache.etag"), '\n');
+        ASSERT_EQ(tag.size(), 6u);
+        tag.pop_back();
+        phone->Write("cache/OnlineCache.etag", fmt::format("{}", fmt::join(tag, "\n")));
+    }
+
+    /// Phone B gets phone A's whole data folder as an earlier version left it, and each plays the same pick-up
+    /// offline, whose line is the same on both, byte for byte; then phone A starts. Each phone takes the place where it
+    /// first runs this version for the folder's home, so both name the list that waited at the update by the device's
+    /// identifier alone.
     void ShareTheFolderAndPlayTheSamePickUp() {
         StartSynced();
-        RestoreOntoB();
-        std::filesystem::remove(*phoneB / "home-place");
+        RestoreOntoB(true);
         PlayOffline(phoneA, 4);
         PlayOffline(phoneB, 4);
         Start(phoneA);
@@ -152,10 +165,10 @@ struct ResendTest : Test {
     /// Phone A's folder is restored onto phone B, and the phones take turns, B first: in each of the first eight, one
     /// signs in and syncs 1, and in the three after them it signs in alone. `beforeRequest` hears of each request
     /// before it goes. Every sync counts once.
-    void TakeEightTurns(const std::function<void(int turn, bool isSync)>& beforeRequest) {
+    void TakeEightTurns(bool isOfAnEarlierVersion, const std::function<void(int turn, bool isSync)>& beforeRequest) {
         constexpr int SYNCS = 8;
         StartSynced();
-        RestoreOntoB();
+        RestoreOntoB(isOfAnEarlierVersion);
         for (int turn = 0; turn < SYNCS + 3; ++turn) {
             Start(turn % 2 == 0 ? phoneB : phoneA);
             beforeRequest(turn, false);
@@ -184,6 +197,15 @@ struct ResendTest : Test {
     void ExpectBothEarned(int coins) const {
         EXPECT_EQ(GameRun::Earned(), coins);
         EXPECT_EQ(BackendEarned(), coins);
+    }
+
+    /// Phone B and then phone A each start and sign in, and have `earned`, as the backend has.
+    void ExpectEachSignInAt(int earned) {
+        for (const auto* phone : {&phoneB, &phoneA}) {
+            Start(*phone);
+            run->SignIn();
+            ExpectBothEarned(earned);
+        }
     }
 
     /// Phone A, which with the backend has `earned`, syncs 16 more, restarts and signs in.
@@ -227,6 +249,41 @@ TEST_F(ResendTest, APhonesListSentAgainCountsOnceWhateverAnotherPhoneSentInBetwe
         ExpectBothEarned(21);
         Sync(64);
         ExpectBothEarned(85);
+    }
+}
+
+// The game is given its data folder with a separator at its end, with `.` and `..` in its path, or by a link that leads
+// to it, after its sync's answer was lost: the list that waits goes again under the name that it went under.
+TEST_F(ResendTest, AListSentAgainCountsOnceHoweverTheFolderIsSpelled) {
+    const TempDirectory links;
+    const std::function<Path(const Path&)> spellings[] = {
+        [](const Path& folder) { return Path(folder.string() + "/"); },
+        [](const Path& folder) { return folder / "." / "cache" / ".."; },
+        [&links](const Path& folder) {
+            const Path link = links / "ostrevan";
+            std::filesystem::remove(link);
+            std::filesystem::create_directory_symlink(folder, link);
+            return link;
+        },
+    };
+    for (const auto& spell : spellings) {
+        StartSynced();
+        backend.SetTamper(LoseTheAnswer());
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        backend.SetTamper({});
+
+        run.reset();
+        run.emplace(phoneA->GetPath(), &backend);
+        Engine::Application::SetMachineIdentifier([machine = machineA] { return machine; });
+        const Path spelled = spell(Engine::Application::DataFolder());
+        SCOPED_TRACE(spelled.string());
+        Engine::Application::SetDataFolder(spelled);
+        run->Start();
+        run->SignIn();
+        ExpectBothEarned(5);
+        Sync(16);
+        ExpectBothEarned(21);
     }
 }
 
@@ -461,6 +518,79 @@ TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
     }
 }
 
+// Every phone keeps the game's data at one path, so a folder restored onto another phone is told apart by the
+// identifier that the phone's host gives, which no backup carries. A copy on a host that gives none names its lists as
+// the phone that it came from, which the log says once a run, however many requests go.
+TEST_F(ResendTest, ARestoredPhoneNamesItsListsApartByTheIdentifierThatItsHostGives) {
+    const auto devicePart = [](const TestServer::Request& request) {
+        const std::string name = request.Header("GameEventsList").value_or("");
+        return name.substr(0, name.find('.'));
+    };
+    for (const bool isGiven : {true, false}) {
+        SCOPED_TRACE(isGiven ? "hosts that give one" : "hosts that give none");
+        StartAnew();
+        if (!isGiven) machineA = machineB = std::nullopt;
+        Start(phoneA);
+        run->SignIn();
+        Sync(1);
+        const std::string partOfA = devicePart(LastRequest());
+        RestoreOntoB();
+        Start(phoneB);
+        run->SignIn();
+        Sync(4);
+        Sync(16);
+        ExpectBothEarned(21);
+        EXPECT_EQ(devicePart(LastRequest()) == partOfA, !isGiven);
+        const std::vector<std::string> warnings = run->log.Messages(LogLevel::Warning);
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [](const std::string& warning) {
+                                            return warning.find("gives no identifier of its own") != std::string::npos;
+                                        }),
+                  isGiven ? 0 : 1);
+    }
+}
+
+// A copy of the data folder is a device of its own for the backend, so what the folder held that the backend's model
+// had not taken in when it was copied, play never sent, and play sent whose answer never came, goes from both phones
+// and counts once more.
+TEST_F(ResendTest, WhatACopyHeldThatWasNotSyncedCountsOnceMore) {
+    const struct {
+        const char* name;
+        std::function<void(ResendTest&)> play;
+        int played;
+    } cases[] = {
+        {"all of it synced", [](ResendTest&) {}, 0},
+        {"played offline", [](ResendTest& test) { test.PlayOffline(test.phoneA, 4); }, 4},
+        {"listed, not yet sent",
+         [](ResendTest& test) {
+             test.Start(test.phoneA);
+             test.run->SignIn();
+             ASSERT_TRUE(GameRun::Earn(4));
+             test.run->Settle();
+         },
+         4},
+        {"sent, its answer lost, and more played after it",
+         [](ResendTest& test) {
+             test.backend.SetTamper(LoseTheAnswer());
+             test.Sync(4);
+             ASSERT_TRUE(GameRun::Earn(16));
+             test.run->Settle();
+         },
+         20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSynced();
+        c.play(*this);
+        RestoreOntoB();
+        for (const auto* phone : {&phoneA, &phoneB, &phoneA}) {
+            Start(*phone);
+            run->SignIn();
+        }
+        ExpectBothEarned(1 + 2 * c.played);
+    }
+}
+
 // Phone B, which shares phone A's data folder and its device's part, has its first sign-in refused, and the disk fails
 // at one of the steps on the tag's file, each in turn, from the refusal until the list goes again. A restart then goes
 // on from the backend's number and counts B's play once.
@@ -501,12 +631,7 @@ TEST_F(ResendTest, AFailureOfTheDiskAfterARefusalCountsThePlayOnceAfterARestart)
         EXPECT_FALSE(run->handler->IsOnline());
         EXPECT_EQ(BackendEarned(), 5);
 
-        Start(phoneB);
-        run->SignIn();
-        ExpectBothEarned(9);
-        Start(phoneA);
-        run->SignIn();
-        ExpectBothEarned(9);
+        ExpectEachSignInAt(9);
     }
 }
 
@@ -624,7 +749,7 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         run.reset();
         const Path etag = *phoneA / "cache/OnlineCache.etag";
         std::vector<std::string> lines = Text::Split(File::ReadAllText(etag), '\n');
-        ASSERT_EQ(lines.size(), 4U);
+        ASSERT_EQ(lines.size(), 6U);
         lines[3] = c.stored;
         File::WriteAllText(etag, Text::Join(lines, "\n"));
 
@@ -862,6 +987,8 @@ TEST_F(ResendTest, AListSentBeforeAnUpdateOfTheGameCountsOnceAfterIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartSynced();
+        // Its list named as that version did, at the home that this run has found.
+        AsAnEarlierVersionLeftIt(phoneA);
         backend.SetTamper(LoseTheAnswer());
         Sync(4);
         ASSERT_FALSE(run->handler->IsOnline());
@@ -924,22 +1051,30 @@ TEST_F(ResendTest, ALineOfAnEarlierRunCountsOnceWithABackendOfEitherVersion) {
 
 // Phone A's whole data folder is restored onto phone B, and the network loses the answer to one of the syncs of their
 // turns, or holds it until the phone has taken it for lost and the other one's turn begins.
+// A backup that an earlier version made is restored, both phones updated: the list that waited at the update is the
+// last that they share.
 TEST_F(ResendTest, TurnsOfARestoredPhoneCountOnceWhicheverSyncAnswerIsLost) {
-    for (int lost = 0; lost < 8; ++lost) {
-        SCOPED_TRACE(fmt::format("the answer to the sync of turn {} lost", lost + 1));
-        TakeEightTurns([&](int turn, bool isSync) {
-            if (isSync && turn == lost) backend.SetTamper(LoseTheAnswer());
-        });
+    for (const bool isOfAnEarlierVersion : {false, true}) {
+        for (int lost = 0; lost < 8; ++lost) {
+            SCOPED_TRACE(fmt::format("{}, the answer to the sync of turn {} lost",
+                                     isOfAnEarlierVersion ? "an earlier version's backup" : "a backup", lost + 1));
+            TakeEightTurns(isOfAnEarlierVersion, [&](int turn, bool isSync) {
+                if (isSync && turn == lost) backend.SetTamper(LoseTheAnswer());
+            });
+        }
     }
 }
 
 TEST_F(ResendTest, TurnsOfARestoredPhoneCountOnceWhicheverSyncArrivesLate) {
-    for (int held = 0; held < 8; ++held) {
-        SCOPED_TRACE(fmt::format("the sync of turn {} held", held + 1));
-        TakeEightTurns([&](int turn, bool isSync) {
-            if (isSync && turn == held) backend.SetNextTrip(TestBackend::Trip::Held);
-            if (!isSync && turn == held + 1) backend.ReleaseHeld();
-        });
+    for (const bool isOfAnEarlierVersion : {false, true}) {
+        for (int held = 0; held < 8; ++held) {
+            SCOPED_TRACE(fmt::format("{}, the sync of turn {} held",
+                                     isOfAnEarlierVersion ? "an earlier version's backup" : "a backup", held + 1));
+            TakeEightTurns(isOfAnEarlierVersion, [&](int turn, bool isSync) {
+                if (isSync && turn == held) backend.SetNextTrip(TestBackend::Trip::Held);
+                if (!isSync && turn == held + 1) backend.ReleaseHeld();
+            });
+        }
     }
 }
 
@@ -989,7 +1124,8 @@ TEST_F(ResendTest, ARestoredPhonesPlayDoesNotHideTheOtherPhonesResend) {
 }
 
 // Phone B, restored from A's folder, and A each play the same pick-up offline, whose line is the same on both, byte for
-// byte, and two of their sign-ins go wrong.
+// byte, and two of their sign-ins go wrong. A backup of an earlier version shares the list that waited at the update,
+// which each phone's first sign-in after it sends.
 TEST_F(ResendTest, TheSamePickUpOfARestoredPhoneCountsOnceAfterTwoFaults) {
     using enum TestBackend::Trip;
     const struct {
@@ -1001,27 +1137,31 @@ TEST_F(ResendTest, TheSamePickUpOfARestoredPhoneCountsOnceAfterTwoFaults) {
         {"A's answer is lost, and B's sign-in never arrives", AnswerLost, AnsweredAsBefore},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        StartSynced();
-        RestoreOntoB();
-        PlayOffline(phoneA, 4);
-        PlayOffline(phoneB, 4);
-        Start(phoneA);
-        backend.SetNextTrip(c.ofA);
-        run->SignIn();
-        EXPECT_FALSE(run->handler->IsOnline());
-        Start(phoneB);
-        backend.SetNextTrip(c.ofB);
-        run->SignIn();
-        EXPECT_FALSE(run->handler->IsOnline());
-        Start(phoneA);
-        run->SignIn();
-        Start(phoneB);
-        run->SignIn();
-        ExpectBothEarned(9);
-        Start(phoneA);
-        run->SignIn();
-        ExpectBothEarned(9);
+        for (const bool isOfAnEarlierVersion : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (isOfAnEarlierVersion ? ", an earlier version's backup" : ""));
+            StartSynced();
+            RestoreOntoB(isOfAnEarlierVersion);
+            if (isOfAnEarlierVersion) {
+                for (const auto* phone : {&phoneA, &phoneB}) {
+                    Start(*phone);
+                    run->SignIn();
+                    ExpectBothEarned(1);
+                }
+            }
+            PlayOffline(phoneA, 4);
+            PlayOffline(phoneB, 4);
+            Start(phoneA);
+            backend.SetNextTrip(c.ofA);
+            run->SignIn();
+            EXPECT_FALSE(run->handler->IsOnline());
+            Start(phoneB);
+            backend.SetNextTrip(c.ofB);
+            run->SignIn();
+            EXPECT_FALSE(run->handler->IsOnline());
+            Start(phoneA);
+            run->SignIn();
+            ExpectEachSignInAt(9);
+        }
     }
 }
 
