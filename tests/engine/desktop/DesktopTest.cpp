@@ -111,6 +111,29 @@ TEST(MachineIdentifier, IsTheFirstThatReads) {
     EXPECT_EQ(MachineIdentifier::Read({machines.GetPath()}), std::nullopt) << "a folder";
 }
 
+// The host gives the data folder's place this machine's identifier, where it has one; where it has none, the log says
+// what that costs.
+TEST_F(DesktopTest, TheHostGivesThePlaceTheMachinesIdentifier) {
+    const LogCapture log;
+    std::optional<Task<Application::Place>> place;
+    EXPECT_EQ(Launch({},
+                     [&place] {
+                         place = Application::DataFolderPlace();
+                         Application::Quit();
+                     }),
+              0);
+    Scheduler::WaitForBackgroundWork();
+    Scheduler::Update();
+    ASSERT_EQ(place->Status(), TaskStatus::Succeeded);
+    const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+    const bool isMachineIdentified = MachineIdentifier::Read(MachineIdentifier::LinuxFiles()).has_value();
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                                    [](const std::string& warning) {
+                                        return warning.find("gives no identifier of its own") != std::string::npos;
+                                    }),
+              isMachineIdentified ? 0 : 1);
+}
+
 TEST_F(DesktopTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstHasEnded) {
     const auto playAndLaunchAnother = [] {
         testing::internal::CaptureStderr();
