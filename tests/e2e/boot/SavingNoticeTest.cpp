@@ -80,8 +80,14 @@ TEST_F(SavingNotice, ShowsWhereverThePlayerIsWhileTheDiskRefusesTheSaves) {
     UI().Click("Close");
     Run(1);
     EXPECT_TRUE(IsTold());
-    ExpectUncovered("Currencies");
-    ExpectUncovered("Settings");
+    // The tallest phone, a wide window, and the smallest window, before the phone's own shape again.
+    for (const IVec2 size : {IVec2(1080, 2340), IVec2(1280, 720), IVec2(120, 120), Engine::Screen::DEFAULT_SIZE}) {
+        Engine::Screen::ReportSize(size);
+        Run(0.2f);
+        ExpectUncovered("Currencies");
+        ExpectUncovered("Settings");
+        Screenshot(fmt::format("saving_refused_menu_{}x{}", size.x, size.y));
+    }
     ScreenshotInBothLanguages("saving_refused_menu");
     EXPECT_THAT(TakeErrors(), Contains(AllOf(StartsWith("Progress cannot be saved for now. Could not write [ "),
                                              HasSubstr((DataFolder() / "cache").string()))));
