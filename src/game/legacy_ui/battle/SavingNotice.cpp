@@ -56,8 +56,8 @@ void SavingNotice::OnSavingChanged() {
     _fade.Kill();
     // The screens make room at once, and get it back once the notice is gone.
     if (isRefused) Cover(true);
-    // By the clock, not by the battle's time, whose scale a developer's command sets to any speed, standing still too:
-    // the disk is no part of the battle.
+    // By the clock, not by the battle's time, which a developer's command runs from half to twenty times as fast: the
+    // disk is no part of the battle. A pause holds back the battle's ticks and leaves that time running.
     _fade = Engine::TweenAlpha(*selfGroup, isRefused ? 1 : 0, fadeTime).SetUnscaledTime();
     if (!isRefused) _fade.OnComplete([this] { Cover(false); });
 }
