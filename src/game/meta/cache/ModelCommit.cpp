@@ -238,10 +238,14 @@ struct Saves {
             offline.stagedFolded.Delete();
             return;
         }
+        // The finish folds the list's lines as the disk holds them, and a restart after a power cut may be what
+        // finishes: a line that the cut took from the list would be in the model alone on the device, and, where the
+        // backend skips its online copy, lost.
+        offline.list.Sync();
         offline.stagedFolded.WriteStored(std::to_string(offline.folded.Length()));
     }
 
-    /// Before an offline model, which takes in events whose lines only the online list, or one beside it where a failed
+    /// Before an offline model, which takes in events whose lines the online list, or one beside it where a failed
     /// write left it, keeps for the backend: nothing puts an append on the disk before a later rename unless it is
     /// synced.
     void SyncOnlineLines() const {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/scene/FrameLoop.h"
+#include "game/meta/remote/BackendSettings.h"
 #include "support/core/FileSteps.h"
 #include "support/saves/GameRun.h"
 
@@ -127,7 +128,7 @@ class PowerCuts {
 public:
     PowerCuts(const TempDirectory& folder, TestBackend& backend, Disk::Kept kept)
         : _folder(folder), _backend(backend), _kept(kept), _disk(folder.GetPath()) {
-        FileSteps::Intercept([this](FileOperation operation, const Path& path) { Before(operation, path); });
+        Watch();
         // Also between the last file operation before a request and its sending: the backend has nothing of it.
         _backend.SetArrival([this](const TestBackend::Account& account) {
             const std::scoped_lock lock(_mutex);
@@ -136,6 +137,11 @@ public:
     }
     PowerCuts(const PowerCuts&) = delete;
     ~PowerCuts() { Stop(); }
+
+    /// Again for the run after a restart, whose process is as new: the disk keeps what it had synced.
+    void Watch() {
+        FileSteps::Intercept([this](FileOperation operation, const Path& path) { Before(operation, path); });
+    }
 
     void Stop() {
         File::SetInterceptor({});
@@ -209,9 +215,16 @@ bool Holds(int total, int part) {
 }
 
 struct Play {
+    using Steps = std::function<void(GameRun&, TestBackend&, PowerCuts&)>;
+
     const char* name;
     /// After a restart of a device that has synced 1.
-    std::function<void(GameRun&, TestBackend&, PowerCuts&)> play;
+    Steps play;
+    /// Where there are any, after a quit and a restart, whose steps are cut as well.
+    Steps playAfterARestart;
+    /// Whether the backend skips lines of an earlier run, which the sign-in names as errors, with those that the
+    /// device carries for them.
+    bool isSkipping = false;
 };
 
 struct Cut {
@@ -245,6 +258,14 @@ TEST_P(PowerCutTest, APowerCutLosesNoPlayThatARestartShowsAndRepeatsNone) {
         run.Start();
         ASSERT_NO_FATAL_FAILURE(cut.play.play(run, backend, *cuts));
         run.Settle();
+        if (!cut.play.playAfterARestart) cuts->Stop();
+    }
+    if (cut.play.playAfterARestart) {
+        GameRun run(folder.GetPath(), &backend);
+        cuts->Watch();
+        run.Start();
+        ASSERT_NO_FATAL_FAILURE(cut.play.playAfterARestart(run, backend, *cuts));
+        run.Settle();
         cuts->Stop();
     }
     ASSERT_GT(cuts->All().size(), 4u);
@@ -261,7 +282,13 @@ TEST_P(PowerCutTest, APowerCutLosesNoPlayThatARestartShowsAndRepeatsNone) {
         EXPECT_TRUE(CountsEachOnce(signedIn)) << signedIn;
         EXPECT_TRUE(Holds(signedIn, restarted)) << restarted << " after the restart, " << signedIn << " signed in";
         EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), signedIn);
-        if (cut.kept == Disk::Kept::Nothing) EXPECT_THAT(run.log.Errors(), IsEmpty());
+        if (cut.kept == Disk::Kept::Nothing && cut.play.isSkipping) {
+            EXPECT_THAT(run.log.Errors(),
+                        Each(AnyOf(HasSubstr("the backend skips it"), HasSubstr("that the backend did not get"),
+                                   HasSubstr("holds no line that the backend lacks"))));
+        } else if (cut.kept == Disk::Kept::Nothing) {
+            EXPECT_THAT(run.log.Errors(), IsEmpty());
+        }
     }
 }
 
@@ -332,12 +359,41 @@ const Play PLAYS[] = {
          ASSERT_TRUE(run.handler->IsOnline());
          ASSERT_EQ(GameRun::Earned(), 21);
      }},
+    // Offline commits, the one of a restart among them, of lines that the run that signed in encrypted for the
+    // backend, which then hands out a new key and reads lines by that alone: it skips them as damaged ones, so where a
+    // commit has taken them into the model, only the offline save's own copies can bring them to it.
+    {.name = "OfflineCommitsOfLinesThatTheBackendSkips",
+     .play =
+         [](GameRun& run, TestBackend&, PowerCuts&) {
+             run.SignIn();
+             ASSERT_TRUE(run.handler->IsOnline());
+             // They never reach it.
+             BackendSettings::Current().hostPath = "https://127.0.0.1:1";
+             ASSERT_TRUE(GameRun::EarnUrgently(4));
+             run.Settle();
+             ASSERT_FALSE(run.handler->IsOnline());
+             ASSERT_TRUE(GameRun::EarnUrgently(16));
+             run.Settle();
+             // Committed by the start of the next run.
+             ASSERT_TRUE(GameRun::Earn(64));
+             run.Settle();
+         },
+     .playAfterARestart =
+         [](GameRun&, TestBackend& backend, PowerCuts&) {
+             ASSERT_EQ(GameRun::Earned(), 85);
+             ASSERT_TRUE(GameRun::EarnUrgently(256));
+             // For the sign-in after each cut.
+             backend.ChangeEventsKey();
+             backend.ReadLinesByTheNewestKeyAlone(true);
+         },
+     .isSkipping = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, PowerCutTest,
                          Values(Cut{PLAYS[0], Disk::Kept::Nothing}, Cut{PLAYS[0], Disk::Kept::HalfALine},
                                 Cut{PLAYS[1], Disk::Kept::Nothing}, Cut{PLAYS[1], Disk::Kept::HalfALine},
-                                Cut{PLAYS[2], Disk::Kept::Nothing}, Cut{PLAYS[3], Disk::Kept::Nothing}),
+                                Cut{PLAYS[2], Disk::Kept::Nothing}, Cut{PLAYS[3], Disk::Kept::Nothing},
+                                Cut{PLAYS[4], Disk::Kept::Nothing}, Cut{PLAYS[4], Disk::Kept::HalfALine}),
                          [](const auto& test) {
                              return std::string(test.param.play.name) +
                                     (test.param.kept == Disk::Kept::HalfALine ? "KeepingHalfALine" : "");
