@@ -1,6 +1,7 @@
 #include "support/backend/TestBackend.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -66,6 +67,28 @@ std::optional<TestBackend::Sending> SendingOf(const TestServer::Request& request
     const std::optional<uint64_t> number = Text::TryParseDecimal(std::string_view(*text).substr(0, dot));
     if (!number || *number > uint64_t(std::numeric_limits<int64_t>::max())) return std::nullopt;
     return TestBackend::Sending{.number = *number, .key = text->substr(dot + 1)};
+}
+
+/// The ID token of a sign-in, each `%` and two hexadecimal digits read as the byte that they stand for; none for
+/// another request.
+std::optional<std::string> IdTokenOf(std::string_view target) {
+    constexpr std::string_view SIGN_IN = "/api/SignInUser?FirebaseToken=";
+    if (!target.starts_with(SIGN_IN)) return std::nullopt;
+    const std::string_view encoded = target.substr(SIGN_IN.size(), target.find('&') - SIGN_IN.size());
+    std::string idToken;
+    for (size_t index = 0; index < encoded.size(); ++index) {
+        unsigned byte = 0;
+        constexpr int HEXADECIMAL = 16;
+        const char* digits = encoded.data() + index + 1;
+        if (encoded[index] == '%' && index + 2 < encoded.size() &&
+            std::from_chars(digits, digits + 2, byte, HEXADECIMAL).ptr == digits + 2) {
+            idToken += static_cast<char>(byte);
+            index += 2;
+        } else {
+            idToken += encoded[index];
+        }
+    }
+    return idToken;
 }
 
 /// The device's part of a list's name; none for a request that names no list, as an older device's.
@@ -167,6 +190,11 @@ void TestBackend::IgnoreListNames(bool isIgnoring) {
     _isIgnoringListNames = isIgnoring;
 }
 
+void TestBackend::CheckIdTokensBy(IdTokenCheck check) {
+    const std::scoped_lock lock(_mutex);
+    _idTokenCheck = std::move(check);
+}
+
 void TestBackend::SetArrival(Arrival arrival) {
     const std::scoped_lock lock(_mutex);
     _arrival = std::move(arrival);
@@ -213,7 +241,9 @@ TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
 // The names are spelled out, not shared with the client, so that a change of the protocol fails a test.
 TestServer::Reply TestBackend::Route(const TestServer::Request& request) {
     if (request.method == "GET") return {.status = request.target == "/" ? 200 : 404};
-    if (request.target.starts_with("/api/SignInUser?FirebaseToken=")) return Exchange(request, true);
+    if (const std::optional<std::string> idToken = IdTokenOf(request.target)) {
+        return _idTokenCheck(*idToken) ? Exchange(request, true) : TestServer::Reply{.status = 401};
+    }
     if (request.Header("Authorization") != std::string("Bearer ") + BEARER_TOKEN) return {.status = 401};
     if (request.target == "/api/SyncModel") return Exchange(request, false);
     return {.status = request.target == "/api/SignOutUser" ? 200 : 404};

@@ -132,6 +132,10 @@ public:
 
     /// Holds for every later request; an empty function ends it.
     void SetTamper(Tamper tamper);
+    /// Whether the sign-in service issued an ID token, which it asks of every sign-in's `FirebaseToken` (rule 2). By
+    /// default every token but an empty one passes, as the sign-in service that the tests' devices fake issues them.
+    using IdTokenCheck = std::function<bool(const std::string& idToken)>;
+    void CheckIdTokensBy(IdTokenCheck check);
     /// The same.
     void SetArrival(Arrival arrival);
     /// Breaks rule 1: a sign-in with the current version tag then gets no model, as a sync does.
@@ -171,6 +175,7 @@ private:
     mutable std::mutex _mutex;
     Account _account;
     Tamper _tamper;
+    IdTokenCheck _idTokenCheck = [](const std::string& idToken) { return !idToken.empty(); };
     Arrival _arrival;
     std::optional<Trip> _nextTrip;
     std::optional<TestServer::Request> _held;

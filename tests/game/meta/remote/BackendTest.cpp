@@ -150,11 +150,24 @@ TEST_F(BackendTest, ASignInHandsOutATokenItsClockAKeyAndTheWholeModel) {
 }
 
 /// Rule 2.
-TEST_F(BackendTest, ASyncIsTakenWithTheTokenAlone) {
-    EXPECT_EQ(Sync({.body = Coins(1)}, "another").status, 401);
+TEST_F(BackendTest, ASignInIsTakenWithAVerifiedIdTokenAndASyncWithItsTokenAlone) {
+    // The query as the game encodes it: the service's token is "a+b/c==&%", whose + stays a +.
+    const std::string signIn = "/api/SignInUser?FirebaseToken=a+b/c==%26%25&AnonId=x";
+    backend.CheckIdTokensBy([](const std::string& idToken) { return idToken == "a+b/c==&%"; });
+    for (const char* forged : {"/api/SignInUser?FirebaseToken=a%20b/c==%26%25&AnonId=x",
+                               "/api/SignInUser?FirebaseToken=&AnonId=x", "/api/SignInUser?FirebaseToken=a+b/c=="}) {
+        const HttpResponse response = Send(forged, {.sending = "1.a", .body = Coins(1)});
+        EXPECT_EQ(response.status, 401) << forged;
+        EXPECT_FALSE(response.Header("Authorization")) << forged;
+    }
     EXPECT_FALSE(backend.GetAccount().model);
-    EXPECT_EQ(Sync({.body = Coins(1)}).status, 200);
+    EXPECT_EQ(Send(signIn, {.sending = "1.a", .body = Coins(1)}).status, 200);
     EXPECT_EQ(Earned(), 1);
+
+    EXPECT_EQ(Sync({.sending = "2.b", .body = Coins(2)}, "another").status, 401);
+    EXPECT_EQ(Earned(), 1);
+    EXPECT_EQ(Sync({.sending = "2.b", .body = Coins(2)}).status, 200);
+    EXPECT_EQ(Earned(), 3);
 }
 
 /// Rule 3.
