@@ -351,13 +351,16 @@ Task<> CommitEmptiedList(std::optional<std::string> etag) {
 }
 
 Task<ListToSend> TakeListToSend() {
-    return RunInBackground([online = Saves().online] {
+    return RunInBackground([online = Saves().online, offlineList = Saves().offline.list] {
         // Whole lines only, not a last line that a crash cut short: the next append cuts it off, and the backend would
         // take a new line that begins with the same bytes for part of a list that it has already applied.
         // Synced before it goes: a restart after a power cut sends again what the disk kept, and the backend knows a
         // resend only by the list that it applied. And before the count, which must never count lines that the disk
-        // lost.
+        // lost. The offline list too, which holds the device's own copies of what it sends: a backend that skips a
+        // line, as one that reads lines by its newest key alone skips one of an earlier key, gets the copy, where a
+        // power cut would leave the line to the online list alone.
         std::string lines = online.list.ReadWholeLines();
+        offlineList.Sync();
         online.list.Sync();
         StoredListTag stored = StoredListTag::Read(online.etag);
         ListToSend sent{.etag = stored.etag, .sentBefore = stored.sentLines};

@@ -284,10 +284,11 @@ TEST_P(PowerCutTest, APowerCutLosesNoPlayThatARestartShowsAndRepeatsNone) {
         EXPECT_EQ(GameRun::Earned(*backend.GetAccount().model), signedIn);
         if (cut.kept == Disk::Kept::Nothing && cut.play.isSkipping) {
             EXPECT_THAT(run.log.Errors(),
-                        Each(AnyOf(HasSubstr("the backend skips it"), HasSubstr("that the backend did not get"),
-                                   HasSubstr("holds no line that the backend lacks"))));
+                        Each(AnyOf(HasSubstr("the backend skips it"), HasSubstr("that the backend did not get"))));
         } else if (cut.kept == Disk::Kept::Nothing) {
-            EXPECT_THAT(run.log.Errors(), IsEmpty());
+            // A cut between the syncs of the two lists before a request leaves a line in the offline list alone, which
+            // the sign-in carries to the backend and names.
+            EXPECT_THAT(run.log.Errors(), Each(HasSubstr("that the backend did not get")));
         }
     }
 }
