@@ -31,7 +31,7 @@ inline constexpr const char* GAME_EVENTS_PREVIOUS_SENDING = "GameEventsPreviousS
 inline constexpr const char* GAME_EVENTS_PREVIOUS_SENT_BEFORE = "GameEventsPreviousSentBefore";
 /// In an answer to a request that names its list: a JSON object of the list and the sending that it answers, the
 /// number of the body's lines that the backend dealt with, and the numbers, from 1, of those that it skipped as
-/// unreadable (rule 5).
+/// unreadable (rule 5). One too long for a header is in the answer's body instead.
 inline constexpr const char* GAME_EVENTS_APPLIED = "GameEventsApplied";
 
 // The query of a sign-in.

@@ -11,8 +11,11 @@ namespace Ostrevan {
 struct ResponseContent {
     std::optional<std::string> modelJson;
     std::optional<std::string> configJson;
+    /// What the backend did with the request's lines, as the header `GameEventsApplied` would say it, where that would
+    /// be too long for a header; a report in both places says the same.
+    std::optional<std::string> appliedJson;
 
-    REFLECT(ResponseContent, (), modelJson, configJson)
+    REFLECT(ResponseContent, (), modelJson, configJson, appliedJson)
 };
 
 }  // namespace Ostrevan

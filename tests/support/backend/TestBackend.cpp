@@ -280,14 +280,19 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     const std::optional<std::string> answeredEtag = AnswerTag();
     if (_isHandingOutANewKeyInEachAnswer) _eventsKeys.push_back(AesParameters::Create());
 
-    TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKeys.back())}},
-                            .body = JsonExt::ToJson(content)};
+    TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKeys.back())}}};
     if (listName) {
         Json::Object report{{"list", *listName}};
         if (sending) report.emplace_back("sending", *request.Header("GameEventsSending"));
         report.emplace_back("lines", LinesOf(request.body).size());
         report.emplace_back("skipped", Json::Array(applied.skipped.begin(), applied.skipped.end()));
-        reply.headers.push_back({"GameEventsApplied", Json(std::move(report)).ToString()});
+        // Rule 5: where a header would be too long for it, in the body.
+        std::string text = Json(std::move(report)).ToString();
+        if (text.size() > MAX_HEADER_VALUE_LENGTH) {
+            content.appliedJson = std::move(text);
+        } else {
+            reply.headers.push_back({"GameEventsApplied", std::move(text)});
+        }
     } else {
         _account.lastEtag = etag;
         _account.answeredEtag = AsSentBack(answeredEtag);
@@ -297,6 +302,7 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
         reply.headers.insert(reply.headers.end(),
                              {{"Authorization", BEARER_TOKEN}, {"Date", JsonExt::ToJson(clock.ServerDateTime())}});
     }
+    reply.body = JsonExt::ToJson(content);
     if (sending) _account.sendings[*DeviceOf(listName)] = {sending->number, sending->key, reply};
     return reply;
 }

@@ -70,16 +70,31 @@ std::string DevicePart(const DeviceParts& parts, bool isNamedByPlace) {
     return text;
 }
 
-/// Throws unless the game can use all that the body holds.
-SyncModelResult ReadBody(const std::string& body) {
-    SyncModelResult result{.success = true};
-    if (body.empty()) return result;
+/// The member of an answer's body that holds what the backend applied, where the header would be too long for it.
+constexpr const char* APPLIED_IN_BODY = "appliedJson";
+
+FormatException UnusableBody(const std::exception& error) {
+    return FormatException(fmt::format("The response body holds no model and rules to take. {}", error.what()));
+}
+
+/// Throws where the body is not an answer's.
+ResponseContent ReadContent(const std::string& body) {
+    if (body.empty()) return {};
     try {
-        auto content = JsonExt::FromJson<ResponseContent>(body);
+        return JsonExt::FromJson<ResponseContent>(body);
+    } catch (const std::exception& error) {
+        throw UnusableBody(error);
+    }
+}
+
+/// Throws unless the game can use all that the body holds.
+SyncModelResult TakeModelAndRules(ResponseContent content) {
+    SyncModelResult result{.success = true};
+    try {
         if (MetaJson::ReadModel(content.modelJson.value_or(""))) result.modelJson = std::move(content.modelJson);
         if (MetaJson::ReadRules(content.configJson.value_or(""))) result.configJson = std::move(content.configJson);
     } catch (const std::exception& error) {
-        throw FormatException(fmt::format("The response body holds no model and rules to take. {}", error.what()));
+        throw UnusableBody(error);
     }
     return result;
 }
@@ -146,7 +161,7 @@ SentEvent ReadSentEvent(const std::string& line, const CacheFile& list, const st
     return ReadEventText(AesEncryptionExt::DecryptString(*answerCipher, line));
 }
 
-/// What an answer says in `GameEventsApplied` that the backend did with the request's lines.
+/// What an answer says in `GameEventsApplied`, or in its body, that the backend did with the request's lines.
 struct AppliedReport {
     /// The list's name and the sending of the request that it answers, as the request gave them; none from a backend
     /// of an earlier version, which names neither.
@@ -156,16 +171,19 @@ struct AppliedReport {
     /// not read them.
     size_t lines = 0;
     std::vector<int> skipped;
+    /// Where the answer says it, for the log.
+    std::string where;
+
+    [[nodiscard]] bool SaysTheSameAs(const AppliedReport& other) const {
+        return list == other.list && sending == other.sending && lines == other.lines && skipped == other.skipped;
+    }
 };
 
-/// None where the answer has no report. Throws where it has one that does not read as one, or that says what cannot
-/// be, as a line skipped that it did not apply.
-std::optional<AppliedReport> ReadAppliedReport(const HttpResponse& response) {
-    const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_APPLIED);
-    if (!text) return std::nullopt;
-    AppliedReport report;
+/// Throws where the text does not read as a report, or says what cannot be, as a line skipped that it did not apply.
+AppliedReport ParseAppliedReport(const std::string& text, std::string where) {
+    AppliedReport report{.where = std::move(where)};
     try {
-        const Json json = Json::Parse(*text);
+        const Json json = Json::Parse(text);
         if (const Json* list = json.Find("list")) report.list = list->AsString();
         if (const Json* sending = json.Find("sending")) report.sending = sending->AsString();
         report.lines = Narrow<size_t>(Require(json.Find("lines"), "lines").AsInteger());
@@ -173,40 +191,55 @@ std::optional<AppliedReport> ReadAppliedReport(const HttpResponse& response) {
             for (const Json& number : skipped->AsArray()) report.skipped.push_back(Narrow<int>(number.AsInteger()));
         }
     } catch (const std::exception& error) {
-        throw FormatException(fmt::format("The header \"{}\" does not say what the backend applied. {}",
-                                          HeaderExt::GAME_EVENTS_APPLIED,
+        throw FormatException(fmt::format("The {} does not say what the backend applied. {}", report.where,
                                           Text::Clip(error.what(), MetaJson::MAX_LOGGED_BYTES)));
     }
     const std::vector<int>& skipped = report.skipped;
     const bool isInOrder = std::ranges::adjacent_find(skipped, std::greater_equal()) == skipped.end();
     if (!isInOrder || (!skipped.empty() && (skipped.front() < 1 || std::cmp_greater(skipped.back(), report.lines)))) {
-        throw FormatException(fmt::format("The backend says in \"{}\" that it skipped lines that it did not apply.",
-                                          HeaderExt::GAME_EVENTS_APPLIED));
+        throw FormatException(
+            fmt::format("The backend says in the {} that it skipped lines that it did not apply.", report.where));
     }
     return report;
 }
 
+/// None where the answer has no report, in its header or in `inBody`, the member of its body that holds one too long
+/// for a header. Throws where one does not read, or where the two say different things.
+std::optional<AppliedReport> ReadAppliedReport(const HttpResponse& response, const std::optional<std::string>& inBody) {
+    const std::optional<std::string> inHeader = response.Header(HeaderExt::GAME_EVENTS_APPLIED);
+    std::optional<AppliedReport> report;
+    if (inHeader) report = ParseAppliedReport(*inHeader, fmt::format("header \"{}\"", HeaderExt::GAME_EVENTS_APPLIED));
+    if (!inBody) return report;
+    AppliedReport fromBody = ParseAppliedReport(*inBody, fmt::format("body's \"{}\"", APPLIED_IN_BODY));
+    if (report && !report->SaysTheSameAs(fromBody)) {
+        throw FormatException(fmt::format("The {} and the {} say different things of what the backend applied.",
+                                          report->where, fromBody.where));
+    }
+    return fromBody;
+}
+
 /// Throws unless the report names what the request did, where it names it at all. An answer that the network hands
 /// back to a later request names an earlier sending.
-void CheckAnswered(const char* member, const std::optional<std::string>& named, const std::string& sent) {
+void CheckAnswered(const AppliedReport& report, const char* member, const std::optional<std::string>& named,
+                   const std::string& sent) {
     if (!named || *named == sent) return;
     throw FormatException(
-        fmt::format("The backend's answer is for the {} \"{}\" in \"{}\", where the request sent \"{}\".", member,
-                    Text::Clip(*named, MetaJson::MAX_LOGGED_BYTES), HeaderExt::GAME_EVENTS_APPLIED, sent));
+        fmt::format("The backend's answer is for the {} \"{}\" in the {}, where the request sent \"{}\".", member,
+                    Text::Clip(*named, MetaJson::MAX_LOGGED_BYTES), report.where, sent));
 }
 
 /// None from a backend that does not say, which then leaves the device to tell from what it can read. Throws before
 /// anything is stored where it says what cannot be, as for a list or a sending other than the one sent, or only part
 /// of it: the list then goes again under its name, and the backend applies what it lacks.
-std::optional<AppliedReport> ReadReportedLines(const ListExchange& exchange) {
-    std::optional<AppliedReport> report = ReadAppliedReport(exchange.response);
+std::optional<AppliedReport> ReadReportedLines(const ListExchange& exchange, const std::optional<std::string>& inBody) {
+    std::optional<AppliedReport> report = ReadAppliedReport(exchange.response, inBody);
     if (!report) return std::nullopt;
-    CheckAnswered("list", report->list, exchange.listName);
-    CheckAnswered("sending", report->sending, exchange.sending);
+    CheckAnswered(*report, "list", report->list, exchange.listName);
+    CheckAnswered(*report, "sending", report->sending, exchange.sending);
     const auto sent = static_cast<size_t>(std::ranges::count(exchange.lines, '\n'));
     if (report->lines != sent) {
-        throw FormatException(fmt::format("The backend says in \"{}\" that it applied {} lines, where {} were sent.",
-                                          HeaderExt::GAME_EVENTS_APPLIED, report->lines, sent));
+        throw FormatException(fmt::format("The backend says in the {} that it applied {} lines, where {} were sent.",
+                                          report->where, report->lines, sent));
     }
     return report;
 }
@@ -446,8 +479,16 @@ void EncryptLaterEvents(const HttpResponse& response, const CacheHandle& onlineC
 /// hand the device the refusal of a late copy of an earlier request in place of this one's answer, and this one may
 /// well have been applied.
 bool RefusesThisRequest(const ListExchange& exchange) {
+    // Earlier versions of the game read nothing of a refusal's body, so a backend may have given it any text: only one
+    // that reads as an answer's body has a say.
+    std::optional<std::string> inBody;
     try {
-        const std::optional<AppliedReport> report = ReadAppliedReport(exchange.response);
+        inBody = ReadContent(exchange.response.body).appliedJson;
+    } catch (const FormatException&) {
+        // It says nothing of what was applied.
+    }
+    try {
+        const std::optional<AppliedReport> report = ReadAppliedReport(exchange.response, inBody);
         return report && report->list == exchange.listName && report->sending == exchange.sending && report->lines == 0;
     } catch (const FormatException&) {
         return false;
@@ -559,9 +600,10 @@ Task<SyncModelResult> ReceiveSyncModelResponse(ListExchange exchange, const Cach
                                                std::optional<std::string> modelCacheJson,
                                                ModelCommit::CarriedLinesSource carriedLines) {
     const HttpResponse& response = exchange.response;
-    const SyncModelResult result = ReadBody(response.body);
+    ResponseContent content = ReadContent(response.body);
+    const std::optional<AppliedReport> reported = ReadReportedLines(exchange, content.appliedJson);
+    const SyncModelResult result = TakeModelAndRules(std::move(content));
     std::optional<std::string> etag = ReadEtag(response);
-    const std::optional<AppliedReport> reported = ReadReportedLines(exchange);
 
     // Before the model, which may need them.
     if (result.configJson) {

@@ -9,10 +9,12 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include "corvantis/json/JsonExt.h"
 #include "engine/platform/Application.h"
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "interop/events/InventoryEvents.h"
+#include "interop/protocol/ResponseContent.h"
 #include "runtime/core/Guid.h"
 #include "runtime/core/Text.h"
 #include "runtime/crypto/Crypto.h"
@@ -20,6 +22,7 @@
 #include "runtime/reflection/Json.h"
 #include "support/saves/GameRun.h"
 
+using namespace Corvantis;
 using namespace GameMeta;
 using namespace Ostrevan;
 using namespace testing;
@@ -47,6 +50,21 @@ TestBackend::Tamper Report(std::string member, Json value) {
             report.Set(member, value);
             text = report.ToString();
         }
+    };
+}
+
+/// Copies to the body what the answer's header says that the backend applied, with a member rewritten where one is
+/// given, and drops the header unless it is kept.
+TestBackend::Tamper ReportInTheBody(bool isHeaderKept, std::optional<std::pair<std::string, Json>> rewritten = {}) {
+    return [=](Reply& reply) {
+        const auto header = std::ranges::find(reply.headers, "GameEventsApplied", &Engine::HttpHeader::name);
+        if (header == reply.headers.end()) return;
+        Json report = Json::Parse(header->value);
+        if (rewritten) report.Set(rewritten->first, rewritten->second);
+        auto content = JsonExt::FromJson<ResponseContent>(reply.body);
+        content.appliedJson = report.ToString();
+        reply.body = JsonExt::ToJson(content);
+        if (!isHeaderKept) reply.headers.erase(header);
     };
 }
 
@@ -94,6 +112,7 @@ struct ResendTest : Test {
         backend.AnswerSignInsAsSyncs(false);
         backend.IgnoreListNames(false);
         backend.HandOutANewEventsKeyInEachAnswer(false);
+        backend.ReadLinesByTheNewestKeyAlone(false);
         phoneA.emplace();
         phoneB.emplace();
         machineA = Guid::NewGuid().ToString();
@@ -416,6 +435,8 @@ TEST_F(ResendTest, AReportOfWhatCannotHaveBeenAppliedStoresNothing) {
         {"a line 2^32 + 1", Report("skipped", Json::Array{(int64_t(1) << 32) + 1})},
         {"another list", Report("list", "0123.4567")},
         {"another sending", Report("sending", "1.0123")},
+        {"a body that says another count than the header", ReportInTheBody(true, std::pair("lines", Json(2)))},
+        {"a body that says another line was skipped", ReportInTheBody(true, std::pair("skipped", Json::Array{1}))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -936,6 +957,45 @@ TEST_F(ResendTest, PlayThatOnlyThePhonesOwnCopiesHoldReachesTheBackendByTheEndOf
             EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("the backend did not get")));
             ExpectSixteenMoreCountedOnce();
         }
+    }
+}
+
+// A synced phone plays offline under the key of the run that signed in, and the backend then hands out another key.
+// It reads the lines by both, or by the newest alone and skips them, which only the phone's own copies then bring to
+// it. The phone, which no longer has the first key, goes by what the answer says that the backend applied wherever it
+// says it, also after an offline stretch so long that the numbers of the lines skipped would pass what the device takes
+// of an answer's headers.
+TEST_F(ResendTest, EachPickUpCountsOnceWhereverAndHoweverLongTheReportOfTheLinesSkipped) {
+    const struct {
+        const char* name;
+        int pickUps;
+        bool isSkipped;
+        TestBackend::Tamper tamper;
+    } cases[] = {
+        {"in the header", 1, true, {}},
+        // Taken for a line that it skipped, the line would count twice.
+        {"in the body alone, of a line applied", 1, false, ReportInTheBody(false)},
+        {"in both", 1, false, ReportInTheBody(true)},
+        // Some 80 KiB of numbers.
+        {"of 15,000 lines skipped", 15'000, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSynced();
+        BackendSettings::Current().hostPath = "https://127.0.0.1:1";
+        for (int pickUp = 0; pickUp < c.pickUps; ++pickUp) ASSERT_TRUE(GameRun::Earn(1));
+        run->Settle();
+        backend.ChangeEventsKey();
+        backend.ReadLinesByTheNewestKeyAlone(c.isSkipped);
+
+        Start(phoneA);
+        EXPECT_EQ(GameRun::Earned(), 1 + c.pickUps);
+        backend.SetTamper(c.tamper);
+        run->SignIn();
+        ASSERT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(1 + c.pickUps);
+        if (c.isSkipped) EXPECT_THAT(run->log.Errors(), Contains(HasSubstr("the backend did not get")));
+        ExpectSixteenMoreCountedOnce(1 + c.pickUps);
     }
 }
 

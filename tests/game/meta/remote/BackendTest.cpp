@@ -121,8 +121,11 @@ std::optional<std::string> ModelOf(const HttpResponse& response) {
     return JsonExt::FromJson<ResponseContent>(response.body).modelJson;
 }
 
+/// What the answer says that the backend applied, in its header, or in its body where the header would be too long.
 Json AppliedOf(const HttpResponse& response) {
-    return Json::Parse(response.Header("GameEventsApplied").value_or("null"));
+    const std::optional<std::string> inBody =
+        response.body.empty() ? std::nullopt : JsonExt::FromJson<ResponseContent>(response.body).appliedJson;
+    return Json::Parse(response.Header("GameEventsApplied").value_or(inBody.value_or("null")));
 }
 
 std::vector<int> SkippedOf(const HttpResponse& response) {
@@ -222,6 +225,25 @@ TEST_F(BackendTest, EachLineIsAppliedOrSkipped) {
     // not have reads, and changes nothing.
     EXPECT_THAT(SkippedOf(response), ElementsAre(4, 5, 6, 7));
     EXPECT_EQ(Earned(), 1 + 2 + 16);
+}
+
+/// Rule 5.
+TEST_F(BackendTest, AReportTooLongForAHeaderIsInTheBody) {
+    constexpr size_t LONGEST_IN_A_HEADER = 4096;
+    // The numbers of the blank lines come to just below 4 KiB, and just above.
+    for (const int blank : {1000, 1100}) {
+        backend.SetAccount({});
+        const HttpResponse response = Sync({.sending = "1.k", .body = Coins(1) + std::string(blank, '\n')});
+        const std::optional<std::string> header = response.Header("GameEventsApplied");
+        const std::optional<std::string> inBody = JsonExt::FromJson<ResponseContent>(response.body).appliedJson;
+        const std::string text = header.value_or(inBody.value_or(""));
+        EXPECT_EQ(!header, text.size() > LONGEST_IN_A_HEADER) << blank;
+        EXPECT_EQ(!inBody, text.size() <= LONGEST_IN_A_HEADER) << blank;
+        const Json applied = Json::Parse(text);
+        EXPECT_EQ(applied.Find("lines")->AsInteger(), 1 + blank) << blank;
+        EXPECT_EQ(SkippedOf(response).size(), size_t(blank)) << blank;
+        EXPECT_EQ(SkippedOf(response).back(), 1 + blank) << blank;
+    }
 }
 
 /// Rule 4.
