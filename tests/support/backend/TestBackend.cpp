@@ -210,6 +210,7 @@ TestServer::Reply TestBackend::Answer(const TestServer::Request& request) {
         if (arrival) before = _account;
     }
     if (arrival) arrival(before);
+    // Rule 7: from the look-up of its sending to what it keeps, one request at a time, whatever threads they came on.
     const std::scoped_lock lock(_mutex);
     constexpr int GATEWAY_TIMEOUT = 504;
     TestServer::Reply reply;

@@ -99,7 +99,8 @@ public:
 
     /// Changes the reply after the request has had its effect.
     using Tamper = std::function<void(TestServer::Reply& reply)>;
-    /// Sees each request arrive, with the account as it is before the request has any effect.
+    /// Sees each request arrive, with the account as it is before the request has any effect, on the server's thread
+    /// that took it: requests that come together call it at once.
     using Arrival = std::function<void(const Account& account)>;
 
     /// Plain HTTP serves the game's own executable.

@@ -74,9 +74,13 @@ struct TestServer::State {
         Request request{.method = received.method, .target = received.target, .body = received.body};
         for (const auto& [name, value] : received.headers) request.headers.push_back({name, value});
 
-        std::unique_lock lock(mutex);
-        requests.push_back(request);
+        {
+            const std::scoped_lock lock(mutex);
+            requests.push_back(request);
+        }
+        // Not under the lock: as on a real server, requests that come together meet in the handler, which orders them.
         const Reply reply = handler(request);
+        std::unique_lock lock(mutex);
         delay.wait_for(lock, stop.get_token(), reply.delay, [] { return false; });
         return reply;
     }

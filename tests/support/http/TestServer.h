@@ -36,7 +36,8 @@ public:
         bool dropConnection = false;
     };
 
-    /// Runs on one of the server's threads, one call at a time.
+    /// Runs on the server's threads as the requests come, several calls at once, as a real server's handler does: one
+    /// that keeps a state must guard it. A reply's delay holds back that reply alone.
     using Handler = std::function<Reply(const Request&)>;
 
     explicit TestServer(Handler handler, Scheme scheme = Scheme::Https);

@@ -1,7 +1,10 @@
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,6 +29,7 @@ using namespace Corvantis;
 using namespace Engine;
 using namespace Ostrevan;
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -67,6 +71,11 @@ struct BackendTest : Test {
 
     [[nodiscard]] HttpResponse Send(const std::string& target, const Sent& sent,
                                     std::vector<HttpHeader> headers = {}) const {
+        return Await(Start(target, sent, std::move(headers)));
+    }
+
+    [[nodiscard]] Task<HttpResponse> Start(const std::string& target, const Sent& sent,
+                                           std::vector<HttpHeader> headers = {}) const {
         if (!sent.list.empty()) {
             headers.push_back({"GameEventsList", sent.list});
             headers.push_back({"GameEventsSentBefore", std::to_string(sent.sentBefore)});
@@ -77,10 +86,8 @@ struct BackendTest : Test {
             headers.push_back({"GameEventsPreviousSentBefore", sent.previousSentBefore});
         }
         if (sent.etag) headers.push_back({"ETag", *sent.etag});
-        return Await(HttpClient().Send({.method = HttpMethod::Put,
-                                        .url = backend.Server().Url() + target,
-                                        .headers = headers,
-                                        .body = sent.body}));
+        return HttpClient().Send(
+            {.method = HttpMethod::Put, .url = backend.Server().Url() + target, .headers = headers, .body = sent.body});
     }
 
     [[nodiscard]] HttpResponse SignIn(const Sent& sent = {}) const {
@@ -88,7 +95,12 @@ struct BackendTest : Test {
     }
 
     [[nodiscard]] HttpResponse Sync(const Sent& sent, const std::string& token = TestBackend::BEARER_TOKEN) const {
-        return Send("/api/SyncModel", sent, {{"Authorization", "Bearer " + token}});
+        return Await(StartSync(sent, token));
+    }
+
+    [[nodiscard]] Task<HttpResponse> StartSync(const Sent& sent,
+                                               const std::string& token = TestBackend::BEARER_TOKEN) const {
+        return Start("/api/SyncModel", sent, {{"Authorization", "Bearer " + token}});
     }
 
     /// What the backend has earned after a first sending, "1.a" with 1 coin, sendings that it refuses, and "2.b", which
@@ -273,28 +285,35 @@ TEST_F(BackendTest, LinesAreReadByTheKeysThatItHandedOut) {
 
 /// Rule 6.
 TEST_F(BackendTest, ASendingIsTakenOnceAndNoneAfterALaterOne) {
+    // Past 2^53 a double holds only every second number, so that one of two numbers in a row reads as the other.
     const struct {
         const char* what;
+        const char* taken;
         const char* sending;
         int status;
         int earned;
     } cases[] = {
-        {"the same again", "5.a", 200, 1},
-        {"the same number under another key", "5.b", 409, 1},
-        {"a lower number", "4.c", 409, 1},
-        {"a higher number", "6.d", 200, 3},
-        {"a number of 2^63, which reads as none", "9223372036854775808.e", 200, 3},
-        {"no key, which reads as none", "6.", 200, 3},
+        {"the same again", "5.a", "5.a", 200, 1},
+        {"the same number under another key", "5.a", "5.b", 409, 1},
+        {"a lower number", "5.a", "4.c", 409, 1},
+        {"a higher number", "5.a", "6.d", 200, 3},
+        {"a number of 2^63, which reads as none", "5.a", "9223372036854775808.e", 200, 3},
+        {"no key, which reads as none", "5.a", "6.", 200, 3},
+        {"one higher past 2^53", "9007199254740992.a", "9007199254740993.a", 200, 3},
+        {"one lower past 2^53", "9007199254740993.a", "9007199254740992.a", 409, 1},
+        {"the same again past 2^62", "4611686018427387905.a", "4611686018427387905.a", 200, 1},
+        {"one lower than 2^63 - 1", "9223372036854775807.a", "9223372036854775806.a", 409, 1},
     };
     for (const auto& c : cases) {
         backend.SetAccount({});
-        const HttpResponse first = Sync({.sending = "5.a", .body = Coins(1)});
+        const HttpResponse first = Sync({.sending = c.taken, .body = Coins(1)});
         const HttpResponse response = Sync({.sending = c.sending, .sentBefore = 1, .body = Coins(1) + Coins(2)});
         EXPECT_EQ(response.status, c.status) << c.what;
         EXPECT_EQ(Earned(), c.earned) << c.what;
         const Json applied = AppliedOf(response);
         if (c.status == 409) {
-            EXPECT_EQ(response.Header("GameEventsSending"), "5") << c.what;
+            const std::string_view taken = c.taken;
+            EXPECT_EQ(response.Header("GameEventsSending"), taken.substr(0, taken.find('.'))) << c.what;
             EXPECT_EQ(applied.Find("sending")->AsString(), c.sending) << c.what;
             EXPECT_EQ(applied.Find("list")->AsString(), "phone.first") << c.what;
             EXPECT_EQ(applied.Find("lines")->AsInteger(), 0) << c.what;
@@ -304,7 +323,62 @@ TEST_F(BackendTest, ASendingIsTakenOnceAndNoneAfterALaterOne) {
         }
     }
     // Taken as none, a sending is not kept: 5 is still the highest.
+    backend.SetAccount({});
+    ASSERT_EQ(Sync({.sending = "5.a"}).status, 200);
+    for (const char* none : {"9223372036854775808.e", "6."}) ASSERT_EQ(Sync({.sending = none}).status, 200) << none;
     EXPECT_EQ(Sync({.sending = "5.b"}).status, 409);
+}
+
+/// The device's part of a list's name, which changes with a new list after an update.
+TEST_F(BackendTest, ADevicesPartThatItHasNeverSeenIsANewDevice) {
+    ASSERT_EQ(Sync({.list = "old.waiting", .sending = "5.a", .body = Coins(1)}).status, 200);
+    // Lower than the other part's highest, and beginning as its list: neither counts for a part of its own.
+    ASSERT_EQ(Sync({.list = "new.next", .sending = "3.b", .sentBefore = 1, .body = Coins(1) + Coins(2)}).status, 200);
+    EXPECT_EQ(Earned(), 1 + 1 + 2);
+    // The other part keeps its own: its list sent again has the line that it repeats skipped, and its sendings go on.
+    ASSERT_EQ(
+        Sync({.list = "old.waiting", .sending = "6.c", .sentBefore = 1, .previous = "5.a", .body = Coins(1) + Coins(4)})
+            .status,
+        200);
+    EXPECT_EQ(Earned(), 1 + 1 + 2 + 4);
+    for (const auto& [list, sending, highest] :
+         {std::tuple("old.waiting", "4.d", "6"), std::tuple("new.next", "2.e", "3")}) {
+        const HttpResponse refused = Sync({.list = list, .sending = sending});
+        EXPECT_EQ(refused.status, 409) << list;
+        EXPECT_EQ(refused.Header("GameEventsSending"), highest) << list;
+    }
+}
+
+/// Rule 7.
+TEST_F(BackendTest, CopiesOfASyncThatComeTogetherAreTakenOnce) {
+    // Long enough that applying it takes a while: a copy that looked up the kept sending meanwhile would find none.
+    constexpr int LINES = 4096;
+    constexpr int COPIES = 3;
+    std::string body;
+    for (int line = 0; line < LINES; ++line) body += Coins(1);
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int arrivals = 0;
+    backend.SetArrival([&](const TestBackend::Account&) {
+        std::unique_lock lock(mutex);
+        ++arrivals;
+        arrived.notify_all();
+        // None goes on until all have come.
+        EXPECT_TRUE(arrived.wait_for(lock, 10s, [&] { return arrivals >= COPIES; }));
+    });
+    std::vector<Task<HttpResponse>> copies;
+    for (int copy = 0; copy < COPIES; ++copy) copies.push_back(StartSync({.sending = "1.a", .body = body}));
+    std::vector<HttpResponse> answers;
+    for (const Task<HttpResponse>& copy : copies) answers.push_back(Await(copy));
+    backend.SetArrival({});
+
+    EXPECT_EQ(Earned(), LINES);
+    for (const HttpResponse& answer : answers) {
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_TRUE(answer.body == answers[0].body) << "the same model";
+        EXPECT_EQ(answer.Header("ETag"), answers[0].Header("ETag"));
+        EXPECT_EQ(answer.Header("GameEventsApplied"), answers[0].Header("GameEventsApplied"));
+    }
 }
 
 /// Rule 8.
