@@ -63,6 +63,8 @@ struct BackendTest : Test {
     SampleRules sample;
     std::shared_ptr<GameModelConfig> rules = sample.Build();
     TestBackend backend;
+    /// The game's own bound on an exchange, which a test of far more work than a sync's widens.
+    float requestTimeoutSeconds = HttpClient::DEFAULT_TIMEOUT_SECONDS;
 
     BackendTest() {
         rules->Initialize();
@@ -86,8 +88,11 @@ struct BackendTest : Test {
             headers.push_back({"GameEventsPreviousSentBefore", sent.previousSentBefore});
         }
         if (sent.etag) headers.push_back({"ETag", *sent.etag});
-        return HttpClient().Send(
-            {.method = HttpMethod::Put, .url = backend.Server().Url() + target, .headers = headers, .body = sent.body});
+        return HttpClient(requestTimeoutSeconds)
+            .Send({.method = HttpMethod::Put,
+                   .url = backend.Server().Url() + target,
+                   .headers = headers,
+                   .body = sent.body});
     }
 
     [[nodiscard]] HttpResponse SignIn(const Sent& sent = {}) const {
@@ -496,6 +501,9 @@ TEST_F(BackendTest, TakesTheLongestList) {
     std::string body;
     body.reserve(LONGEST);
     while (body.size() + line.size() <= LONGEST) body += line;
+    // The backend takes half a minute to apply 64 MiB of lines through the sanitizers on an idle machine, and minutes
+    // on a busy one: the exchange may take twenty times as long as on the idle one, so that only a hang fails it.
+    requestTimeoutSeconds = 600;
     const HttpResponse response = Sync({.body = body});
     ASSERT_EQ(response.status, 200);
     EXPECT_EQ(AppliedOf(response).Find("lines")->AsInteger(), int64_t(body.size() / line.size()));
