@@ -99,6 +99,45 @@ std::optional<std::string> DeviceOf(const std::optional<std::string>& listName) 
     return listName->substr(0, separator);
 }
 
+/// The list that a request names, where the name has a device's part.
+std::optional<std::string> ListNameOf(const TestServer::Request& request) {
+    std::optional<std::string> listName = request.Header("GameEventsList");
+    return DeviceOf(listName) ? listName : std::nullopt;
+}
+
+/// What it did with a request's lines (rule 5), which names the list and the sending as the request sent them, also a
+/// sending that does not read as one.
+std::string ReportOf(const TestServer::Request& request, const std::string& listName, size_t lines,
+                     const std::vector<int>& skipped) {
+    Json::Object report{{"list", listName}};
+    if (const std::optional<std::string> sending = request.Header("GameEventsSending")) {
+        report.emplace_back("sending", *sending);
+    }
+    report.emplace_back("lines", lines);
+    report.emplace_back("skipped", Json::Array(skipped.begin(), skipped.end()));
+    return Json(std::move(report)).ToString();
+}
+
+/// Rule 5: in the header, or in the body where a header would be too long for it.
+void Report(std::string report, TestServer::Reply& reply, ResponseContent& content) {
+    if (report.size() > MAX_HEADER_VALUE_LENGTH) {
+        content.appliedJson = std::move(report);
+    } else {
+        reply.headers.push_back({"GameEventsApplied", std::move(report)});
+    }
+}
+
+/// An answer's body holds only the members that it has, each a JSON text.
+std::string BodyOf(const ResponseContent& content) {
+    Json::Object body;
+    for (const auto& [name, member] :
+         {std::pair("modelJson", &content.modelJson), std::pair("configJson", &content.configJson),
+          std::pair("appliedJson", &content.appliedJson)}) {
+        if (*member) body.emplace_back(name, **member);
+    }
+    return Json(std::move(body)).ToString();
+}
+
 /// A day's opening decides by the time that the device says that it sent it, which is the device's word (rule 12).
 void BoundAcceptedTime(IGameModelChangeEvent& changeEvent, DateTime arrival) {
     const auto bound = [arrival](DateTime& acceptedTime) { acceptedTime = std::min(acceptedTime, arrival); };
@@ -109,7 +148,10 @@ void BoundAcceptedTime(IGameModelChangeEvent& changeEvent, DateTime arrival) {
 }  // namespace
 
 TestBackend::TestBackend(TestServer::Scheme scheme)
-    : _server([this](const TestServer::Request& request) { return Answer(request); }, scheme) {}
+    : _idTokenCheck([](const std::string& idToken) {
+          return std::ranges::find(ISSUED_ID_TOKENS, idToken) != ISSUED_ID_TOKENS.end();
+      }),
+      _server([this](const TestServer::Request& request) { return Answer(request); }, scheme) {}
 
 DateTime TestBackend::Now() const {
     using Tick = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TICKS_PER_SECOND>>;
@@ -148,6 +190,11 @@ void TestBackend::SyncAnotherDevice(const std::string& body) {
     const std::scoped_lock lock(_mutex);
     const std::string listName = "another-device." + Guid::NewGuid().ToString();
     std::ignore = Exchange({.method = "PUT", .headers = {{"GameEventsList", listName}}, .body = body}, false);
+}
+
+std::vector<std::string> TestBackend::Tokens() const {
+    const std::scoped_lock lock(_mutex);
+    return _tokens;
 }
 
 void TestBackend::SetNextTrip(Trip trip) {
@@ -245,67 +292,63 @@ TestServer::Reply TestBackend::Route(const TestServer::Request& request) {
     if (const std::optional<std::string> idToken = IdTokenOf(request.target)) {
         return _idTokenCheck(*idToken) ? Exchange(request, true) : TestServer::Reply{.status = 401};
     }
-    if (request.Header("Authorization") != std::string("Bearer ") + BEARER_TOKEN) return {.status = 401};
+    const std::optional<std::string> authorization = request.Header("Authorization");
+    const auto isHandedOut = [&](const std::string& token) { return authorization == "Bearer " + token; };
+    if (std::ranges::none_of(_tokens, isHandedOut)) return {.status = 401};
     if (request.target == "/api/SyncModel") return Exchange(request, false);
     return {.status = request.target == "/api/SignOutUser" ? 200 : 404};
 }
 
 TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool isSignIn) {
-    std::optional<std::string> listName = request.Header("GameEventsList");
-    if (_isIgnoringListNames || !DeviceOf(listName)) listName.reset();
+    const std::optional<std::string> listName = _isIgnoringListNames ? std::nullopt : ListNameOf(request);
     // A request of a device that does not number its sendings goes by the rules of the lists alone.
     const std::optional<Sending> sending = listName ? SendingOf(request) : std::nullopt;
     if (sending) {
         if (std::optional<TestServer::Reply> taken = AnswerTaken(request, *listName, *sending)) return *taken;
     }
 
+    const std::optional<std::string> etag = request.Header("ETag");
+    // Rules 1 and 3: the tag agrees where it is the one that the model had just before this request.
+    const bool isTagCurrent = _tags == Tags::Versioned && etag == AnswerTag();
+    const bool isModelLeftOut = isTagCurrent && (!isSignIn || _isAnsweringSignInsAsSyncs);
+    const DateTime arrival = Now();
+    const AppliedList applied = ApplyBody(request, listName, sending.has_value(), arrival);
+    ++_account.version;
+    if (!listName) {
+        _account.lastEtag = etag;
+        _account.answeredEtag = AsSentBack(AnswerTag());
+    }
+    if (_isHandingOutANewKeyInEachAnswer) _eventsKeys.push_back(AesParameters::Create());
+
+    ResponseContent content;
+    if (!isModelLeftOut) content.modelJson = JsonExt::ToJson(*_account.model, SerializationType::Auto);
+    TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKeys.back())}}};
+    if (listName) Report(ReportOf(request, *listName, LinesOf(request.body).size(), applied.skipped), reply, content);
+    if (const std::optional<std::string> answeredEtag = AnswerTag()) reply.headers.push_back({"ETag", *answeredEtag});
+    if (isSignIn) OpenSession(reply, arrival);
+    reply.body = BodyOf(content);
+    if (sending) _account.sendings[*DeviceOf(listName)] = {sending->number, sending->key, reply};
+    return reply;
+}
+
+TestBackend::AppliedList TestBackend::ApplyBody(const TestServer::Request& request,
+                                                const std::optional<std::string>& listName, bool isNumbered,
+                                                DateTime arrival) {
     if (!_account.model) _account.model = GameModelConfig::Current()->Create();
     // It serves the rules in force, to which its model is refitted as the device's is.
     GameModelConfig::Current()->TryUpdate(*_account.model);
-    const std::optional<std::string> etag = request.Header("ETag");
     // The events read its clock, as it stood when the request came, and the rules in force, not those of the device in
     // this process.
-    const ServerTimeService clock = ServerTimeService::StandingAt(Now());
+    const ServerTimeService clock = ServerTimeService::StandingAt(arrival);
     const EventContext context(GameModelConfig::Current(), clock);
-    const AppliedList applied = [&] {
-        const EventContext::Scope installed(context);
-        return Apply(request, listName, sending ? CountedBefore(request, *DeviceOf(listName)) : SentBefore(request));
-    }();
+    const EventContext::Scope installed(context);
+    return Apply(request, listName, isNumbered ? CountedBefore(request, *DeviceOf(listName)) : SentBefore(request));
+}
 
-    // Rules 1 and 3: the tag agrees where it is the one that the model had just before this request.
-    ResponseContent content;
-    const bool isCurrent = _tags == Tags::Versioned && etag == AnswerTag();
-    if ((isSignIn && !_isAnsweringSignInsAsSyncs) || !isCurrent)
-        content.modelJson = JsonExt::ToJson(*_account.model, SerializationType::Auto);
-    ++_account.version;
-    const std::optional<std::string> answeredEtag = AnswerTag();
-    if (_isHandingOutANewKeyInEachAnswer) _eventsKeys.push_back(AesParameters::Create());
-
-    TestServer::Reply reply{.headers = {{"GameEventsAes", JsonExt::ToJson(_eventsKeys.back())}}};
-    if (listName) {
-        Json::Object report{{"list", *listName}};
-        if (sending) report.emplace_back("sending", *request.Header("GameEventsSending"));
-        report.emplace_back("lines", LinesOf(request.body).size());
-        report.emplace_back("skipped", Json::Array(applied.skipped.begin(), applied.skipped.end()));
-        // Rule 5: where a header would be too long for it, in the body.
-        std::string text = Json(std::move(report)).ToString();
-        if (text.size() > MAX_HEADER_VALUE_LENGTH) {
-            content.appliedJson = std::move(text);
-        } else {
-            reply.headers.push_back({"GameEventsApplied", std::move(text)});
-        }
-    } else {
-        _account.lastEtag = etag;
-        _account.answeredEtag = AsSentBack(answeredEtag);
-    }
-    if (answeredEtag) reply.headers.push_back({"ETag", *answeredEtag});
-    if (isSignIn) {
-        reply.headers.insert(reply.headers.end(),
-                             {{"Authorization", BEARER_TOKEN}, {"Date", JsonExt::ToJson(clock.ServerDateTime())}});
-    }
-    reply.body = JsonExt::ToJson(content);
-    if (sending) _account.sendings[*DeviceOf(listName)] = {sending->number, sending->key, reply};
-    return reply;
+void TestBackend::OpenSession(TestServer::Reply& reply, DateTime arrival) {
+    std::string token = "bearer-" + Guid::NewGuid().ToString();
+    reply.headers.insert(reply.headers.end(), {{"Authorization", token}, {"Date", JsonExt::ToJson(arrival)}});
+    _tokens.push_back(std::move(token));
 }
 
 std::optional<TestServer::Reply> TestBackend::AnswerTaken(const TestServer::Request& request,
@@ -323,10 +366,9 @@ std::optional<TestServer::Reply> TestBackend::AnswerTaken(const TestServer::Requ
         if (refusals.size() > KEPT_REFUSALS) refusals.erase(refusals.begin());
     }
     // It names the request that it refuses, as every answer does, and applied none of it.
-    const Json::Object refused{{"list", listName}, {"sending", *request.Header("GameEventsSending")}, {"lines", 0}};
     return TestServer::Reply{.status = CONFLICT,
                              .headers = {{"GameEventsSending", std::to_string(taken->second.number)},
-                                         {"GameEventsApplied", Json(refused).ToString()}}};
+                                         {"GameEventsApplied", ReportOf(request, listName, 0, {})}}};
 }
 
 size_t TestBackend::CountedBefore(const TestServer::Request& request, const std::string& device) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corvantis/encryption/AesParameters.h"
@@ -20,7 +22,9 @@
 /// the rules that are in force in this process, so change those only while no request is under way.
 class TestBackend {
 public:
-    static constexpr const char* BEARER_TOKEN = "bearer-secret";
+    /// The ID tokens that the sign-in service of the tests' devices issues, of its guest and of its player, which it
+    /// takes unless a test hands it another check (rule 2).
+    static constexpr std::array<std::string_view, 2> ISSUED_ID_TOKENS = {"guest-token", "player-token"};
     /// Where its clock stands when it is made; it runs on from there by a clock of its own, as another machine's would,
     /// which reads nothing of this process's and may be read on any thread.
     static constexpr const char* SERVER_TIME = "2031-05-06T07:08:09Z";
@@ -67,8 +71,9 @@ public:
         std::optional<std::string> answeredEtag;
     };
 
-    /// The version tags that it answers with (rule 3). Only a new one that a device can send back lets it tell a resend
-    /// from a new list that begins as the last did, for a device that does not name its lists (rule 11).
+    /// The version tags that it answers with. All but the first break rule 3, as a backend may: only a new one that a
+    /// device can send back lets it tell a resend from a new list that begins as the last did, for a device that does
+    /// not name its lists (rule 11).
     enum class Tags {
         /// A new one for each version of the model.
         Versioned,
@@ -119,6 +124,8 @@ public:
     /// encrypted is skipped, as a damaged one is (rules 4 and 5).
     void ReadLinesByTheNewestKeyAlone(bool isReading);
 
+    /// Those that it handed out, one to each sign-in, in their order; a sync is taken with any of them (rule 2).
+    [[nodiscard]] std::vector<std::string> Tokens() const;
     [[nodiscard]] Account GetAccount() const;
     void SetAccount(Account account);
     /// As another device would: the next sync gets the model.
@@ -133,8 +140,7 @@ public:
 
     /// Holds for every later request; an empty function ends it.
     void SetTamper(Tamper tamper);
-    /// Whether the sign-in service issued an ID token, which it asks of every sign-in's `FirebaseToken` (rule 2). By
-    /// default every token but an empty one passes, as the sign-in service that the tests' devices fake issues them.
+    /// Whether the sign-in service issued an ID token, which it asks of every sign-in's `FirebaseToken` (rule 2).
     using IdTokenCheck = std::function<bool(const std::string& idToken)>;
     void CheckIdTokensBy(IdTokenCheck check);
     /// The same.
@@ -152,7 +158,14 @@ public:
 private:
     TestServer::Reply Answer(const TestServer::Request& request);
     TestServer::Reply Route(const TestServer::Request& request);
+    /// A sign-in or a sync that it takes: rules 1 and 3 to 11 in their order.
     TestServer::Reply Exchange(const TestServer::Request& request, bool isSignIn);
+    /// Applies what the body holds beyond what it repeats, by its clock at the request's arrival and the rules in
+    /// force.
+    AppliedList ApplyBody(const TestServer::Request& request, const std::optional<std::string>& listName,
+                          bool isNumbered, DateTime arrival);
+    /// A sign-in's answer hands out a new token, and its clock.
+    void OpenSession(TestServer::Reply& reply, DateTime arrival);
     /// The answer to a sending that it has had, or the refusal of one that is older than one that it has had, which
     /// names the request's list and sending; none for a later one.
     [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const TestServer::Request& request,
@@ -176,7 +189,8 @@ private:
     mutable std::mutex _mutex;
     Account _account;
     Tamper _tamper;
-    IdTokenCheck _idTokenCheck = [](const std::string& idToken) { return !idToken.empty(); };
+    IdTokenCheck _idTokenCheck;
+    std::vector<std::string> _tokens;
     Arrival _arrival;
     std::optional<Trip> _nextTrip;
     std::optional<TestServer::Request> _held;

@@ -104,11 +104,10 @@ struct OnlineTest : Test {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->GetPath())) {
             if (entry.is_regular_file()) everything += File::ReadAllText(entry.path());
         }
-        for (const std::string& secret :
-             {std::string("guest-token"), std::string(TestBackend::BEARER_TOKEN), std::string(GameRun::DEVICE_ID_KEY),
-              backend.EventsKey().Key.substr(0, 20), backend.EventsKey().Iv}) {
-            EXPECT_THAT(everything, Not(HasSubstr(secret)));
-        }
+        std::vector<std::string> secrets = backend.Tokens();
+        secrets.insert(secrets.end(), {"guest-token", std::string(GameRun::DEVICE_ID_KEY),
+                                       backend.EventsKey().Key.substr(0, 20), backend.EventsKey().Iv});
+        for (const std::string& secret : secrets) EXPECT_THAT(everything, Not(HasSubstr(secret)));
     }
 };
 
@@ -141,7 +140,7 @@ TEST_F(OnlineTest, SignInAndSyncSpeakTheProtocol) {
 
     run->engine->Await(RemoteUser::SignOut_Firebase());
     EXPECT_EQ(run->log.Entries().back().message, "Success SignOut_Firebase!");
-    EXPECT_EQ(RemoteUser::CurrentToken(), TestBackend::BEARER_TOKEN);
+    EXPECT_EQ(RemoteUser::CurrentToken(), backend.Tokens().back());
     EXPECT_THAT(run->log.Errors(), IsEmpty());
     ExpectNoSecretInLogsOrFiles();
 }
@@ -1056,7 +1055,9 @@ TEST_F(OnlineTest, ASignInWithoutAModelAsksForOneAndWithoutThatKeepsTheOfflineSa
 }
 
 TEST_F(OnlineTest, NoTokenOrStoredTagCanChangeTheRequest) {
-    run->device.auth->anonymousUser->idToken = TaskFromResult<std::string>("a+/=&AnonId=x #%\r\n\xc3\xa9");
+    const std::string idToken = "a+/=&AnonId=x #%\r\n\xc3\xa9";
+    run->device.auth->anonymousUser->idToken = TaskFromResult(idToken);
+    backend.CheckIdTokensBy([=](const std::string& sent) { return sent == idToken; });
     folder->Write("cache/OnlineCache.etag", "v0\r\nX-Smuggled: yes");
     run->SignIn();
 

@@ -13,11 +13,14 @@
 #include "corvantis/encryption/AesEncryptionExt.h"
 #include "corvantis/json/JsonExt.h"
 #include "engine/http/HttpClient.h"
+#include "interop/events/ChangeEvent.h"
+#include "interop/events/ChangeResourceExt.h"
 #include "interop/events/CharacterEvents.h"
 #include "interop/events/InventoryEvents.h"
 #include "interop/events/RewardEvents.h"
 #include "interop/protocol/ResponseContent.h"
 #include "runtime/reflection/Json.h"
+#include "runtime/reflection/TypeOf.h"
 #include "support/backend/TestBackend.h"
 #include "support/core/Await.h"
 #include "support/rules/SampleRules.h"
@@ -55,6 +58,20 @@ std::string Coins(int count) {
     return Line(ChangeResourceEvent(SampleRules::COINS, count, EventPriority::Passive));
 }
 
+/// Pays out its coins, and then fails, as an event that a rule stops halfway would.
+class HalfwayFailingEvent final : public ChangeEvent<HalfwayFailingEvent> {
+public:
+    [[nodiscard]] bool Try(const GameModel&) const override { return true; }
+
+private:
+    void ApplyExecute(GameModel& model) const override {
+        ChangeResourceExt::ExecuteChangeResource(model, {SampleRules::COINS, 8});
+        throw InvalidOperationException("It stops halfway.");
+    }
+
+    REFLECT(HalfwayFailingEvent, (IGameModelChangeEvent))
+};
+
 std::string Encrypted(const std::string& line, const AesParameters& key) {
     return AesEncryptionExt::EncryptStringToString(key, line.substr(0, line.size() - 1)) + '\n';
 }
@@ -65,10 +82,14 @@ struct BackendTest : Test {
     TestBackend backend;
     /// The game's own bound on an exchange, which a test of far more work than a sync's widens.
     float requestTimeoutSeconds = HttpClient::DEFAULT_TIMEOUT_SECONDS;
+    /// Of a sign-in, which it takes from then on.
+    std::string token;
 
     BackendTest() {
         rules->Initialize();
         HttpClient::TrustOnly(backend.Server().Certificate());
+        token = SignIn().Header("Authorization").value();
+        backend.SetAccount({});
     }
 
     [[nodiscard]] HttpResponse Send(const std::string& target, const Sent& sent,
@@ -96,16 +117,16 @@ struct BackendTest : Test {
     }
 
     [[nodiscard]] HttpResponse SignIn(const Sent& sent = {}) const {
-        return Send("/api/SignInUser?FirebaseToken=a+b/c==&AnonId=x%25y", sent);
+        return Send("/api/SignInUser?FirebaseToken=guest-token&AnonId=x%25y", sent);
     }
 
-    [[nodiscard]] HttpResponse Sync(const Sent& sent, const std::string& token = TestBackend::BEARER_TOKEN) const {
-        return Await(StartSync(sent, token));
+    [[nodiscard]] HttpResponse Sync(const Sent& sent, std::optional<std::string> token = std::nullopt) const {
+        return Await(StartSync(sent, std::move(token)));
     }
 
     [[nodiscard]] Task<HttpResponse> StartSync(const Sent& sent,
-                                               const std::string& token = TestBackend::BEARER_TOKEN) const {
-        return Start("/api/SyncModel", sent, {{"Authorization", "Bearer " + token}});
+                                               std::optional<std::string> token = std::nullopt) const {
+        return Start("/api/SyncModel", sent, {{"Authorization", "Bearer " + token.value_or(this->token)}});
     }
 
     /// What the backend has earned after a first sending, "1.a" with 1 coin, sendings that it refuses, and "2.b", which
@@ -152,13 +173,23 @@ std::vector<int> SkippedOf(const HttpResponse& response) {
     return skipped;
 }
 
+/// The calls that a backend runs.
+TEST_F(BackendTest, AnEventThatThrowsLeavesTheModelAsItWas) {
+    TypeModule("Tests").Add<HalfwayFailingEvent>("Tests");
+    const HttpResponse response = Sync({.body = Coins(1) + Line(HalfwayFailingEvent()) + Coins(2)});
+    ASSERT_EQ(response.status, 200);
+    EXPECT_THAT(SkippedOf(response), IsEmpty()) << "it reads, and is applied";
+    EXPECT_EQ(Earned(), 1 + 2);
+}
+
 /// Rule 1.
 TEST_F(BackendTest, ASignInHandsOutATokenItsClockAKeyAndTheWholeModel) {
     // The second comes under the tag that the first gave: the device's run may not be able to read what it sent.
     for (const std::optional<std::string> etag : {std::optional<std::string>(), std::optional<std::string>("v1")}) {
         const HttpResponse response = SignIn({.etag = etag});
         ASSERT_EQ(response.status, 200);
-        EXPECT_EQ(response.Header("Authorization"), TestBackend::BEARER_TOKEN);
+        EXPECT_EQ(response.Header("Authorization"), backend.Tokens().back());
+        EXPECT_NE(response.Header("Authorization"), token) << "each sign-in has a token of its own";
         const DateTime date = JsonExt::FromJson<DateTime>(response.Header("Date").value());
         EXPECT_LE(std::abs((date - backend.Now()).ticks), TimeSpan::FromSeconds(5).ticks);
         const auto key = JsonExt::FromJson<AesParameters>(response.Header("GameEventsAes").value());
@@ -186,6 +217,7 @@ TEST_F(BackendTest, ASignInIsTakenWithAVerifiedIdTokenAndASyncWithItsTokenAlone)
 
     EXPECT_EQ(Sync({.sending = "2.b", .body = Coins(2)}, "another").status, 401);
     EXPECT_EQ(Earned(), 1);
+    // The token of an earlier sign-in too, as another device of the player holds it.
     EXPECT_EQ(Sync({.sending = "2.b", .body = Coins(2)}).status, 200);
     EXPECT_EQ(Earned(), 3);
 }
@@ -232,14 +264,14 @@ TEST_F(BackendTest, EachLineIsAppliedOrSkipped) {
                              R"({"Count":4})"
                              "\n" +
                              encrypted.substr(0, 10) + "\n" + "\n" + Encrypted(Coins(8), AesParameters::Create()) +
-                             Coins(16);
+                             Coins(16).substr(0, Coins(16).size() - 1);
     const HttpResponse response = Sync({.sending = "1.k", .body = body});
     const Json applied = AppliedOf(response);
     EXPECT_EQ(applied.Find("list")->AsString(), "phone.first");
     EXPECT_EQ(applied.Find("sending")->AsString(), "1.k");
     EXPECT_EQ(applied.Find("lines")->AsInteger(), 8);
     // Not an event, torn, blank, and by a key that it never handed out; the upgrade of a character that the rules do
-    // not have reads, and changes nothing.
+    // not have reads, and changes nothing; the last line, without its line break, is a line all the same.
     EXPECT_THAT(SkippedOf(response), ElementsAre(4, 5, 6, 7));
     EXPECT_EQ(Earned(), 1 + 2 + 16);
 }
@@ -322,9 +354,13 @@ TEST_F(BackendTest, ASendingIsTakenOnceAndNoneAfterALaterOne) {
             EXPECT_EQ(applied.Find("sending")->AsString(), c.sending) << c.what;
             EXPECT_EQ(applied.Find("list")->AsString(), "phone.first") << c.what;
             EXPECT_EQ(applied.Find("lines")->AsInteger(), 0) << c.what;
+            EXPECT_THAT(SkippedOf(response), IsEmpty()) << c.what;
         } else if (c.earned == 1) {
             EXPECT_EQ(response.body, first.body) << c.what;
             EXPECT_EQ(response.Header("GameEventsApplied"), first.Header("GameEventsApplied")) << c.what;
+        } else {
+            // Also one that reads as none.
+            EXPECT_EQ(applied.Find("sending")->AsString(), c.sending) << c.what;
         }
     }
     // Taken as none, a sending is not kept: 5 is still the highest.
@@ -355,8 +391,9 @@ TEST_F(BackendTest, ADevicesPartThatItHasNeverSeenIsANewDevice) {
 }
 
 /// Rule 7.
-TEST_F(BackendTest, CopiesOfASyncThatComeTogetherAreTakenOnce) {
-    // Long enough that applying it takes a while: a copy that looked up the kept sending meanwhile would find none.
+TEST_F(BackendTest, RequestsOfOneAccountThatComeTogetherAreTakenOneByOne) {
+    // Long enough that applying it takes a while: a copy that looked up the kept sending meanwhile would find none, and
+    // a request of another part that applied its lines meanwhile would have them or these lost.
     constexpr int LINES = 4096;
     constexpr int COPIES = 3;
     std::string body;
@@ -369,15 +406,17 @@ TEST_F(BackendTest, CopiesOfASyncThatComeTogetherAreTakenOnce) {
         ++arrivals;
         arrived.notify_all();
         // None goes on until all have come.
-        EXPECT_TRUE(arrived.wait_for(lock, 10s, [&] { return arrivals >= COPIES; }));
+        EXPECT_TRUE(arrived.wait_for(lock, 10s, [&] { return arrivals > COPIES; }));
     });
     std::vector<Task<HttpResponse>> copies;
     for (int copy = 0; copy < COPIES; ++copy) copies.push_back(StartSync({.sending = "1.a", .body = body}));
+    const Task<HttpResponse> anotherPart = StartSync({.list = "tablet.first", .sending = "1.a", .body = body});
     std::vector<HttpResponse> answers;
     for (const Task<HttpResponse>& copy : copies) answers.push_back(Await(copy));
+    ASSERT_EQ(Await(anotherPart).status, 200);
     backend.SetArrival({});
 
-    EXPECT_EQ(Earned(), LINES);
+    EXPECT_EQ(Earned(), 2 * LINES);
     for (const HttpResponse& answer : answers) {
         ASSERT_EQ(answer.status, 200);
         EXPECT_TRUE(answer.body == answers[0].body) << "the same model";
@@ -399,6 +438,7 @@ TEST_F(BackendTest, TheCountBeforeARequestIsTakenBackOverASendingThatDidNotCount
         {"the highest that it took", {}, "1.a", "0", 3},
         {"one that never reached it", {}, "2.lost", "0", 4},
         {"one that never reached it, whose count is no number", {}, "2.lost", "x", 4},
+        {"one that never reached it, with the highest number that it took", {}, "1.lost", "0", 4},
         {"one that it refused with 0 before it", {{.sending = "1.q", .sentBefore = 0}}, "1.q", "1", 4},
         {"one that it refused with 1 before it", {{.sending = "1.q", .sentBefore = 1}}, "1.q", "0", 3},
     };
@@ -466,8 +506,11 @@ TEST_F(BackendTest, AListThatNamesNoneIsToldBySentAgainByItsTag) {
         backend.SetAccount({});
         ASSERT_EQ(SignIn({.list = ""}).Header("ETag"), "v1");
         ASSERT_EQ(Sync({.list = "", .etag = "v1", .body = Coins(1)}).Header("ETag"), "v2");
-        ASSERT_EQ(Sync(c.then).status, 200) << c.what;
+        const HttpResponse response = Sync(c.then);
+        ASSERT_EQ(response.status, 200) << c.what;
         EXPECT_EQ(Earned(), c.earned) << c.what;
+        // The device would send again a line that it names.
+        if (!c.then.list.empty()) EXPECT_THAT(SkippedOf(response), IsEmpty()) << c.what;
     }
 }
 
