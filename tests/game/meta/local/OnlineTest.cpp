@@ -190,6 +190,7 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
          "loseLevelPenalty"},
         {"no date", tamper(Header("Date", std::nullopt)), "\"Date\"", true},
         {"plain date", tamper(Header("Date", "Tue, 06 May 2031 07:08:09 GMT")), "\"Date\"", true},
+        {"date without its quotes", tamper(Header("Date", "2031-05-06T07:08:09Z")), "\"Date\"", true},
         {"huge date", tamper(Header("Date", '"' + std::string(60'000, '2') + '"')), "\"Date\"", true},
         {"the end of time", tamper(Header("Date", "\"9999-12-31T23:59:59Z\"")), "\"Date\"", true},
         {"no token", tamper(Header("Authorization", std::nullopt)), "\"Authorization\"", true},

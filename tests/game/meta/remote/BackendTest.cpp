@@ -168,8 +168,10 @@ Json AppliedOf(const HttpResponse& response) {
 
 std::vector<int> SkippedOf(const HttpResponse& response) {
     const Json applied = AppliedOf(response);
+    const Json* listed = applied.IsObject() ? applied.Find("skipped") : nullptr;
     std::vector<int> skipped;
-    for (const Json& number : applied.Find("skipped")->AsArray()) skipped.push_back(int(number.AsInteger()));
+    if (!listed) ADD_FAILURE() << "The report lists no skipped lines.";
+    for (const Json& number : listed ? listed->AsArray() : Json::Array()) skipped.push_back(int(number.AsInteger()));
     return skipped;
 }
 
@@ -360,6 +362,7 @@ TEST_F(BackendTest, ASendingIsTakenOnceAndNoneAfterALaterOne) {
             EXPECT_EQ(response.Header("GameEventsApplied"), first.Header("GameEventsApplied")) << c.what;
         } else {
             // Also one that reads as none.
+            ASSERT_NE(applied.Find("sending"), nullptr) << c.what;
             EXPECT_EQ(applied.Find("sending")->AsString(), c.sending) << c.what;
         }
     }
