@@ -204,6 +204,8 @@ TEST_F(BackendTest, ASignInHandsOutATokenItsClockAKeyAndTheWholeModel) {
 
 /// Rule 2.
 TEST_F(BackendTest, ASignInIsTakenWithAVerifiedIdTokenAndASyncWithItsTokenAlone) {
+    // By the check of the tests' own sign-in service, which issued no such token.
+    EXPECT_EQ(Send("/api/SignInUser?FirebaseToken=made-up&AnonId=x", {}).status, 401);
     // The query as the game encodes it: the service's token is "a+b/c==&%", whose + stays a +.
     const std::string signIn = "/api/SignInUser?FirebaseToken=a+b/c==%26%25&AnonId=x";
     backend.CheckIdTokensBy([](const std::string& idToken) { return idToken == "a+b/c==&%"; });
