@@ -63,6 +63,9 @@ DesktopHost::DesktopHost(const std::string& title, const HostOptions& options)
     : _dataFolderLock(ClaimDataFolder(options)), _window(title, options.windowSize) {
     Random::Shared().Seed(options.seed ? *options.seed : Guid::NewGuid().low);
     Screen::ReportSize(_window.PixelSize());
+    // The system tells of each change of the focus, but not of the focus that the window opens with: one that opens
+    // behind another window, or where nothing hands the focus out, has none until it is given.
+    Application::ReportFocus(_window.HasFocus());
     Application::SetShell(std::make_shared<DesktopShell>());
     Application::SetMachineIdentifier([] { return MachineIdentifier::Read(MachineIdentifier::LinuxFiles()); });
     FrameLoop::SetRealtimeClock({this, &DesktopHost::SecondsSinceStart});

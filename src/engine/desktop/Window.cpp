@@ -93,6 +93,10 @@ IVec2 Window::PixelSize() const {
     return size;
 }
 
+bool Window::HasFocus() const {
+    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 IVec2 Window::SystemSize() const {
     IVec2 size;
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);

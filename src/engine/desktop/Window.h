@@ -25,6 +25,8 @@ public:
     /// What is drawn on; on a dense display it is larger than the size in which the system reports positions.
     [[nodiscard]] IVec2 PixelSize() const;
     [[nodiscard]] IVec2 SystemSize() const;
+    /// Whether the keyboard's input comes to it now.
+    [[nodiscard]] bool HasFocus() const;
     /// Of the display that it is on; 60 when that is not known.
     [[nodiscard]] int RefreshRate() const;
 

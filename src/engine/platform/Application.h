@@ -70,6 +70,8 @@ void SetMachineIdentifier(MachineIdentifierSource source);
 [[nodiscard]] int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
+/// Whether the keyboard's input comes to the game, as its host reads it from the window from the start and then from
+/// each change; true where no host says otherwise.
 [[nodiscard]] bool IsFocused();
 [[nodiscard]] Event<bool>& FocusChanged();
 /// Paused means out of sight (minimized): no frames run until it is back.

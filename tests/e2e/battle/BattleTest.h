@@ -8,8 +8,10 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/battle/driver/GameRuntime.h"
 #include "game/battle/squad/PlayerStatePart.h"
+#include "game/client/GameService.h"
 #include "game/config/meta/ResourceConfig.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "infrastructure/ui/windows/UIWindowDispatcher.h"
 #include "interop/events/InventoryEvents.h"
 #include "interop/model/GameModel.h"
 
@@ -66,6 +68,20 @@ protected:
         LaunchIntoBattle();
         PickCards();
         WaitForResume();
+    }
+    /// From the menu, a spell's window, which plays the spell's showcase as a battle of its own, up to where that has
+    /// started. The daily gift comes first.
+    void OpenASpellsShowcase() const {
+        WaitFor("the daily gift", [] { return Part<Infrastructure::UIWindowDispatcher>().TryHideCurrent(); });
+        UI().ClickText("Spells");
+        Run(1);
+        UI().ClickText("Bolt");
+        Run(1);
+        UI().ClickText("Upgrade");
+        WaitFor("the showcase", [] {
+            return Part<Game::GameService>().Mode() == Game::GameMode::Demo &&
+                   Part<GameLogic::GameRuntime>().HasBattle();
+        });
     }
     void KillSquad() const {
         // A revive takes a tick to lift the last defeat.

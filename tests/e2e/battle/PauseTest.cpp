@@ -1,8 +1,17 @@
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
 
 #include "corvantis/world/ArchetypesState.h"
 #include "e2e/battle/BattleTest.h"
+#include "engine/desktop/EventPump.h"
+#include "engine/desktop/Window.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/battle/characters/Character.h"
 #include "game/battle/squad/GameStatisticsStatePart.h"
@@ -15,7 +24,9 @@
 #include "game/client/GameService.h"
 #include "game/config/levels/LevelConfig.h"
 #include "game/legacy_ui/battle/PausePanels.h"
+#include "game/screens/common/EntryIds.h"
 #include "runtime/core/Convert.h"
+#include "support/core/LeakCheckPause.h"
 
 using namespace Corvantis;
 using namespace Engine;
@@ -23,6 +34,40 @@ using namespace GameLogic;
 using namespace GameUI;
 
 namespace {
+
+/// The game's window as a desktop has it, with no display: what the system tells of it reaches the game through the
+/// desktop's own pump, a frame's worth at a time.
+class DesktopWindow {
+public:
+    /// Hands the game these, in this order, as the system hands over together whatever came since the last frame.
+    void Deliver(std::initializer_list<SDL_Event> events) const {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        PumpEvents(*_window);
+    }
+
+    /// Of the left button, at a point of the screen, which counts from the bottom where the system counts from the top.
+    [[nodiscard]] static SDL_Event Button(Vec2 point, bool isPressed) {
+        return {.button = {.type = Uint32(isPressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                           .button = SDL_BUTTON_LEFT,
+                           .state = Uint8(isPressed ? SDL_PRESSED : SDL_RELEASED),
+                           .x = static_cast<int>(point.x),
+                           .y = Screen::Size().y - static_cast<int>(point.y)}};
+    }
+    [[nodiscard]] static SDL_Event Focus(bool isGained) {
+        return {.window = {.type = SDL_WINDOWEVENT,
+                           .event = Uint8(isGained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST)}};
+    }
+
+private:
+    static std::unique_ptr<Window> Open() {
+        // The GL driver that comes with the window keeps tables that it never frees.
+        const LeakCheckPause driverLeaks;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return std::make_unique<Window>("Ostrevan", Screen::Size());
+    }
+
+    std::unique_ptr<Window> _window = Open();
+};
 
 /// The pause screen, whichever way it opens: by its button, or as the game loses the focus.
 class Pause : public BattleTest {
@@ -126,6 +171,86 @@ TEST_F(Pause, TheStepAfterTheTraderPausesWholeHoweverSoonTheFocusGoesOrTheButton
         TurnBack();
         Continue();
     }
+}
+
+/// The trader's "Fight on!" clicked as the window loses the focus, in the very frame, or clicked in a window that has
+/// lost it already, as where nothing hands the focus back on a click.
+TEST_F(Pause, TheStepAfterTheTraderPausesWhenTheWindowHasNoFocusAsFightOnIsClicked) {
+    const DesktopWindow window;
+    StartFighting();
+    const struct {
+        const char* when;
+        std::function<void(Vec2)> click;
+    } cases[] = {
+        {"the focus lost with the release",
+         [&](Vec2 point) {
+             window.Deliver({DesktopWindow::Button(point, true)});
+             Frames().Step();
+             window.Deliver({DesktopWindow::Button(point, false), DesktopWindow::Focus(false)});
+         }},
+        {"the focus lost with the press and the release",
+         [&](Vec2 point) {
+             window.Deliver({DesktopWindow::Button(point, true), DesktopWindow::Button(point, false),
+                             DesktopWindow::Focus(false)});
+         }},
+        {"the focus lost before",
+         [&](Vec2 point) {
+             window.Deliver({DesktopWindow::Focus(false)});
+             Run(1);
+             window.Deliver({DesktopWindow::Button(point, true)});
+             Frames().Step();
+             window.Deliver({DesktopWindow::Button(point, false)});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        PlayTheFirstStep();
+        MeetTheTrader();
+        const std::optional<Vec2> fightOn = UI().PointOn(UI().FindText("Fight on!").GetSceneObject());
+        ASSERT_TRUE(fightOn) << "covered";
+        c.click(*fightOn);
+        WaitFor("the click to take the next step", [] { return Part<const LevelConfig>().Name() == "Level3Step2"; });
+        ExpectThePauseOverTheWholeBattle();
+        window.Deliver({DesktopWindow::Focus(true)});
+        Run(1);
+        EXPECT_TRUE(Shows("PauseScreen")) << "the focus back resumed the battle";
+        Continue();
+    }
+}
+
+/// A battle that opens on a choice, and whose window lost the focus as it loaded or under the choice, waits under its
+/// pause screen once the choice is made.
+TEST_F(Pause, ABattleThatAChoiceLetsGoWhileTheWindowHasNoFocusPausesAtOnce) {
+    const DesktopWindow window;
+    StartFighting();
+    for (const bool isLostAsItLoads : {true, false}) {
+        SCOPED_TRACE(isLostAsItLoads ? "lost as it loads" : "lost under the choice");
+        Play("Level1");
+        if (isLostAsItLoads) window.Deliver({DesktopWindow::Focus(false)});
+        WaitForObject("Cards/Card");
+        if (!isLostAsItLoads) window.Deliver({DesktopWindow::Focus(false)});
+        Run(1);
+        EXPECT_FALSE(Shows("PauseScreen")) << "over the choice";
+        PickCards();
+        ExpectThePauseOverTheWholeBattle();
+        window.Deliver({DesktopWindow::Focus(true)});
+        Continue();
+    }
+}
+
+/// A pause that is asked for while a battle loads is the battle screen's: once that has gone, as to the menu, the
+/// next battle that starts, the showcase of a spell among them, opens under no pause screen.
+TEST_F(Pause, APauseAskedForAsABattleLoadsGoesWithTheBattleScreen) {
+    StartFighting();
+    Play("Level1");
+    TapPause();
+    ASSERT_FALSE(Shows("PauseScreen"));
+    Part<Game::GameService>().Stop();
+    WaitForScreen(GameUI::ScreenType::MAIN_MENU);
+    OpenASpellsShowcase();
+    Run(1);
+    EXPECT_FALSE(Shows("PauseScreen")) << "over the showcase";
+    EXPECT_EQ(PauseCount(), 0);
 }
 
 /// Where the battle stands, or where one ends or begins, a pause screen would lie over what holds it still, or over

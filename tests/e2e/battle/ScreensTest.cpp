@@ -368,15 +368,8 @@ TEST_F(Screens, LosingTheFocusLeavesWhatAlreadyStandsStillAndTheMenuAsTheyAre) {
     TurnAwayAndBack();
     EXPECT_FALSE(Shows("PauseScreen")) << "in the menu";
 
-    // A spell's window plays its showcase as a battle of its own. The daily gift comes first.
-    WaitFor("the daily gift", [] { return Part<Infrastructure::UIWindowDispatcher>().TryHideCurrent(); });
-    UI().ClickText("Spells");
-    Run(1);
-    UI().ClickText("Bolt");
-    Run(1);
-    UI().ClickText("Upgrade");
-    WaitFor("the showcase",
-            [] { return Part<Game::GameService>().Mode() == Game::GameMode::Demo && Part<GameRuntime>().CanUpdate(); });
+    OpenASpellsShowcase();
+    WaitFor("the showcase to go on", [] { return Part<GameRuntime>().CanUpdate(); });
     TurnAwayAndBack();
     EXPECT_FALSE(Shows("PauseScreen")) << "over the showcase";
     EXPECT_EQ(PauseCount(), 0);

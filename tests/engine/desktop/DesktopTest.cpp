@@ -9,17 +9,6 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define OSTREVAN_CHECKS_LEAKS 1
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define OSTREVAN_CHECKS_LEAKS 1
-#endif
-#ifdef OSTREVAN_CHECKS_LEAKS
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/desktop/CommandLine.h"
 #include "engine/desktop/DesktopHost.h"
 #include "engine/desktop/MachineIdentifier.h"
@@ -35,6 +24,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/core/Static.h"
 #include "runtime/tasks/Scheduler.h"
+#include "support/core/LeakCheckPause.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
 
@@ -42,13 +32,6 @@ using namespace Engine;
 using testing::HasSubstr;
 
 namespace {
-
-/// While it lives, the leak checker counts nothing. Without the checker it does nothing.
-struct LeakCheckPause {
-#ifdef OSTREVAN_CHECKS_LEAKS
-    __lsan::ScopedDisabler disabler;
-#endif
-};
 
 struct DesktopTest : testing::Test {
     // The GL driver is unloaded with the window, and does not free its tables first.
@@ -290,6 +273,21 @@ TEST_F(DesktopTest, OptionsAndSystemEventsReachTheGame) {
     EXPECT_EQ(Input::GetAxis("Vertical"), 1);
     EXPECT_TRUE(Input::GetMouseButtonDown());
     EXPECT_EQ(Input::MousePosition(), Vec2(30, 300));
+}
+
+// The system tells of each change of the window's focus, but not of the focus that it opens with, which the game
+// would otherwise take to be there: a window that opens behind another, or where nothing hands the focus out, has none.
+TEST_F(DesktopTest, TheGameStartsWithTheFocusThatItsWindowOpensWith) {
+    std::optional<bool> isFocused;
+    std::optional<bool> hasWindowFocus;
+    EXPECT_EQ(Launch({},
+                     [&] {
+                         isFocused = Application::IsFocused();
+                         hasWindowFocus = SDL_GetKeyboardFocus() != nullptr;
+                         Application::Quit();
+                     }),
+              0);
+    EXPECT_EQ(isFocused, hasWindowFocus);
 }
 
 TEST_F(DesktopTest, AWindowPutAwayLetsGoOfWhatWasHeld) {

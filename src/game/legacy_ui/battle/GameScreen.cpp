@@ -1,6 +1,7 @@
 #include "game/legacy_ui/battle/GameScreen.h"
 
 #include "corvantis/world/World.h"
+#include "engine/platform/Application.h"
 #include "game/battle/driver/GameInitializer.h"
 #include "game/battle/driver/GameRuntime.h"
 #include "game/legacy_ui/battle/PauseScreen.h"
@@ -23,6 +24,14 @@ void GameScreen::OnInitialize() {
     _subscriptions += pause->OnClickEvent.Subscribe(this, &GameScreen::ShowPause);
     _subscriptions += Generic::EngineEventHandler::ApplicationUnfocusEvent().Subscribe(this, &GameScreen::OnFocusLost);
     _subscriptions += Corvantis::World::OnGameStartEvent().Subscribe(this, &GameScreen::OnBattleStarted);
+}
+
+void GameScreen::Update() {
+    // The focus as it stands, and not only as it goes: a loss that came while something held the battle still, as the
+    // trader does until its "Fight on!" has been taken, or before the window ever had the focus, would otherwise leave
+    // the battle to go on out of sight once that lets go.
+    const auto* runtime = ServiceLocator<GameRuntime>::Instance();
+    if (!Engine::Application::IsFocused() && runtime && runtime->IsUnderWay()) ShowPause();
 }
 
 void GameScreen::ShowPause() {
