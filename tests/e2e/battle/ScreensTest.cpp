@@ -372,6 +372,11 @@ TEST_F(Screens, LosingTheFocusLeavesWhatAlreadyStandsStillAndTheMenuAsTheyAre) {
     WaitFor("the showcase to go on", [] { return Part<GameRuntime>().CanUpdate(); });
     TurnAwayAndBack();
     EXPECT_FALSE(Shows("PauseScreen")) << "over the showcase";
+    // Nor does the focus away for a while, though the showcase goes on meanwhile.
+    Application::ReportFocus(false);
+    Run(1);
+    EXPECT_FALSE(Shows("PauseScreen")) << "over the showcase, with the focus away";
+    Application::ReportFocus(true);
     EXPECT_EQ(PauseCount(), 0);
 }
 
