@@ -35,8 +35,9 @@ Value ReadValue(const Json& json) {
     return number;
 }
 
-/// How the latest write of the present data folder's file went, on the main thread.
-struct WriteState {
+/// How the latest write of the present data folder's file that the main thread has heard of failed, null where it
+/// went through, and who is told when that changes.
+struct LastWriteFailure {
     std::exception_ptr failure;
     Event<> changed;
 };
@@ -190,7 +191,8 @@ public:
     }
 
     [[nodiscard]] bool Has(std::string_view key) const { return _values.contains(key); }
-    [[nodiscard]] bool Holds(const Path& file) const { return !_folder.empty() && file == FilePath(); }
+    /// Whether `file` is the one that the values of this store, that of the present data folder, go to.
+    [[nodiscard]] bool WritesTo(const Path& file) const { return !_folder.empty() && file == FilePath(); }
 
     template <class T>
     [[nodiscard]] T Get(std::string_view key, T defaultValue) const {
@@ -271,8 +273,8 @@ private:
 
 void NoteWrite(const Path& file, const std::exception_ptr& error) {
     if (error) Log::Exception(error);
-    if (!Store::Current().Holds(file)) return;
-    WriteState& state = Static<WriteState>();
+    if (!Store::Current().WritesTo(file)) return;
+    LastWriteFailure& state = Static<LastWriteFailure>();
     if (!error && !state.failure) return;
     state.failure = error;
     RaiseCatching(state.changed);
@@ -325,11 +327,11 @@ void SaveAndWait() {
 }
 
 const std::exception_ptr& WriteFailure() {
-    return Static<WriteState>().failure;
+    return Static<LastWriteFailure>().failure;
 }
 
 Event<>& WriteFailureChanged() {
-    return Static<WriteState>().changed;
+    return Static<LastWriteFailure>().changed;
 }
 
 }  // namespace Engine::Preferences
