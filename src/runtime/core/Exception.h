@@ -136,6 +136,13 @@ public:
     using IOException::IOException;
 };
 
+/// The system would not let a file be read, for want of a permission to read it: unlike a refused write, it is the file
+/// that has to change, not its folder.
+class ReadRefusedException : public IOException {
+public:
+    using IOException::IOException;
+};
+
 /// Ends work whose token was cancelled. It is no failure: scopes drop it without a word.
 class OperationCancelledException : public Exception {
 public:

@@ -127,14 +127,17 @@ std::string DescribeCopies(const Path& path, bool isAged) {
     return kept;
 }
 
-/// What a step that the system refused as "not a directory" found in its way: the nearest of `path` and the folders
-/// above it that is there, where that is no folder, nor a link to one. The path itself where none is found.
-Path FirstThatIsNoFolder(const Path& path) {
+/// What stands in the way of a step on `path` that the system refused: the nearest of `path` and the folders above it
+/// that is there, where that is no folder, nor a link to one, as a file or a link that leads nowhere. None where the
+/// nearest is a folder.
+std::optional<Path> FirstInTheWay(const Path& path) {
     for (Path step = path; !step.empty(); step = step.parent_path()) {
         struct stat status{};
-        if (stat(step.c_str(), &status) == 0) return S_ISDIR(status.st_mode) ? path : step;
+        if (lstat(step.c_str(), &status) != 0) continue;
+        if (stat(step.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return std::nullopt;
+        return step;
     }
-    return path;
+    return std::nullopt;
 }
 
 /// Sets aside what stands at `path`, where `obstruction` names anything, and has the log name it.
@@ -165,8 +168,12 @@ File::StepRunner Detail::CurrentStepRunner() {
     return interceptor.run;
 }
 
-void Detail::ThrowFileError(FileOperation operation, const Path& path) {
-    Throw(operation, path, {errno, std::generic_category()});
+void Detail::ThrowFileError(FileOperation operation, const Path& path, bool isReading) {
+    const std::error_code error{errno, std::generic_category()};
+    if (isReading && (error.value() == EACCES || error.value() == EPERM)) {
+        throw ReadRefusedException(Failure(operation, path, error.message()), error.value(), path.string());
+    }
+    Throw(operation, path, error);
 }
 
 void Detail::ThrowInvalidFile(FileOperation operation, const Path& path, std::string_view reason) {
@@ -181,6 +188,8 @@ WriteRefusal RefusalOf(const std::exception_ptr& failure) {
         if (failure) std::rethrow_exception(failure);
     } catch (const InvalidFileException& error) {
         return {.cause = Cause::InTheWay, .where = error.FilePath()};
+    } catch (const ReadRefusedException& error) {
+        return {.cause = Cause::NotReadable, .where = error.FilePath()};
     } catch (const IOException& error) {
         const Path path = error.FilePath();
         switch (error.SystemError()) {
@@ -189,8 +198,16 @@ WriteRefusal RefusalOf(const std::exception_ptr& failure) {
             case EACCES:
             case EPERM:
             case EROFS: return {.cause = Cause::NotPermitted, .where = path.parent_path()};
-            case ENOTDIR: return {.cause = Cause::InTheWay, .where = FirstThatIsNoFolder(path)};
+            case ENOTDIR: return {.cause = Cause::InTheWay, .where = FirstInTheWay(path).value_or(path)};
             case EISDIR: return {.cause = Cause::InTheWay, .where = path};
+            // A folder made where a link that leads nowhere stands, or a file opened through it.
+            case EEXIST:
+            case ENOENT:
+            case ELOOP:
+                if (const std::optional<Path> inTheWay = FirstInTheWay(path)) {
+                    return {.cause = Cause::InTheWay, .where = *inTheWay};
+                }
+                break;
             default: break;
         }
     } catch (...) {

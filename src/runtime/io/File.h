@@ -18,7 +18,7 @@ using Path = std::filesystem::path;
 /// The steps of which all file access is made.
 enum class FileOperation { Open, Read, Write, Sync, Truncate, Rename, Delete, CreateDirectory, DeleteDirectory };
 
-/// Why the disk refused a write, as far as whoever uses the device can set it right.
+/// Why the disk refused a write, or the read of a save, as far as whoever uses the device can set it right.
 struct WriteRefusal {
     enum class Cause {
         /// The disk failed, or said nothing that tells more: it may pass.
@@ -27,12 +27,15 @@ struct WriteRefusal {
         NoSpace,
         /// The folder may not be written: it is read-only, or the program lacks the permission.
         NotPermitted,
+        /// A file may not be read: the program lacks the permission.
+        NotReadable,
         /// Something stands where a folder or a file must be.
         InTheWay,
     };
 
     Cause cause = Cause::Unknown;
-    /// The folder that may not be written, or what stands in the way; empty for the other causes.
+    /// The folder that may not be written, the file that may not be read, or what stands in the way; empty for the
+    /// other causes.
     Path where;
 
     bool operator==(const WriteRefusal&) const = default;
@@ -41,8 +44,9 @@ struct WriteRefusal {
 /// Whole-file operations. Every failure is an `IOException` that names the path. Any thread may use them.
 namespace File {
 
-/// Tells a write's failure apart by the system's own number for it, never by its message, and looks at the disk for
-/// what stands in the way where that is the cause. Any failure that is no `IOException` has an unknown cause.
+/// Tells a failure apart by the system's own number for it, never by its message, and looks at the disk for what stands
+/// in the way where that may be the cause: a file, or a link that leads nowhere, where a folder of the path must be.
+/// Any failure that is no `IOException` has an unknown cause.
 [[nodiscard]] WriteRefusal RefusalOf(const std::exception_ptr& failure);
 
 [[nodiscard]] bool Exists(const Path& path);
@@ -149,8 +153,9 @@ auto RunStep(const File::StepRunner& run, Step step) {
         return *std::move(result);
     }
 }
-/// Throws the failure that `errno` describes.
-[[noreturn]] void ThrowFileError(FileOperation operation, const Path& path);
+/// Throws the failure that `errno` describes; for a step that only reads, `isReading`, a `ReadRefusedException` where
+/// the permission is lacking.
+[[noreturn]] void ThrowFileError(FileOperation operation, const Path& path, bool isReading = false);
 /// Throws an `InvalidFileException` that gives the reason.
 [[noreturn]] void ThrowInvalidFile(FileOperation operation, const Path& path, std::string_view reason);
 

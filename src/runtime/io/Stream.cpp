@@ -15,20 +15,20 @@
 inline namespace Runtime {
 namespace {
 
-/// Makes a system call until no signal interrupts it, and throws when it fails.
+/// Makes a system call until no signal interrupts it, and throws when it fails; `isReading` for one that only reads.
 template <class Call>
-auto Checked(FileOperation operation, const Path& path, Call call) {
+auto Checked(FileOperation operation, const Path& path, Call call, bool isReading = false) {
     while (true) {
         const auto result = call();
         if (result >= 0) return result;
-        if (errno != EINTR) Detail::ThrowFileError(operation, path);
+        if (errno != EINTR) Detail::ThrowFileError(operation, path, isReading);
     }
 }
 
 template <class Call>
-auto Perform(FileOperation operation, const Path& path, Call call) {
+auto Perform(FileOperation operation, const Path& path, Call call, bool isReading = false) {
     return Detail::RunStep(Detail::BeforeFileOperation(operation, path),
-                           [&] { return Checked(operation, path, call); });
+                           [&] { return Checked(operation, path, call, isReading); });
 }
 
 int OpenFlags(FileMode mode) {
@@ -116,7 +116,7 @@ FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
     // Opening a pipe would wait for its other end, and a device's bytes may never end. The open does not wait, and
     // what it opened is looked at, not what the path named a moment before, which may since have been replaced.
     struct stat status{};
-    _descriptor = Perform(FileOperation::Open, _path, [&] {
+    const auto open = [&] {
         const int descriptor = OpenFileOrLinkToOne(_path, OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0 && errno == ENXIO) {
             // A pipe that nobody reads turns away a writer that does not wait: that says less than what it is.
@@ -126,7 +126,8 @@ FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
             errno = ENXIO;
         }
         return descriptor;
-    });
+    };
+    _descriptor = Perform(FileOperation::Open, _path, open, mode == FileMode::Read);
     ScopeExit closeOnFailure([this] { Close(); });
     Checked(FileOperation::Open, _path, [&] { return fstat(_descriptor, &status); });
     if (!S_ISREG(status.st_mode)) Detail::ThrowInvalidFile(FileOperation::Open, _path, Detail::KindOf(status.st_mode));
@@ -136,7 +137,7 @@ FileStream::FileStream(Path path, FileMode mode) : _path(std::move(path)) {
 }
 
 size_t FileStream::Read(std::span<uint8_t> buffer) {
-    return Perform(FileOperation::Read, _path, [&] { return read(Descriptor(), buffer.data(), buffer.size()); });
+    return Perform(FileOperation::Read, _path, [&] { return read(Descriptor(), buffer.data(), buffer.size()); }, true);
 }
 
 void FileStream::Write(ByteView bytes) {

@@ -86,9 +86,19 @@ TEST_F(SavingNotice, ShowsWhereverThePlayerIsWhileTheDiskRefusesTheSaves) {
         Run(0.2f);
         ExpectUncovered("Currencies");
         ExpectUncovered("Settings");
-        Screenshot(fmt::format("saving_refused_menu_{}x{}", size.x, size.y));
+        // The line along the notice's foot keeps off its text.
+        EXPECT_GE(UI().Find<Engine::RectTransform>("SavingNotice/Design/Bar/Hint").ScreenRect().Min().y + 0.5f,
+                  UI().Find<Engine::RectTransform>("SavingNotice/Strip/Edge").ScreenRect().Max().y)
+            << size.x << "x" << size.y;
+        ScreenshotInBothLanguages(fmt::format("saving_refused_menu_{}x{}", size.x, size.y));
     }
     ScreenshotInBothLanguages("saving_refused_menu");
+    // A change of language while it shows.
+    Infrastructure::Localization::SetLanguage("Русский", /*rememberLanguage=*/false, /*force=*/false);
+    WaitForText("Прогресс не сохраняется");
+    EXPECT_NE(UI().TryFindText("Освободите место на устройстве"), nullptr);
+    Infrastructure::Localization::SetLanguage("English", /*rememberLanguage=*/false, /*force=*/false);
+    WaitForText("Progress cannot be saved");
     EXPECT_THAT(TakeErrors(), Contains(AllOf(StartsWith("Progress cannot be saved for now. Could not write [ "),
                                              HasSubstr((DataFolder() / "cache").string()))));
 
@@ -190,24 +200,106 @@ TEST_F(SavingNotice, ShowsWhileTheDiskRefusesTheSettings) {
     EXPECT_EQ(Infrastructure::Localization::CurrentLanguage(), "Русский");
 }
 
-// A file where the folder of the saves should be keeps the game from starting: the box says so in the player's
-// language, with what to do, and the log has the system's words.
+// What stands in the way of the saves, or a save that may not be read, keeps the game from starting: the box says what
+// and what to do, in the player's language, and the log has the system's words.
 TEST_F(SavingNotice, AStartThatCannotLoadTheProgressSaysWhyInThePlayersLanguage) {
-    LaunchIntoMenu();
-    Infrastructure::Localization::SetLanguage("Русский", /*rememberLanguage=*/true, /*force=*/false);
-    Quit();
     const Path cache = DataFolder() / "cache";
-    std::filesystem::remove_all(cache);
-    File::WriteAllText(cache, "");
+    const Path model = cache / "OfflineCache.model";
+    const struct {
+        const char* what;
+        const char* language;
+        std::function<void()> spoil;
+        std::string told;
+        const char* logged;
+    } cases[] = {
+        {"a file where the folder is", "Русский",
+         [&] {
+             std::filesystem::remove_all(cache);
+             File::WriteAllText(cache, "");
+         },
+         fmt::format("Игра не может запуститься: {} лежит на месте её прогресса. Переместите это в другое место и "
+                     "запустите игру снова.",
+                     cache.string()),
+         "Not a directory"},
+        {"a link that leads nowhere where the folder is", "English",
+         [&] {
+             std::filesystem::remove_all(cache);
+             std::filesystem::create_directory_symlink(DataFolder() / "gone", cache);
+         },
+         fmt::format("The game cannot start: {} stands where it keeps its progress. Move it elsewhere, and start the "
+                     "game again.",
+                     cache.string()),
+         "File exists"},
+        {"a save that may not be read", "English",
+         [&] {
+             File::SetInterceptor([model](FileOperation operation, const Path& path) {
+                 if (operation != FileOperation::Open || path != model) return;
+                 throw ReadRefusedException(fmt::format("Could not open [ {} ]: Permission denied", path.string()),
+                                            EACCES, path.string());
+             });
+         },
+         fmt::format("The game cannot start: it may not read its progress in {}. Allow it to read that file, or "
+                     "start it with another data folder.",
+                     model.string()),
+         "Permission denied"},
+    };
+    LaunchIntoMenu();
+    Quit();
+    const Path kept = DataFolder() / "kept";
+    std::filesystem::copy(cache, kept, std::filesystem::copy_options::recursive);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Launch();
+        WaitForScreen(GameUI::ScreenType::MAIN_MENU);
+        Infrastructure::Localization::SetLanguage(c.language, /*rememberLanguage=*/true, /*force=*/false);
+        Quit();
+        c.spoil();
 
-    Launch();
-    WaitFor("the failure", [] { return Engine::Application::FailureReason().has_value(); });
-    EXPECT_EQ(*Engine::Application::FailureReason(),
-              fmt::format("Игра не может запуститься: {} лежит на месте её прогресса. Переместите это в другое место и "
-                          "запустите игру снова.",
-                          cache.string()));
-    EXPECT_THAT(TakeErrors(),
-                Contains(AllOf(HasSubstr("Its progress cannot be loaded."), HasSubstr("Not a directory"))));
+        Launch();
+        WaitFor("the failure", [] { return Engine::Application::FailureReason().has_value(); });
+        EXPECT_EQ(*Engine::Application::FailureReason(), c.told);
+        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("Its progress cannot be loaded."), HasSubstr(c.logged))));
+        Quit();
+        File::SetInterceptor({});
+        std::filesystem::remove_all(cache);
+        std::filesystem::copy(kept, cache, std::filesystem::copy_options::recursive);
+    }
+}
+
+// A refusal that begins while a screen is open has it make room, as one that ends gives the room back; but nothing
+// moves under a press, which lands where it began: the screen moves once the press has ended.
+TEST_F(SavingNotice, ScreensMakeRoomForItButNeverUnderAPress) {
+    LaunchIntoMenu();
+    const auto purses = [this] { return UI().Find<Engine::RectTransform>("Currencies").ScreenRect(); };
+    const Rect uncovered = purses();
+    const auto pressSettingsWhile = [&](const std::function<void()>& change) {
+        const Rect before = purses();
+        const Vec2 settings = *UI().PointOn(UI().Find("Settings"));
+        Frames().PointerDown(settings);
+        change();
+        Run(0.5f);
+        EXPECT_EQ(purses(), before);
+        Frames().PointerUp(settings);
+        ClickWhenPressable("Close");
+        Run(0.5f);
+    };
+
+    auto disk = std::make_unique<FullDisk>(DataFolder() / "cache");
+    pressSettingsWhile([&] {
+        Earn(1);
+        WaitUntilTold(true);
+    });
+    ExpectUncovered("Currencies");
+    ExpectUncovered("Settings");
+    EXPECT_LT(purses().Max().y, uncovered.Max().y);
+
+    disk.reset();
+    pressSettingsWhile([&] {
+        Earn(1);
+        WaitUntilTold(false, GameMeta::EventJournal::MAX_RETRY_DELAY + 1);
+    });
+    EXPECT_EQ(purses(), uncovered);
+    TakeErrors();
 }
 
 }  // namespace

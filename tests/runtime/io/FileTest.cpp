@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,13 +10,16 @@
 #include <tuple>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "runtime/core/Disposable.h"
+#include "runtime/io/Stream.h"
 #include "runtime/io/TextReader.h"
 #include "runtime/io/TextWriter.h"
 #include "runtime/tasks/Scheduler.h"
@@ -71,6 +75,15 @@ std::string OutcomeOf(const std::function<void()>& step) {
     close(ends[0]);
     waitpid(child, nullptr, 0);
     return said;
+}
+
+/// Has this process heed the permissions of files and folders, as every process but the superuser's does.
+void HeedPermissions() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct capabilities[2]{};
+    if (syscall(SYS_capget, &header, capabilities) != 0) _exit(2);
+    capabilities[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER));
+    if (syscall(SYS_capset, &header, capabilities) != 0) _exit(2);
 }
 
 TEST(File, AnAtomicReplaceThatFailsAtAnyStepLeavesTheOldFileAlone) {
@@ -220,6 +233,7 @@ TEST(File, TellsWhyAWriteWasRefusedAndWhatStandsInItsWay) {
     directory.Write("file", "");
     std::filesystem::create_directory_symlink(directory / "real", directory / "linked");
     std::filesystem::create_symlink(directory / "file", directory / "pointer");
+    std::filesystem::create_symlink(directory / "gone", directory / "nowhere");
     const auto refusalOf = [](const std::function<void()>& write) {
         try {
             write();
@@ -247,9 +261,19 @@ TEST(File, TellsWhyAWriteWasRefusedAndWhatStandsInItsWay) {
         {[&] { File::Rename(directory / "file", directory / "real"); },
          {Cause::InTheWay, directory / "real"},
          "a folder at the file"},
+        {[&] { File::CreateDirectory(directory / "nowhere"); },
+         {Cause::InTheWay, directory / "nowhere"},
+         "a link that leads nowhere at the folder"},
+        {[&] { File::WriteAllText(directory / "nowhere" / "deep" / "save", ""); },
+         {Cause::InTheWay, directory / "nowhere"},
+         "a link that leads nowhere above it"},
+        {[&] { File::WriteAllText(directory / "missing" / "save", ""); }, {}, "a folder that is not there"},
         {[&] { throw IOException("Could not write: No space left on device", ENOSPC, (saves / "list").string()); },
          {Cause::NoSpace, {}},
          "full"},
+        {[&] { throw IOException("Could not write: Disk quota exceeded", EDQUOT, (saves / "list").string()); },
+         {Cause::NoSpace, {}},
+         "past the user's share"},
         {[&] { throw IOException("Could not write: Read-only file system", EROFS, (saves / "list").string()); },
          {Cause::NotPermitted, saves},
          "read-only"},
@@ -261,6 +285,35 @@ TEST(File, TellsWhyAWriteWasRefusedAndWhatStandsInItsWay) {
         EXPECT_EQ(refusal.cause, c.refusal.cause) << c.what;
         EXPECT_EQ(refusal.where, c.refusal.where) << c.what;
     }
+}
+
+/// A save that may not be read is the file's to change, where a write that may not be made is its folder's. The steps
+/// run in a child that heeds the permissions, which a test run by the superuser would not.
+TEST(File, ARefusedReadNamesTheFileWhereARefusedWriteNamesItsFolder) {
+    const TempDirectory directory;
+    const Path saves = directory / "saves";
+    const Path save = directory.Write("saves/save", "progress");
+    using Cause = WriteRefusal::Cause;
+    const auto refusedAs = [](const std::function<void()>& step, const WriteRefusal& expected) {
+        HeedPermissions();
+        try {
+            step();
+        } catch (...) {
+            const WriteRefusal refusal = File::RefusalOf(std::current_exception());
+            std::fprintf(stderr, "cause %d at [ %s ]", static_cast<int>(refusal.cause), refusal.where.c_str());
+            _exit(refusal == expected ? 0 : 1);
+        }
+        _exit(3);
+    };
+    std::filesystem::permissions(save, std::filesystem::perms::none);
+    EXPECT_EXIT(refusedAs([&] { std::ignore = File::ReadAllText(save); }, {Cause::NotReadable, save}),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(refusedAs([&] { std::ignore = FileStream(save, FileMode::Read); }, {Cause::NotReadable, save}),
+                testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(saves, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EXIT(refusedAs([&] { File::WriteAllText(saves / "other", ""); }, {Cause::NotPermitted, saves}),
+                testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(saves, std::filesystem::perms::owner_all);
 }
 
 /// Left there, what stands in the replacement's place would stop every write of the file, and a link would have the

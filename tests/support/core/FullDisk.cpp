@@ -1,18 +1,19 @@
 #include "support/core/FullDisk.h"
 
-#include <cerrno>
 #include <system_error>
 
 #include "runtime/core/Exception.h"
 #include "runtime/core/Text.h"
 
-RefusingDisk::RefusingDisk(Path folder, int systemError, std::string fillingFile) : _isRefusing(fillingFile.empty()) {
-    File::SetInterceptor([this, folder = std::move(folder), systemError, fillingFile = std::move(fillingFile)](
-                             FileOperation operation, const Path& path) {
+RefusingDisk::RefusingDisk(Path folder, int systemError, std::string fillingFile, bool isOnlyThatFile)
+    : _isRefusing(fillingFile.empty()) {
+    File::SetInterceptor([this, folder = std::move(folder), systemError, fillingFile = std::move(fillingFile),
+                          isOnlyThatFile](FileOperation operation, const Path& path) {
         if (operation != FileOperation::Write || _isFreed || path.parent_path() != folder) return;
         const std::string name = path.filename().string();
-        if (name == fillingFile || name == fillingFile + File::REPLACEMENT_SUFFIX) _isRefusing = true;
-        if (!_isRefusing) return;
+        const bool isThatFile = name == fillingFile || name == fillingFile + File::REPLACEMENT_SUFFIX;
+        if (isThatFile) _isRefusing = true;
+        if (!_isRefusing || (isOnlyThatFile && !isThatFile)) return;
         throw IOException(
             Text::Format("Could not write [ {0} ]: {1}", path.string(), std::generic_category().message(systemError)),
             systemError, path.string());

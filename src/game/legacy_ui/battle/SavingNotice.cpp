@@ -1,33 +1,30 @@
 #include "game/legacy_ui/battle/SavingNotice.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/localization/Translations.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/core/DesignFrame.h"
 #include "engine/ui/graphics/UITweens.h"
 #include "game/meta/holder/SavingState.h"
 #include "runtime/core/Convert.h"
-#include "runtime/core/Text.h"
 
 namespace GameUI {
 namespace {
 
-using Cause = WriteRefusal::Cause;
-
-const char* HintKey(Cause cause) {
-    switch (cause) {
-        case Cause::NoSpace: return "saving_refused_no_space";
-        case Cause::NotPermitted: return "saving_refused_not_permitted";
-        case Cause::InTheWay: return "saving_refused_in_the_way";
-        case Cause::Unknown: break;
-    }
-    return "saving_refused_unknown";
-}
-
 std::string Translated(std::string_view key) {
     const std::string* text = Engine::Translations::Find(key);
     return text ? *text : std::string(key);
+}
+
+/// Whether the mouse's button or a finger is down, or was in this frame.
+bool IsPressDown() {
+    if (Engine::Input::GetMouseButton()) return true;
+    return std::ranges::any_of(Engine::Input::Touches(), [](const Engine::Touch& touch) {
+        return touch.phase != Engine::TouchPhase::Ended && touch.phase != Engine::TouchPhase::Cancelled;
+    });
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ void SavingNotice::OnEnable() {
     const bool isRefused = GameMeta::SavingState::IsRefused();
     UpdateTexts();
     selfGroup->SetAlpha(isRefused ? 1 : 0);
-    Cover(isRefused);
+    Cover(isRefused, true);
     _subscriptions += GameMeta::SavingState::Changed().Subscribe(this, &SavingNotice::OnSavingChanged);
     _subscriptions += Engine::Translations::Localized().Subscribe(this, &SavingNotice::UpdateTexts);
     _subscriptions += Engine::Screen::Resized().Subscribe([this](IVec2) { OnResized(); });
@@ -47,14 +44,18 @@ void SavingNotice::OnEnable() {
 void SavingNotice::OnDisable() {
     _subscriptions.Clear();
     _fade.Kill();
-    Cover(false);
+    Cover(false, true);
+}
+
+void SavingNotice::Update() {
+    if (_coveredPixels != _coverPixels && !IsPressDown()) Engine::Screen::CoverTop(_coveredPixels = _coverPixels);
 }
 
 void SavingNotice::OnSavingChanged() {
     UpdateTexts();
     const bool isRefused = GameMeta::SavingState::IsRefused();
     _fade.Kill();
-    // The screens make room at once, and get it back once the notice is gone.
+    // The screens make room as soon as no press is down, and get it back once the notice is gone.
     if (isRefused) Cover(true);
     // By the clock, not by the battle's time, which a developer's command runs from half to twenty times as fast: the
     // disk is no part of the battle. A pause holds back the battle's ticks and leaves that time running.
@@ -66,20 +67,21 @@ void SavingNotice::UpdateTexts() {
     const auto& refusal = GameMeta::SavingState::Current();
     if (!refusal) return;
     title->SetText(Translated(refusal->isProgress ? "saving_refused" : "saving_refused_settings"));
-    hint->SetText(Text::Replace(Translated(HintKey(refusal->why.cause)), "{where}", refusal->why.where.string()));
+    hint->SetText(GameMeta::SavingState::Told("saving_refused", refusal->why));
 }
 
-void SavingNotice::Cover(bool isCovering) {
+void SavingNotice::Cover(bool isCovering, bool isAtOnce) {
     _isCovering = isCovering;
     // As many pixels as the bar is high in the design's units, at the scale that fits the design to the whole screen.
     const float scale = Engine::DesignFrame::ScaleFor(Vec2(Engine::Screen::Size()));
-    const int pixels = isCovering ? Saturate(std::ceil(bar->GetRect().height * scale)) : 0;
-    strip->SetSize(Engine::Axis::Vertical, float(pixels));
-    Engine::Screen::CoverTop(pixels);
+    _coverPixels = isCovering ? Saturate(std::ceil(bar->GetRect().height * scale)) : 0;
+    strip->SetSize(Engine::Axis::Vertical, float(_coverPixels));
+    edge->SetSize(Engine::Axis::Vertical, std::ceil(edgeHeight * scale));
+    if (isAtOnce || !IsPressDown()) Engine::Screen::CoverTop(_coveredPixels = _coverPixels);
 }
 
 void SavingNotice::OnResized() {
-    if (_isCovering) Cover(true);
+    Cover(_isCovering, true);
 }
 
 }  // namespace GameUI

@@ -1,12 +1,26 @@
 #include "game/meta/holder/SavingState.h"
 
+#include "engine/localization/Translations.h"
 #include "engine/platform/Preferences.h"
 #include "runtime/core/Static.h"
+#include "runtime/core/Text.h"
 
 namespace GameMeta::SavingState {
 namespace {
 
 void NotePreferences();
+
+std::string_view NameOf(WriteRefusal::Cause cause) {
+    using Cause = WriteRefusal::Cause;
+    switch (cause) {
+        case Cause::NoSpace: return "_no_space";
+        case Cause::NotPermitted: return "_not_permitted";
+        case Cause::NotReadable: return "_not_readable";
+        case Cause::InTheWay: return "_in_the_way";
+        case Cause::Unknown: break;
+    }
+    return "_unknown";
+}
 
 struct State {
     std::optional<WriteRefusal> saves;
@@ -48,6 +62,12 @@ const std::optional<Refusal>& Current() {
 
 Event<>& Changed() {
     return Static<State>().changed;
+}
+
+std::string Told(std::string_view prefix, const WriteRefusal& why) {
+    const std::string key = std::string(prefix).append(NameOf(why.cause));
+    const std::string* text = Engine::Translations::Find(key);
+    return Text::Replace(text ? *text : key, "{where}", why.where.string());
 }
 
 void NoteSaves(const std::exception_ptr& failure) {

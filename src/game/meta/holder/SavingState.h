@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "runtime/core/Event.h"
 #include "runtime/io/File.h"
@@ -28,6 +30,11 @@ struct Refusal {
 }
 /// Raised only when `Current` changes.
 [[nodiscard]] Event<>& Changed();
+
+/// What the player is told of why the disk refuses, in the present language: the text whose key is `prefix` followed by
+/// the cause ("_no_space", "_not_permitted", "_not_readable", "_in_the_way" or "_unknown"), with the place that it
+/// names for "{where}".
+[[nodiscard]] std::string Told(std::string_view prefix, const WriteRefusal& why);
 
 /// For the saves alone: how their last write went, null where it went through.
 void NoteSaves(const std::exception_ptr& failure);

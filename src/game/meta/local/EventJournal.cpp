@@ -73,9 +73,10 @@ struct EventJournal::Join {
 };
 
 Task<> EventJournal::Write(bool listedOnline, bool isLastFrame) {
-    // The events are applied, so these lines are about to stand for them.
+    // The events are applied, so these lines are about to stand for them, and the lists' writes tell how they go.
     _besideOffline.clear();
     _besideOnline.clear();
+    _besideRefusal = nullptr;
     if (!_listRetries.IsDue()) {
         MarkQueuedAsApplied();
         co_return;
@@ -84,7 +85,7 @@ Task<> EventJournal::Write(bool listedOnline, bool isLastFrame) {
     if (ModelCommit::IsUnfinished()) {
         if (const std::exception_ptr failure = co_await FinishCommit(isLastFrame)) {
             MarkWaitingAsApplied();
-            NoteTry(_listRetries, failure);
+            NoteTry(_listRetries, _listsRefusal, failure);
             co_return;
         }
     }
@@ -95,7 +96,10 @@ Task<> EventJournal::Write(bool listedOnline, bool isLastFrame) {
     if (!joining.online) failures.online = listedOnline ? AppendTo(OnlineTrack()) : DropWaiting(OnlineTrack());
     if (joining.online || joining.offline) failures = co_await JoinWaitingLines(joining, failures, isLastFrame);
     if (!joining.offline) failures.offline = AppendTo(OfflineTrack());
-    NoteTry(_listRetries, failures.offline ? failures.offline : failures.online);
+    const bool wasRefused = _listsRefusal != nullptr;
+    NoteTry(_listRetries, _listsRefusal, failures.offline ? failures.offline : failures.online);
+    // The disk takes writes again, so a commit that it refused may go through now too.
+    if (wasRefused && !_listsRefusal) _commitRetries.MakeDue();
 }
 
 void EventJournal::MarkQueuedAsApplied() {
@@ -231,12 +235,21 @@ void EventJournal::WriteBeside() {
     if (_besideOnline.empty() && !_besideOffline.empty()) noteQueued(_waitingOffline);
     const std::exception_ptr offlineFailure =
         _besideOnline.empty() ? TryDrainBeside<OfflineCache>(_besideOffline) : nullptr;
-    NoteTry(_besideRetries, offlineFailure ? offlineFailure : onlineFailure);
+    NoteTry(_besideRetries, _besideRefusal, offlineFailure ? offlineFailure : onlineFailure);
 }
 
 void EventJournal::RetryNow() {
     _listRetries.MakeDue();
     _besideRetries.MakeDue();
+    _commitRetries.MakeDue();
+}
+
+void EventJournal::NoteCommit(const std::exception_ptr& failure, bool listedOnline) {
+    if (!failure && IsWritten(listedOnline)) {
+        _listRetries.Note(false);
+        _listsRefusal = nullptr;
+    }
+    NoteTry(_commitRetries, _commitRefusal, failure);
 }
 
 bool EventJournal::IsAnyWaiting(bool besideOnline) const {
@@ -286,15 +299,21 @@ void EventJournal::Retries::MakeDue() {
     _dueTime = -MAX_RETRY_DELAY;
 }
 
-void EventJournal::NoteTry(Retries& retries, const std::exception_ptr& failure) {
+void EventJournal::NoteTry(Retries& retries, std::exception_ptr& refusal, const std::exception_ptr& failure) {
     retries.Note(failure != nullptr);
-    Note(failure);
+    Note(refusal, failure);
 }
 
-void EventJournal::Note(const std::exception_ptr& failure) {
-    if (failure && !_isRefusing) Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
-    _isRefusing = failure != nullptr;
-    SavingState::NoteSaves(failure);
+void EventJournal::Note(std::exception_ptr& refusal, const std::exception_ptr& failure) {
+    const bool wasRefused = StandingRefusal() != nullptr;
+    refusal = failure;
+    if (failure && !wasRefused) Log::Error(fmt::format("Progress cannot be saved for now. {}", MessageOf(failure)));
+    SavingState::NoteSaves(StandingRefusal());
+}
+
+const std::exception_ptr& EventJournal::StandingRefusal() const {
+    if (_listsRefusal) return _listsRefusal;
+    return _besideRefusal ? _besideRefusal : _commitRefusal;
 }
 
 }  // namespace GameMeta

@@ -65,7 +65,15 @@ public:
     /// come in while a refused write leaves a line beside a list.
     void RetryNow();
     /// How the commit of the running game's model went: it counts as a write of the saves, as those of the lists do.
-    void NoteCommit(const std::exception_ptr& failure) { Note(failure); }
+    /// A refused one stands until a commit goes through, whatever the lists take meanwhile, and is to be tried again by
+    /// itself, on the same schedule as a refused write of the lists. One that goes through ends a refusal of the lists
+    /// too where they have nothing left to write, `listedOnline` as for `Write`: the model holds their lines.
+    void NoteCommit(const std::exception_ptr& failure, bool listedOnline);
+    /// A commit was refused, and its next try is due, as is that of the lists', which the commit needs first. Once the
+    /// lists take a write after a refusal, it is due at once.
+    [[nodiscard]] bool IsCommitRetryDue() const {
+        return _commitRefusal && _commitRetries.IsDue() && _listRetries.IsDue();
+    }
 
     /// Whether a line of an event that was added may still wait beside the offline list, or with `besideOnline` beside
     /// either list, where a failure to write the lists in place of the waiting lines left it. No commit empties those
@@ -100,9 +108,12 @@ private:
         float _dueTime = 0;
     };
 
-    void NoteTry(Retries& retries, const std::exception_ptr& failure);
-    /// Logs a refusal where the last write went through, and tells `SavingState`.
-    void Note(const std::exception_ptr& failure);
+    void NoteTry(Retries& retries, std::exception_ptr& refusal, const std::exception_ptr& failure);
+    /// Keeps how the last write of one kind went in its `refusal`, logs a refusal where none stood, and tells
+    /// `SavingState` the one that stands now.
+    void Note(std::exception_ptr& refusal, const std::exception_ptr& failure);
+    /// The first of the lists', the waiting lines' and the commit's refusals, or null where all went through.
+    [[nodiscard]] const std::exception_ptr& StandingRefusal() const;
 
     /// One of the two lists, with what this keeps for it.
     struct Track;
@@ -156,9 +167,13 @@ private:
     size_t _besideWrites = 0;
     Retries _listRetries;
     Retries _besideRetries;
-    /// Whether the last write of the saves, to the lists, beside them or a commit's, was refused, which
-    /// `SavingState` tells the player.
-    bool _isRefusing = false;
+    Retries _commitRetries;
+    /// How the last write of each kind went, null where it went through: each refusal stands until a write of its own
+    /// kind goes through, since one kind may go through while the disk still refuses another, as a full disk takes a
+    /// short append where it refuses a whole model. While any stands, `SavingState` tells the player.
+    std::exception_ptr _listsRefusal;
+    std::exception_ptr _besideRefusal;
+    std::exception_ptr _commitRefusal;
 };
 
 }  // namespace GameMeta

@@ -6,7 +6,6 @@
 
 #include "corvantis/messaging/Messenger.h"
 #include "corvantis/services/ServiceLocator.h"
-#include "engine/localization/Translations.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "game/config/meta/GameMetaSettingsConfig.h"
@@ -16,13 +15,13 @@
 #include "game/meta/cache/ModelCommit.h"
 #include "game/meta/cache/SyncGuard.h"
 #include "game/meta/holder/GameModelHandler.h"
+#include "game/meta/holder/SavingState.h"
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/local/SavedProgress.h"
 #include "game/meta/remote/RemoteUserModel.h"
 #include "generic/events/EngineEventHandler.h"
 #include "interop/rules/GameModelConfig.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/Text.h"
 
 namespace GameMeta {
 
@@ -41,20 +40,6 @@ void SetupConfig(std::shared_ptr<const GameModelConfig> gameModelConfig) {
     if (ServiceLocator<const GameModelConfig>::IsRegistered(gameModelConfig.get())) return;
     gameModelConfig->Initialize();
     settings.SetupIndexes(*gameModelConfig);
-}
-
-/// What the player is told when the saves cannot be loaded: what happened and what to do, in their language.
-std::string CannotStart(const WriteRefusal& refusal) {
-    using Cause = WriteRefusal::Cause;
-    const char* key = "start_failed_unknown";
-    switch (refusal.cause) {
-        case Cause::NoSpace: key = "start_failed_no_space"; break;
-        case Cause::NotPermitted: key = "start_failed_not_permitted"; break;
-        case Cause::InTheWay: key = "start_failed_in_the_way"; break;
-        case Cause::Unknown: break;
-    }
-    const std::string* text = Engine::Translations::Find(key);
-    return Text::Replace(text ? *text : key, "{where}", refusal.where.string());
 }
 
 Task<> TrySetupConfig() {
@@ -138,7 +123,7 @@ Task<> LocalGameHandler::InitializeOffline() {
         throw;
     } catch (const std::exception& error) {
         // Without a model the game could never leave its loading screen.
-        Engine::Application::Fail(CannotStart(File::RefusalOf(std::current_exception())),
+        Engine::Application::Fail(SavingState::Told("start_failed", File::RefusalOf(std::current_exception())),
                                   fmt::format("Its progress cannot be loaded. {}", error.what()));
     }
 }
@@ -298,6 +283,8 @@ void LocalGameHandler::Apply(IGameModelChangeEvent& changeEvent) {
 }
 
 bool LocalGameHandler::IsFlushDue() const {
+    // A refused commit is tried again whether or not anything is played meanwhile: the disk may take it by now.
+    if (_journal.IsCommitRetryDue()) return true;
     if (_cachedEventsCount == 0) return false;
     if (_eventPriority == EventPriority::Immediately) return true;
     const float elapsed = Engine::Time::Now() - _eventsCachingTime;
@@ -317,7 +304,10 @@ Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
 Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
     const SyncModelResult result = co_await RemoteUserModel::SyncModel(
         std::move(modelCacheJson), [this](const auto& missed) { return Carry(missed); });
-    if (!result.success) {
+    if (result.success) {
+        // The exchange commits what it brings, which the disk took.
+        _journal.NoteCommit(nullptr, IsListingOnline());
+    } else {
         _isOnline = false;
         co_await NoteStoredOnlineModel();
     }
@@ -349,7 +339,7 @@ Task<> LocalGameHandler::SyncLocal() {
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    _journal.NoteCommit(failure);
+    _journal.NoteCommit(failure, IsListingOnline());
 }
 
 Task<bool> LocalGameHandler::PrepareCommit() {

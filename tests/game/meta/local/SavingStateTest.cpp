@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "game/meta/holder/SavingState.h"
 #include "game/meta/local/EventJournal.h"
 #include "support/core/FullDisk.h"
@@ -66,6 +67,66 @@ TEST(SavingState, IsRefusedFromARefusedWriteOfTheSavesUntilOneGoesThrough) {
         EXPECT_THAT(told, ElementsAre(true, false));
         EXPECT_THAT(run.log.Errors(), SizeIs(1));
     }
+}
+
+// A full disk may still take the short appends of the lists while it refuses the model that a commit writes whole: the
+// saves stay refused until a commit goes through, however many appends go through meanwhile, and the refused commit is
+// tried again by itself, so that once the disk has room the notice goes and the model holds all within a retry's delay,
+// even when nothing more is played.
+TEST(SavingState, ARefusedCommitStandsUntilOneGoesThroughAndIsTriedAgainByItself) {
+    const TempDirectory folder;
+    const TempDirectory killed;
+    {
+        GameRun run(folder.GetPath());
+        run.Start();
+        std::vector<bool> told;
+        const Subscription subscription =
+            SavingState::Changed().Subscribe([&told] { told.push_back(SavingState::IsRefused()); });
+        NearlyFullDisk disk(Engine::Application::DataFolder() / "cache", "OfflineCache.model.new");
+        for (const int coins : {1, 2, 4}) {
+            ASSERT_TRUE(GameRun::EarnUrgently(coins));
+            run.Settle();
+            ASSERT_THAT(GameRun::Read("OfflineCache.list"), Optional(HasSubstr(fmt::format(R"("change":{})", coins))));
+        }
+        EXPECT_THAT(told, ElementsAre(true));
+        EXPECT_THAT(run.log.Errors(), ElementsAre(HasSubstr("OfflineCache.model.new")));
+
+        disk.Free();
+        run.engine->Run(EventJournal::MAX_RETRY_DELAY + 1);
+        run.Settle();
+        EXPECT_THAT(told, ElementsAre(true, false));
+        EXPECT_THAT(GameRun::Read("OfflineCache.list"), Optional(IsEmpty()));
+        std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);
+    }
+    GameRun run(killed.GetPath());
+    run.Start();
+    EXPECT_EQ(GameRun::Earned(), 1 + 2 + 4);
+}
+
+// A refusal of the settings is told, also one that came before anything asked how the saving stands; where the disk
+// refuses the progress as well, the progress is what the player is told of, as a kill would lose the most of it.
+TEST(SavingState, TellsARefusalOfTheSettingsAndPutsOneOfTheProgressFirst) {
+    const TempDirectory folder;
+    GameRun run(folder.GetPath());
+    auto settingsDisk = std::make_unique<FullDisk>(Engine::Application::DataFolder(), "preferences.json");
+    Engine::Preferences::SetInt("volume", 3);
+    Engine::Preferences::Save();
+    ASSERT_TRUE(run.engine->RunUntil([] { return Engine::Preferences::WriteFailure() != nullptr; }));
+    run.log.Clear();
+
+    run.Start();
+    ASSERT_TRUE(SavingState::IsRefused());
+    EXPECT_FALSE(SavingState::Current()->isProgress);
+    EXPECT_EQ(SavingState::Current()->why.cause, WriteRefusal::Cause::NoSpace);
+
+    settingsDisk.reset();
+    FullDisk disk(Engine::Application::DataFolder() / "cache");
+    ASSERT_TRUE(GameRun::EarnUrgently(1));
+    run.Settle();
+    ASSERT_NE(Engine::Preferences::WriteFailure(), nullptr);
+    ASSERT_TRUE(SavingState::IsRefused());
+    EXPECT_TRUE(SavingState::Current()->isProgress);
+    run.log.Clear();
 }
 
 // The folder of the saves may go while the game runs, as when the player or an app that frees space removes it. The
