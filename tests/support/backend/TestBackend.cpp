@@ -69,6 +69,11 @@ std::optional<TestBackend::Sending> SendingOf(const TestServer::Request& request
     return TestBackend::Sending{.number = *number, .key = text->substr(dot + 1)};
 }
 
+/// As a request names it.
+std::string NameOf(const TestBackend::Sending& sending) {
+    return fmt::format("{}.{}", sending.number, sending.key);
+}
+
 /// The ID token of a sign-in, each `%` and two hexadecimal digits read as the byte that they stand for; none for
 /// another request.
 std::optional<std::string> IdTokenOf(std::string_view target) {
@@ -327,7 +332,7 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     if (const std::optional<std::string> answeredEtag = AnswerTag()) reply.headers.push_back({"ETag", *answeredEtag});
     if (isSignIn) OpenSession(reply, arrival);
     reply.body = BodyOf(content);
-    if (sending) _account.sendings[*DeviceOf(listName)] = {sending->number, sending->key, reply};
+    if (sending) Keep(*sending, *DeviceOf(listName), reply);
     return reply;
 }
 
@@ -363,7 +368,7 @@ std::optional<TestServer::Reply> TestBackend::AnswerTaken(const TestServer::Requ
     const std::string name = *request.Header("GameEventsSending");
     if (std::ranges::none_of(refusals, [&](const RefusedSending& refused) { return refused.name == name; })) {
         refusals.push_back({name, CountedBefore(request, device)});
-        if (refusals.size() > KEPT_REFUSALS) refusals.erase(refusals.begin());
+        if (refusals.size() > KEPT_SENDINGS) refusals.erase(refusals.begin());
     }
     // It names the request that it refuses, as every answer does, and applied none of it.
     return TestServer::Reply{.status = CONFLICT,
@@ -377,11 +382,13 @@ size_t TestBackend::CountedBefore(const TestServer::Request& request, const std:
     // A request of a new list names none, nor one after the device went on from a refusal, nor the first after an
     // update from a version that named none: what it says stands, where counting 0 would apply a resend again.
     if (!previous) return sentBefore;
-    // The highest that it took is the only one that a later sending of the same device can follow: the device's
-    // numbers rise by one, and it names none after going on from a refusal.
-    const auto taken = _account.sendings.find(device);
-    if (taken != _account.sendings.end() && *previous == fmt::format("{}.{}", taken->second.number, taken->second.key))
-        return sentBefore;
+    // One that it took counted the lines that it says. Not only the highest: a copy of the data folder that shares the
+    // part may have sent a higher one since, and a request of this copy that it refuses then names this one.
+    if (const auto taken = _account.sendings.find(device); taken != _account.sendings.end()) {
+        const Sending& highest = taken->second;
+        if (*previous == NameOf(highest) || std::ranges::find(highest.earlier, *previous) != highest.earlier.end())
+            return sentBefore;
+    }
     if (const auto refusals = _account.refusals.find(device); refusals != _account.refusals.end()) {
         for (const RefusedSending& refused : refusals->second) {
             if (refused.name == *previous) return std::min(sentBefore, refused.sentBefore);
@@ -389,6 +396,16 @@ size_t TestBackend::CountedBefore(const TestServer::Request& request, const std:
     }
     // One that it never took, lost or held on the way, or cut off as it went, raised the count by nothing that came.
     return std::min(sentBefore, SentBefore(request, "GameEventsPreviousSentBefore"));
+}
+
+void TestBackend::Keep(Sending sending, const std::string& device, TestServer::Reply answer) {
+    sending.answer = std::move(answer);
+    if (const auto taken = _account.sendings.find(device); taken != _account.sendings.end()) {
+        sending.earlier = std::move(taken->second.earlier);
+        sending.earlier.push_back(NameOf(taken->second));
+        if (sending.earlier.size() > KEPT_SENDINGS) sending.earlier.erase(sending.earlier.begin());
+    }
+    _account.sendings[device] = std::move(sending);
 }
 
 TestBackend::AppliedList TestBackend::Apply(const TestServer::Request& request,

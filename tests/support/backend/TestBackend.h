@@ -42,6 +42,8 @@ public:
         uint64_t number = 0;
         std::string key;
         TestServer::Reply answer;
+        /// The names of those that it took before it, the latest, oldest first (rule 9).
+        std::vector<std::string> earlier;
     };
 
     /// A sending that it refused, and how many lines of its list it takes as gone before it (rule 8).
@@ -49,8 +51,9 @@ public:
         std::string name;
         size_t sentBefore = 0;
     };
-    /// How many refused sendings it keeps for one device's part, the latest (rule 9).
-    static constexpr size_t KEPT_REFUSALS = 8;
+    /// How many of the sendings that it took, and of those that it refused, it keeps for one device's part, the latest
+    /// (rule 9).
+    static constexpr size_t KEPT_SENDINGS = 8;
 
     /// All that it remembers, which a test may copy and bring back.
     struct Account {
@@ -170,6 +173,8 @@ private:
     /// names the request's list and sending; none for a later one.
     [[nodiscard]] std::optional<TestServer::Reply> AnswerTaken(const TestServer::Request& request,
                                                                const std::string& listName, const Sending& sending);
+    /// Keeps a sending that it took, with its answer, as the highest (rules 6 and 9).
+    void Keep(Sending sending, const std::string& device, TestServer::Reply answer);
     /// How many lines of its list a request that names its sending is taken to have sent before (rule 8).
     [[nodiscard]] size_t CountedBefore(const TestServer::Request& request, const std::string& device) const;
     /// What it has applied of the request's body, which its memory of that sender gives, and remembers it (rules 10

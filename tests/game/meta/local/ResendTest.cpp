@@ -3,7 +3,9 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
+#include <mutex>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -20,6 +22,7 @@
 #include "runtime/crypto/Crypto.h"
 #include "runtime/io/File.h"
 #include "runtime/reflection/Json.h"
+#include "support/core/FileSteps.h"
 #include "support/saves/GameRun.h"
 
 using namespace Corvantis;
@@ -29,6 +32,9 @@ using namespace testing;
 using Reply = TestServer::Reply;
 
 namespace {
+
+/// Copies a data folder with its links as they stand.
+constexpr auto AS_IT_IS = std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks;
 
 TestBackend::Tamper LoseTheAnswer() {
     return [](Reply& reply) { reply.status = 500; };
@@ -238,6 +244,30 @@ struct ResendTest : Test {
     }
 
     [[nodiscard]] TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
+
+    /// Phone A's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it.
+    /// The phone sends that list again with a pick-up played since, by the request that this gives; the copy, put back
+    /// by hand, plays the same pick-up offline, whose line repeats that one byte for byte, under the same name.
+    TestServer::Request PutBackACopyThatPlaysThePickUpAgain() {
+        StartSynced();
+        backend.SetTamper(LoseTheAnswer());
+        Sync(4);
+        EXPECT_FALSE(run->handler->IsOnline());
+        run.reset();
+        const TempDirectory copy;
+        std::filesystem::copy(phoneA->GetPath(), copy.GetPath(), std::filesystem::copy_options::recursive);
+
+        PlayOffline(phoneA, 16);
+        run->SignIn();
+        ExpectBothEarned(21);
+        const TestServer::Request original = LastRequest();
+
+        run.reset();
+        std::filesystem::remove_all(phoneA->GetPath());
+        std::filesystem::copy(copy.GetPath(), phoneA->GetPath(), std::filesystem::copy_options::recursive);
+        PlayOffline(phoneA, 16);
+        return original;
+    }
 };
 
 // Phone A's sync of 4 is applied and its answer lost. Another phone syncs before A sends that list again, so the last
@@ -851,33 +881,59 @@ TEST_F(ResendTest, ARefusalThatGivesNoSendingToGoOnFromStoresNothing) {
     }
 }
 
-// A phone's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it. The
-// phone sends that list again with a pick-up played since; the copy, put back by hand, plays the same pick-up, whose
-// line repeats that one byte for byte, under the same name.
 TEST_F(ResendTest, ACopyOfTheDataFolderPutBackByHandLosesNothing) {
-    StartSynced();
-    backend.SetTamper(LoseTheAnswer());
-    Sync(4);
-    ASSERT_FALSE(run->handler->IsOnline());
-    run.reset();
-    const TempDirectory copy;
-    std::filesystem::copy(phoneA->GetPath(), copy.GetPath(), std::filesystem::copy_options::recursive);
-
-    PlayOffline(phoneA, 16);
-    run->SignIn();
-    ExpectBothEarned(21);
-    const TestServer::Request original = LastRequest();
-
-    run.reset();
-    std::filesystem::remove_all(phoneA->GetPath());
-    std::filesystem::copy(copy.GetPath(), phoneA->GetPath(), std::filesystem::copy_options::recursive);
-    PlayOffline(phoneA, 16);
+    const TestServer::Request original = PutBackACopyThatPlaysThePickUpAgain();
     run->SignIn();
     EXPECT_EQ(LastRequest().body, original.body);
     EXPECT_EQ(LastRequest().Header("GameEventsList"), original.Header("GameEventsList"));
     ExpectBothEarned(37);
     Start(phoneA);
     EXPECT_EQ(GameRun::Earned(), 37);
+}
+
+// The copy put back by hand signs in, and the game dies at a file operation of that
+// sign-in, or as one of its requests goes out: before it has gone on from the refusal of its first request, whose
+// previous sending the backend took before the folder's, or after. The restart counts the copy's play once.
+TEST_F(ResendTest, ACopyPutBackByHandThatDiesAsItGoesOnFromARefusalCountsItsPlayOnce) {
+    std::ignore = PutBackACopyThatPlaysThePickUpAgain();
+
+    /// What would be left if the game died just there.
+    struct Remains {
+        TempDirectory folder;
+        TestBackend::Account account;
+        std::string where;
+    };
+    std::list<Remains> deaths;
+    std::mutex deathsMutex;
+    const auto die = [&](const std::function<TestBackend::Account()>& account, const std::string& where) {
+        const std::scoped_lock lock(deathsMutex);
+        Remains& remains = deaths.emplace_back();
+        FileSteps::WhileStill(
+            [&] { std::filesystem::copy(phoneA->GetPath() / "", remains.folder.GetPath(), AS_IT_IS); });
+        remains.account = account();
+        remains.where = fmt::format("step {}, {}", deaths.size(), where);
+    };
+    backend.SetArrival(
+        [&](const TestBackend::Account& account) { die([&] { return account; }, "as a request goes out"); });
+    FileSteps::Intercept([&](FileOperation, const Path& path) {
+        die([&] { return backend.GetAccount(); }, "on " + path.filename().string());
+    });
+    run->SignIn();
+    File::SetInterceptor({});
+    backend.SetArrival({});
+    ExpectBothEarned(37);
+    ASSERT_GT(deaths.size(), 40u);
+
+    for (const Remains& remains : deaths) {
+        SCOPED_TRACE(remains.where);
+        run.reset();
+        backend.SetAccount(remains.account);
+        std::filesystem::remove_all(phoneA->GetPath());
+        std::filesystem::copy(remains.folder.GetPath(), phoneA->GetPath(), AS_IT_IS);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(37);
+    }
 }
 
 // A line that the backend's first key encrypted waits when the backend hands out another. The backend reads it by the

@@ -452,13 +452,40 @@ TEST_F(BackendTest, TheCountBeforeARequestIsTakenBackOverASendingThatDidNotCount
 }
 
 /// Rule 9.
-TEST_F(BackendTest, TheEightLatestRefusalsAreKept) {
+TEST_F(BackendTest, TheEightLatestSendingsTakenAndRefusedAreKept) {
     // Each says that nothing went before it.
     std::vector<Sent> refused;
     for (int refusal = 1; refusal <= 9; ++refusal) refused.push_back({.sending = fmt::format("1.k{}", refusal)});
     EXPECT_EQ(EarnedAfterASecondSending(refused, "1.k2", "1"), 4);
     // The first has been pushed out, so what the request says of it stands.
     EXPECT_EQ(EarnedAfterASecondSending(refused, "1.k1", "1"), 3);
+
+    // After "1.a", a copy of the data folder that shares the part sends higher ones, which it takes, and then this copy
+    // sends one that it refuses, which names "1.a": the count that it takes for that refusal is the line that "1.a"
+    // sent, unless "1.a" has been pushed out.
+    for (const auto& [takenSince, earned] :
+         {std::pair(1, 1 + 4 + 2), std::pair(8, 1 + 4 + 2), std::pair(9, 1 + 4 + 3)}) {
+        backend.SetAccount({});
+        ASSERT_EQ(Sync({.sending = "1.a", .body = Coins(1)}).status, 200);
+        for (int sending = 2; sending <= 1 + takenSince; ++sending) {
+            ASSERT_EQ(Sync({.sending = fmt::format("{}.copy", sending),
+                            .sentBefore = sending == 2 ? 1U : 2U,
+                            .previous = sending == 2 ? "1.a" : fmt::format("{}.copy", sending - 1),
+                            .body = Coins(1) + Coins(4)})
+                          .status,
+                      200);
+        }
+        const Sent refusal{.sending = "2.q", .sentBefore = 1, .previous = "1.a", .body = Coins(1) + Coins(2)};
+        ASSERT_EQ(Sync(refusal).status, 409);
+        ASSERT_EQ(Sync({.sending = "100.b",
+                        .sentBefore = 1,
+                        .previous = "2.q",
+                        .previousSentBefore = "1",
+                        .body = Coins(1) + Coins(2)})
+                      .status,
+                  200);
+        EXPECT_EQ(Earned(), earned) << takenSince << " taken since";
+    }
 }
 
 /// Rule 10.
