@@ -63,7 +63,7 @@ public:
         /// By the device's part of the list's name: the name of the last list that came under it, and the last request
         /// under that name, which each one under it replaces (rule 10).
         std::map<std::string, std::pair<std::string, AppliedList>> namedLists;
-        /// By the device's part too (rule 6).
+        /// By the device's part too, with those taken before it (rules 6 and 9).
         std::map<std::string, Sending> sendings;
         /// By the device's part too, oldest first (rule 9).
         std::map<std::string, std::vector<RefusedSending>> refusals;
