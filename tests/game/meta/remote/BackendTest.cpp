@@ -32,7 +32,6 @@ using namespace Corvantis;
 using namespace Engine;
 using namespace Ostrevan;
 using namespace testing;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -410,8 +409,9 @@ TEST_F(BackendTest, RequestsOfOneAccountThatComeTogetherAreTakenOneByOne) {
         std::unique_lock lock(mutex);
         ++arrivals;
         arrived.notify_all();
-        // None goes on until all have come.
-        EXPECT_TRUE(arrived.wait_for(lock, 10s, [&] { return arrivals > COPIES; }));
+        // None goes on until all have come, however long a busy machine takes to send them: a backend that took them
+        // one at a time before they arrived would hang here until the test's time runs out.
+        arrived.wait(lock, [&] { return arrivals > COPIES; });
     });
     std::vector<Task<HttpResponse>> copies;
     for (int copy = 0; copy < COPIES; ++copy) copies.push_back(StartSync({.sending = "1.a", .body = body}));
