@@ -13,10 +13,11 @@ namespace GameMeta::ModelCommit {
 namespace {
 
 /// The last sending that the tag's file holds as a number alone: half of those that a backend takes, far more than a
-/// device could ever send. A number past it, as damage may leave, reads as none, so that no damaged number leaves too
-/// few for the sendings after it. The device's own numbers pass it only one sending at a time, from a number that it
-/// read, or from a highest that a backend named, and the file holds those with a mark before them: read as none, they
-/// would have the backend refuse every later sending, and the device never go on from the backend's highest.
+/// device could ever send. A number past it, as damage may leave, reads as none. The device's own numbers pass it only
+/// one sending at a time, from a number that it read, or from a highest that a backend named, and the file holds those
+/// with a mark before them, up to `LAST_SENDING` itself: read as none, they would have the backend refuse every later
+/// sending. No number leaves too few for the sendings after it, since the device takes a new part when they run out
+/// (see `NeedsNewRound`).
 constexpr uint64_t LAST_PLAIN_SENDING = LAST_SENDING / 2;
 constexpr char MARK_OF_HIGH_SENDING = '+';
 
@@ -25,7 +26,7 @@ std::optional<uint64_t> ReadSendingNumber(std::string_view text) {
     const bool isMarked = text.starts_with(MARK_OF_HIGH_SENDING);
     if (isMarked) text.remove_prefix(1);
     const std::optional<uint64_t> number = Text::TryParseDecimal(text);
-    if (!number || *number >= LAST_SENDING || isMarked != (*number > LAST_PLAIN_SENDING)) return std::nullopt;
+    if (!number || *number > LAST_SENDING || isMarked != (*number > LAST_PLAIN_SENDING)) return std::nullopt;
     return number;
 }
 
@@ -37,10 +38,11 @@ std::string WriteSendingNumber(uint64_t number) {
 /// how many of the list's first lines the device has put in a request under that number, on the fourth the number of
 /// the device's last sending, each in decimal, the last with a mark before it past `LAST_PLAIN_SENDING`, followed by a
 /// dot and that sending's key where the device made it, on a fifth, with the key, how many of the list's lines that
-/// sending said had gone before it, and on a sixth `BY_PLACE` where the list is named by the data folder's place. A
-/// save of an older game holds the tag alone, or the tag and the number, or those and the count, or those and the
-/// sending's number, or those and the key and the count before it; a tag that fits a header holds no line break, so
-/// none reaches into the number.
+/// sending said had gone before it, on a sixth `BY_PLACE` where the list is named by the data folder's place, and on a
+/// seventh, after that, the round of the device's sendings, where it is not the first. A save of an older game holds
+/// the tag alone, or the tag and the number, or those and the count, or those and the sending's number, or those and
+/// the key and the count before it, or those and `BY_PLACE`; a tag that fits a header holds no line break, so none
+/// reaches into the number.
 struct StoredListTag {
     std::optional<std::string> etag;
     /// None but for one that this game made: a damaged file may hold anything.
@@ -48,11 +50,16 @@ struct StoredListTag {
     /// 0 where the file does not say, which at worst has the backend count again what it applied of the list: it
     /// skips no more lines of a list than a request says were sent before, so a count too high could lose play.
     size_t sentLines = 0;
-    /// Across all the device's lists, and kept where a staged tag takes this one's place. 0 where the file does not
-    /// say, or gives one that this game could not have written, as a damaged file may: a backend that has taken a
-    /// higher one refuses the next sending and names it, and the device goes on from there, as it does after a copy of
-    /// the data folder put back by hand. Always below `LAST_SENDING`.
+    /// Across all the device's lists of its round, and kept where a staged tag takes this one's place. 0 where the file
+    /// does not say, or gives one that this game could not have written, as a damaged file may: a backend that has
+    /// taken a higher one refuses the next sending and names it, and the device goes on from there, as it does after a
+    /// copy of the data folder put back by hand. At most `LAST_SENDING`.
     uint64_t sending = 0;
+    /// How many times the device has taken a new part of the lists' names for its sendings, since their numbers ran
+    /// out under the one before: a backend takes each part for a device of its own, whose sendings start from 1. Kept,
+    /// like the sending, where a staged tag takes this one's place, and 0 where the file does not say: the backend's
+    /// refusals then bring the device back to its round, one round at a time.
+    uint64_t sendingRound = 0;
     /// The key of that sending, and what its request gave as `sentBefore`, by which the next request names it to the
     /// backend: that sending raised the count, and a backend that never took it skips no more than it said. None where
     /// the device went on from a number that the backend named, and for a key that this game did not make.
@@ -72,6 +79,10 @@ struct StoredListTag {
         if (!lines.empty() && !lines[0].empty()) stored.etag = lines[0];
         if (lines.size() < 2 || !Guid::TryParse(lines[1])) return stored;
         stored.listNumber = lines[1];
+        if (lines.size() == 7 && lines[5] == BY_PLACE) {
+            stored.sendingRound = Text::TryParseDecimal(lines[6]).value_or(0);
+            lines.pop_back();
+        }
         if (lines.size() == 6 && lines[5] == BY_PLACE) {
             stored.isNamedByPlace = true;
             lines.pop_back();
@@ -104,7 +115,27 @@ struct StoredListTag {
             text += "\n0";
         }
         if (isNamedByPlace) text += fmt::format("\n{}", BY_PLACE);
+        // Every list of a later round is named by its place.
+        if (isNamedByPlace && sendingRound > 0) text += fmt::format("\n{}", sendingRound);
         file.Write(text);
+    }
+
+    /// Whether the next sending goes under a new part, in the next round: at the latest where no number is left, and
+    /// past half of them, which only a highest that a backend named or a damaged file takes the device to, as soon as
+    /// none of the list's lines has gone out under its name. Under the new name the backend applies all of them, where
+    /// it may have applied some under the old one already.
+    [[nodiscard]] bool NeedsNewRound() const {
+        return sending >= LAST_SENDING || (sending > LAST_PLAIN_SENDING && sentLines == 0 && isNamedByPlace);
+    }
+
+    /// The list goes under the new part as a new one, of which nothing has gone.
+    void StartNewRound() {
+        ++sendingRound;
+        sending = 0;
+        sentLines = 0;
+        sendingKey.reset();
+        sentBeforeSending = 0;
+        isNamedByPlace = true;
     }
 
     /// As a request names it.
@@ -120,9 +151,11 @@ std::string NewListNumber() {
 /// has been sent, and the stored number of the last sending: no request goes between a staging and its finish.
 void StageListTag(const CacheFile& stored, const CacheFile& staged, std::optional<std::string> etag) {
     // Not its key: nothing of the new list has gone, so the next request names no sending that raised its count.
+    const StoredListTag last = StoredListTag::Read(stored);
     StoredListTag{.etag = std::move(etag),
                   .listNumber = NewListNumber(),
-                  .sending = StoredListTag::Read(stored).sending,
+                  .sending = last.sending,
+                  .sendingRound = last.sendingRound,
                   .isNamedByPlace = true}
         .Write(staged);
 }
@@ -363,6 +396,16 @@ Task<ListToSend> TakeListToSend() {
         offlineList.Sync();
         online.list.Sync();
         StoredListTag stored = StoredListTag::Read(online.etag);
+        if (stored.NeedsNewRound()) {
+            if (stored.sentLines > 0) {
+                Saves::Post(LogLevel::Warning,
+                            fmt::format("The device's sendings ran out of numbers with {} lines of its list sent, "
+                                        "which go again under a new part of its lists' names: the backend takes them "
+                                        "for new ones, and counts twice any of them that it applied already.",
+                                        stored.sentLines));
+            }
+            stored.StartNewRound();
+        }
         ListToSend sent{.etag = stored.etag, .sentBefore = stored.sentLines};
         if (stored.sendingKey)
             sent.previousSending =
@@ -384,6 +427,7 @@ Task<ListToSend> TakeListToSend() {
         stored.Write(online.etag);
         sent.listNumber = *stored.listNumber;
         sent.isNamedByPlace = stored.isNamedByPlace;
+        sent.sendingRound = stored.sendingRound;
         sent.sending = stored.SendingName();
         sent.lines = std::move(lines);
         return sent;

@@ -46,7 +46,8 @@ class CacheHandle;
 /// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, its
 /// fourth the number of the device's last request, which a staged tag carries on, with that request's key, and its
 /// fifth how many of the list's lines that request said had gone before it, by which the next request names it. A sixth
-/// says that the list is named by the data folder's place, as each list is that this game numbers.
+/// says that the list is named by the data folder's place, as each list is that this game numbers, and a seventh, where
+/// the device's sendings ran out of numbers, how many times they did, each time starting again under a new part.
 ///
 /// Each of these is called on the main thread, and does its file operations on workers, a step of `WaitingList` that
 /// a failure left unfinished first: no such step touches a line that waits beside a list, so a worker may finish it.
@@ -56,8 +57,9 @@ inline constexpr const char* BACKUP_SUFFIX = ".bak";
 inline constexpr const char* EMPTIED_LIST_SUFFIX = ".emptied";
 inline constexpr const char* FOLDED_SUFFIX = ".folded";
 
-/// The highest number that a sending may carry: a backend may well keep it as a signed 64-bit number. The device goes
-/// on from no highest this high that a backend names, nor reads it as its own last sending, since no next one follows.
+/// The highest number that a sending may carry: a backend may well keep it as a signed 64-bit number. After it, or
+/// after a backend names it as its highest, the device's sendings go under a new part of its lists' names, which the
+/// backend takes for a new device, from 1.
 inline constexpr uint64_t LAST_SENDING = std::numeric_limits<int64_t>::max();
 
 /// Gives the carried lines of the running game, in their order, when an online commit is about to stage them. Among
@@ -99,10 +101,13 @@ struct ListToSend {
     /// Whether the device's part of the list's name is of the data folder's place wherever it runs, as for every list
     /// that this game numbered, or, for one that an earlier version numbered, as it named it.
     bool isNamedByPlace = false;
+    /// How many times the device's sendings ran out of numbers: the device's part is of this round too, where it is not
+    /// the first.
+    uint64_t sendingRound = 0;
     /// How many of the list's first lines the device had put in a request under its number before this one.
     size_t sentBefore = 0;
-    /// Its number, higher than that of any earlier request that the saves know of, whatever its list, a dot, and a
-    /// random key of its own.
+    /// Its number, higher than that of any earlier request of its round that the saves know of, whatever its list, a
+    /// dot, and a random key of its own.
     std::string sending;
     /// None where the count is the one that a refusal put back, as then no request has raised it, and for a save of an
     /// older game.

@@ -59,11 +59,13 @@ Task<DeviceParts> ReadDeviceParts() {
 /// another phone, as a backup restored there, or in another place, names its lists apart from those of the folder that
 /// it was copied from, from its first start there. A list that an earlier version numbered keeps the part that it went
 /// under, which a backend may have applied: at the data folder's home, where that version named it, the digest of the
-/// identifier alone. The identifier itself is the anonymous player's credential, which goes out encrypted only.
-std::string DevicePart(const DeviceParts& parts, bool isNamedByPlace) {
+/// identifier alone. The identifier itself is the anonymous player's credential, which goes out encrypted only. Each
+/// round of the device's sendings after the first, which its numbers running out began, has a part of its own.
+std::string DevicePart(const DeviceParts& parts, const ModelCommit::ListToSend& list) {
     constexpr size_t DIGEST_BYTES = 16;
     std::string named = "Ostrevan's lists of events: " + parts.identifier;
-    if (isNamedByPlace || !parts.place.isHome) named += " in " + parts.place.digest.ToString();
+    if (list.isNamedByPlace || !parts.place.isHome) named += " in " + parts.place.digest.ToString();
+    if (list.sendingRound > 0) named += fmt::format(", round {}", list.sendingRound);
     const Bytes digest = Sha256(AsBytes(named));
     std::string text;
     for (const uint8_t byte : ByteView(digest).first(DIGEST_BYTES)) text += fmt::format("{:02x}", byte);
@@ -73,17 +75,16 @@ std::string DevicePart(const DeviceParts& parts, bool isNamedByPlace) {
 /// The member of an answer's body that holds what the backend applied, where the header would be too long for it.
 constexpr const char* APPLIED_IN_BODY = "appliedJson";
 
-FormatException UnusableBody(const std::exception& error) {
-    return FormatException(fmt::format("The response body holds no model and rules to take. {}", error.what()));
-}
-
 /// Throws where the body is not an answer's.
 ResponseContent ReadContent(const std::string& body) {
     if (body.empty()) return {};
     try {
         return JsonExt::FromJson<ResponseContent>(body);
     } catch (const std::exception& error) {
-        throw UnusableBody(error);
+        // The reader names the member that is not a string, if one is.
+        throw FormatException(
+            fmt::format("The response body is not a JSON object whose members are each a string that holds JSON. {}",
+                        error.what()));
     }
 }
 
@@ -94,7 +95,7 @@ SyncModelResult TakeModelAndRules(ResponseContent content) {
         if (MetaJson::ReadModel(content.modelJson.value_or(""))) result.modelJson = std::move(content.modelJson);
         if (MetaJson::ReadRules(content.configJson.value_or(""))) result.configJson = std::move(content.configJson);
     } catch (const std::exception& error) {
-        throw UnusableBody(error);
+        throw FormatException(fmt::format("The response body holds no model and rules to take. {}", error.what()));
     }
     return result;
 }
@@ -497,7 +498,7 @@ bool RefusesThisRequest(const ListExchange& exchange) {
 
 /// The highest sending that the backend took from the device, where it refuses this request's as older; none for any
 /// other answer, for a refusal of another request, which then fails the exchange with nothing stored, and for a
-/// number that the device could not go on from.
+/// number that the device could not have sent.
 std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
     constexpr int CONFLICT = 409;
     const HttpResponse& response = exchange.response;
@@ -511,10 +512,10 @@ std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
     }
     const std::optional<std::string> text = response.Header(HeaderExt::GAME_EVENTS_SENDING);
     const std::optional<uint64_t> highest = text ? Text::TryParseDecimal(*text) : std::nullopt;
-    if (!highest || *highest >= ModelCommit::LAST_SENDING) {
+    if (!highest || *highest > ModelCommit::LAST_SENDING) {
         Log::Warning(
-            fmt::format("The backend's refusal names as its highest \"{}\", no sending that the device can go "
-                        "on from, so the device stores nothing of it.",
+            fmt::format("The backend's refusal names as its highest \"{}\", no sending that the device could have "
+                        "sent, so the device stores nothing of it.",
                         Text::Clip(text.value_or(""), MetaJson::MAX_LOGGED_BYTES)));
         return std::nullopt;
     }
@@ -528,7 +529,7 @@ Task<ListExchange> SetupListRequest(HttpRequest& request) {
     ModelCommit::ListToSend list = co_await ModelCommit::TakeListToSend();
     if (list.etag && BackendRequest::FitsInHeader(*list.etag))
         request.headers.push_back({HeaderExt::E_TAG, *list.etag});
-    ListExchange exchange{.listName = DevicePart(parts, list.isNamedByPlace) + '.' + list.listNumber,
+    ListExchange exchange{.listName = DevicePart(parts, list) + '.' + list.listNumber,
                           .sending = std::move(list.sending),
                           .sentBefore = list.sentBefore};
     request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, exchange.listName});

@@ -184,6 +184,8 @@ TEST_F(OnlineTest, AfterAnyFailureTheGameGoesOnOfflineWithItsProgressAndSyncsItL
         {"no JSON", tamper(Body("<html>")), "response body"},
         {"cut body", tamper([](Reply& reply) { reply.body.resize(reply.body.size() / 2); }), "response body"},
         {"torn model", tamper(Content({.modelJson = model.substr(0, 50)})), "response body"},
+        {"a report in the body that is not a string", tamper(Body(R"({"appliedJson":{"lines":0}})")),
+         "members are each a string that holds JSON. $.appliedJson"},
         {"unknown id in the rules", tamper(Content({.modelJson = model, .configJson = RulesText(unknownSpell)})),
          "unknown spell"},
         {"rules that break their own", tamper(Content({.modelJson = model, .configJson = RulesText(negativePenalty)})),

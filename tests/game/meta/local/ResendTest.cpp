@@ -762,11 +762,13 @@ TEST_F(ResendTest, OnlyAKeyThatTheGameMadeNamesThePreviousSending) {
 
 // A damaged or hostile tag file may hold any number for the last sending, and a copy of the data folder put back by
 // hand an old one, below the highest that the backend took from the device, which its own sendings may have taken past
-// half of the numbers below 2^63, the last that a backend takes, as from a damaged number just below them. Whatever
-// they are, each later exchange goes through and counts each request once, a repeat, a lost answer and restarts
-// included: the backend refuses one sending at most, and the device goes on from its highest.
+// half of the numbers below 2^63, the last that a backend takes, as from a damaged number just below them, or to the
+// last four. Whatever they are, each later exchange goes through and counts each request once, a repeat, a lost answer
+// and restarts included: the backend refuses one sending at most, and the device goes on from its highest, under a new
+// part of its lists' names where the numbers run out.
 TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
     constexpr uint64_t HALF = uint64_t{1} << 62;
+    constexpr uint64_t LAST = 2 * HALF - 1;
     const struct {
         std::string stored;
         /// Of the device, where the backend took a higher number than that of the sync after the sign-in.
@@ -784,10 +786,17 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         {"99999999999999999999"},
         {"12ab"},
         {"+5"},
-        {"+" + std::to_string(2 * HALF - 1)},
+        {"+" + std::to_string(LAST - 3)},
+        {"+" + std::to_string(LAST - 2)},
+        {"+" + std::to_string(LAST - 1)},
+        {"+" + std::to_string(LAST)},
         {"2", HALF + 1000},
         {std::to_string(HALF), HALF + 3},
         {"+" + std::to_string(HALF + 3), HALF + 3},
+        {"2", LAST - 3},
+        {"2", LAST - 2},
+        {"2", LAST - 1},
+        {"2", LAST},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored + (c.highest ? " below " + std::to_string(*c.highest) : ""));
@@ -836,9 +845,9 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
     }
 }
 
-// The device goes on only from a highest sending that it reads as a number with a next one below 2^63, the last that
-// a backend takes, in a refusal that reads as one of its own request; any other 409 fails the exchange with nothing
-// stored and nothing sent again, and the next exchange has the list counted once.
+// The device goes on only from a highest sending that it reads as a number below 2^63, in a refusal that reads as one
+// of its own request; any other 409 fails the exchange with nothing stored and nothing sent again, and the next
+// exchange has the list counted once.
 TEST_F(ResendTest, ARefusalThatGivesNoSendingToGoOnFromStoresNothing) {
     constexpr int CONFLICT = 409;
     const struct {
@@ -846,7 +855,7 @@ TEST_F(ResendTest, ARefusalThatGivesNoSendingToGoOnFromStoresNothing) {
         TestBackend::Tamper tamper;
     } cases[] = {
         {"a highest past 64 bits", Header("GameEventsSending", "99999999999999999999")},
-        {"a highest with no next one", Header("GameEventsSending", "9223372036854775807")},
+        {"a highest of 2^63", Header("GameEventsSending", "9223372036854775808")},
         {"an empty highest", Header("GameEventsSending", "")},
         {"a highest and more", Header("GameEventsSending", "1000x")},
         {"a refusal that skipped a line of none applied", Report("skipped", Json::Array{1})},
@@ -877,6 +886,30 @@ TEST_F(ResendTest, ARefusalThatGivesNoSendingToGoOnFromStoresNothing) {
         backend.SetTamper({});
         run->SignIn();
         ExpectBothEarned(5);
+        ExpectSixteenMoreCountedOnce();
+    }
+}
+
+// A backend may give its refusal any body, as earlier versions of the game read none: the headers name the request
+// that it refuses, and the device goes on from the highest that they name.
+TEST_F(ResendTest, ARefusalWhoseBodyIsNotAnAnswersGoesOnFromItsHighest) {
+    for (const char* body : {"Conflict: sending 3 is older than 1000.", R"({"appliedJson":{"lines":0}})"}) {
+        SCOPED_TRACE(body);
+        StartSynced();
+        TestBackend::Account account = backend.GetAccount();
+        for (auto& [device, sending] : account.sendings) sending.number = 1000;
+        backend.SetAccount(account);
+        std::atomic<int> refusals = 0;
+        backend.SetTamper([&refusals, body](Reply& reply) {
+            constexpr int CONFLICT = 409;
+            if (reply.status != CONFLICT) return;
+            ++refusals;
+            reply.body = body;
+        });
+        Sync(4);
+        EXPECT_TRUE(run->handler->IsOnline());
+        ExpectBothEarned(5);
+        EXPECT_EQ(refusals, 1);
         ExpectSixteenMoreCountedOnce();
     }
 }
