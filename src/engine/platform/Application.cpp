@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -31,7 +32,6 @@ struct ApplicationState {
     std::optional<Task<std::string>> deviceIdentifier;
     MachineIdentifierSource machineIdentifier;
     std::optional<Task<Place>> place;
-    bool isMissingMachineIdentifierTold = false;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
     Event<> quitting;
@@ -56,52 +56,66 @@ bool IsWebAddress(std::string_view url) {
 constexpr size_t MAX_IDENTIFIER_FILE_LENGTH = 4096;
 
 struct StoredRecord {
-    /// An identifier, or a place's digest.
-    Guid value;
-    std::string warning;
+    /// What the file holds, or what was made and kept in it: the device's identifier, or the digest of a place.
+    Guid recorded;
+    std::vector<std::string> warnings;
 };
 
+/// What the file holds; none where none is there, also where what stands there is no file. Why a file that is there
+/// cannot be read goes to `warnings`.
+std::optional<std::string> TryReadRecord(const Path& file, std::string_view what, std::vector<std::string>& warnings) {
+    if (File::Obstruction(file, SIZE_MAX) || !File::Exists(file)) return std::nullopt;
+    try {
+        return File::ReadAllText(file, MAX_IDENTIFIER_FILE_LENGTH);
+    } catch (const InvalidFileException& error) {
+        warnings.push_back(fmt::format("{} is replaced. {}", what, error.Message()));
+        return std::nullopt;
+    }
+}
+
+/// A kill before the file holds `text` leaves the old file, or none, and a `.tmp` that the next write replaces. What
+/// stands in the file's place that no file can be, as a folder, is set aside as `.bad`: it could hold no record, and
+/// left there it would fail every write.
+void KeepRecord(const Path& file, const std::string& text, std::string_view what, std::vector<std::string>& warnings) {
+    if (const std::optional<std::string> obstruction = File::Obstruction(file, SIZE_MAX)) {
+        warnings.push_back(fmt::format("{} is replaced: [ {} ] {}. {}.", what, file.string(),
+                                       File::SetAside(file, MAX_IDENTIFIER_FILE_LENGTH), *obstruction));
+    }
+    File::ReplaceAtomically(file, text);
+}
+
 /// The identifier, or the digest, that the file holds; else the one that `make` gives, kept in the file before anybody
-/// is given it, so that one that went out never changes. A kill before that leaves the old file, or none, and a `.tmp`
-/// that the next write replaces. What stands in the file's place that no file can be, as a folder, is set aside as
-/// `.bad`: it could hold no record, and left there it would fail every write.
+/// is given it, so that one that went out never changes.
 StoredRecord ReadOrKeepRecord(const Path& file, const std::function<Guid()>& make, std::string_view what) {
     StoredRecord stored;
-    if (const std::optional<std::string> obstruction = File::Obstruction(file, SIZE_MAX)) {
-        stored.warning = fmt::format("{} is replaced: [ {} ] {}. {}.", what, file.string(),
-                                     File::SetAside(file, MAX_IDENTIFIER_FILE_LENGTH), *obstruction);
-    } else if (File::Exists(file)) {
-        std::string text;
-        try {
-            text = File::ReadAllText(file, MAX_IDENTIFIER_FILE_LENGTH);
-        } catch (const InvalidFileException& error) {
-            stored.warning = fmt::format("{} is replaced. {}", what, error.Message());
-        }
-        if (const auto value = Guid::TryParse(Text::Trim(text))) {
-            stored.value = *value;
-            return stored;
-        }
+    const std::optional<std::string> text = TryReadRecord(file, what, stored.warnings);
+    if (const std::optional<Guid> recorded = text ? Guid::TryParse(Text::Trim(*text)) : std::nullopt) {
+        stored.recorded = *recorded;
+        return stored;
     }
-    stored.value = make();
-    File::ReplaceAtomically(file, stored.value.ToString());
+    stored.recorded = make();
+    KeepRecord(file, stored.recorded.ToString(), what, stored.warnings);
     return stored;
+}
+
+void LogWarnings(const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) Log::Warning(warning);
 }
 
 /// On a worker, since making the file syncs it and its folder, which a phone's storage may take long to do.
 Task<std::string> ReadOrMakeDeviceIdentifier(Path file) {
     const StoredRecord stored =
         co_await RunInBackground([file] { return ReadOrKeepRecord(file, Guid::NewGuid, "The device's identifier"); });
-    if (!stored.warning.empty()) Log::Warning(stored.warning);
-    co_return stored.value.ToString();
+    LogWarnings(stored.warnings);
+    co_return stored.recorded.ToString();
 }
 
 /// A machine's identifier is meant for no use but as the key of a digest for one program, from which nobody can tell
 /// it, nor match it with another program's. The program's own identifier, which the digest is of, is no secret.
-Guid PlaceOf(const Path& folder, const std::optional<std::string>& machine) {
+Guid PlaceOf(std::string_view folder, const std::optional<std::string>& machine) {
     constexpr std::string_view PROGRAM_IDENTIFIER = "62c20ed7-424a-4bf4-95e5-bed01ec5a4c8";
     Bytes text = machine ? HmacSha256(AsBytes(*machine), AsBytes(PROGRAM_IDENTIFIER)) : Bytes();
-    const std::string path = folder.string();
-    text.insert(text.end(), path.begin(), path.end());
+    text.insert(text.end(), folder.begin(), folder.end());
     const Bytes digest = Sha256(text);
     Guid place;
     for (size_t index = 0; index < sizeof(uint64_t); ++index) {
@@ -124,27 +138,67 @@ Path CanonicalPathOf(const Path& folder) {
 struct FoundPlace {
     Place place;
     bool hasMachineIdentifier = false;
-    std::string warning;
+    std::vector<std::string> warnings;
 };
+
+constexpr std::string_view HOME_PATH_RECORD = "The record of the home's path";
+
+/// At home, the folder keeps beside the record of its home the path that that digests, by which another path that shows
+/// the same folder at the same time, as a bind mount does, is at home too, in the same place. What fails to keep it
+/// costs no more than that.
+void KeepHomePath(const Path& folder, const Path& home, std::vector<std::string>& warnings) {
+    const Path file = folder / "home-path";
+    if (TryReadRecord(file, HOME_PATH_RECORD, warnings) == home.string()) return;
+    try {
+        KeepRecord(file, home.string(), HOME_PATH_RECORD, warnings);
+    } catch (const IOException& error) {
+        warnings.push_back(fmt::format("{} is not kept. {}", HOME_PATH_RECORD, error.Message()));
+    }
+}
+
+/// The canonical path of the folder's home, where the path that its record digests on this machine shows this very
+/// folder; none where the folder is not there, as a copy of it is not, nor one moved away from it, nor one on another
+/// machine. Away from home nothing is written, nor told.
+std::optional<Path> HomePathThatShows(const Path& folder, Guid home, const std::optional<std::string>& machine) {
+    std::vector<std::string> unheard;
+    const Path path = TryReadRecord(folder / "home-path", HOME_PATH_RECORD, unheard).value_or("");
+    std::error_code error;
+    if (!path.is_absolute() || PlaceOf(path.string(), machine) != home ||
+        !std::filesystem::equivalent(path, folder, error))
+        return std::nullopt;
+    Path canonical = std::filesystem::canonical(path, error);
+    return error ? std::nullopt : std::optional(std::move(canonical));
+}
 
 /// On a worker, as the identifier is: recording the home syncs. A record of the home that an earlier version made
 /// digests the folder's path as it was given, which stays home when it is given so again.
 FoundPlace ReadOrRecordPlace(const Path& folder, const MachineIdentifierSource& machineIdentifier) {
     std::optional<std::string> machine = machineIdentifier ? machineIdentifier() : std::nullopt;
     if (machine && machine->empty()) machine.reset();
-    const Guid here = PlaceOf(CanonicalPathOf(folder), machine);
-    const StoredRecord home =
+    const Path canonical = CanonicalPathOf(folder);
+    const Guid here = PlaceOf(canonical.string(), machine);
+    StoredRecord home =
         ReadOrKeepRecord(folder / "home-place", [here] { return here; }, "The record of the folder's home");
-    return {.place = {.digest = here, .isHome = home.value == here || home.value == PlaceOf(folder, machine)},
-            .hasMachineIdentifier = machine.has_value(),
-            .warning = home.warning};
+    FoundPlace found{
+        .place = {.digest = here}, .hasMachineIdentifier = machine.has_value(), .warnings = std::move(home.warnings)};
+    if (home.recorded == here) {
+        found.place.isHome = true;
+        KeepHomePath(folder, canonical, found.warnings);
+    } else if (home.recorded == PlaceOf(folder.string(), machine)) {
+        found.place.isHome = true;
+        KeepHomePath(folder, folder, found.warnings);
+    } else if (const std::optional<Path> homePath = HomePathThatShows(folder, home.recorded, machine)) {
+        found.place = {.digest = PlaceOf(homePath->string(), machine), .isHome = true};
+    }
+    return found;
 }
 
 Task<Place> FindPlace(Path folder, MachineIdentifierSource machineIdentifier) {
     const FoundPlace found =
         co_await RunInBackground([folder, machineIdentifier] { return ReadOrRecordPlace(folder, machineIdentifier); });
-    if (!found.warning.empty()) Log::Warning(found.warning);
-    if (!found.hasMachineIdentifier && !std::exchange(State().isMissingMachineIdentifierTold, true)) {
+    LogWarnings(found.warnings);
+    // Told once a run: the place that this finds is every later caller's.
+    if (!found.hasMachineIdentifier) {
         Log::Warning(
             "This device gives no identifier of its own that no backup carries, so a copy of the data folder "
             "restored onto another device in the same folder names its lists as this one does, and a list that "

@@ -47,7 +47,8 @@ void SetDataFolder(const Path& folder);
 /// Where the data folder runs, which the device's identifier cannot tell: a copy of the whole folder on another machine
 /// or in another place, as a phone's backup restores an app's data onto a new phone, takes the identifier along.
 struct Place {
-    /// Of the machine's identifier, for this program alone, and of the folder, however its path is spelled.
+    /// Of the machine's identifier, for this program alone, and of the folder, however its path is spelled, also at a
+    /// second path where a bind mount shows the folder at home.
     Guid digest;
     /// Whether the folder runs where it first ran, which it keeps a record of. A folder of an earlier version, which
     /// kept none, takes the place where it first runs this one for its home.

@@ -15,6 +15,8 @@
 #include "runtime/core/Static.h"
 #include "runtime/reflection/Json.h"
 #include "runtime/tasks/Scheduler.h"
+#include "support/core/BindMount.h"
+#include "support/core/FullDisk.h"
 #include "support/core/LogCapture.h"
 #include "support/core/TempDirectory.h"
 
@@ -208,6 +210,37 @@ TEST_F(PlatformTest, AFolderIsAtHomeWhereItFirstRanAndACopyElsewhereIsNot) {
     std::filesystem::remove(elsewhere / "home-place");
     EXPECT_TRUE(PlaceOn(a, elsewhere.GetPath()).isHome) << "of an earlier version";
     for (const auto& [name, text] : FilesIn(folder.GetPath())) EXPECT_THAT(text, testing::Not(testing::HasSubstr(a)));
+
+    // Moved aside, with a copy put back where it ran: the copy is at home there, and the folder moved is not.
+    const TempDirectory aside;
+    std::filesystem::rename(folder.GetPath(), aside / "moved");
+    std::filesystem::copy(aside / "moved", folder.GetPath(), std::filesystem::copy_options::recursive);
+    EXPECT_TRUE(PlaceOn(a, folder.GetPath()).isHome) << "the copy put back";
+    EXPECT_FALSE(PlaceOn(a, aside / "moved").isHome) << "the folder moved aside";
+}
+
+// A bind mount shows the folder at a second path at once: there it is at home too, in the same place, on its own
+// machine alone. What fails to keep the record by which it is told there costs nothing else.
+TEST_F(PlatformTest, AFolderThatItsHomesPathShowsIsAtHomeAtAnotherPath) {
+    const TempDirectory mountPoint;
+    const Application::Place home = PlaceOn(THIS_MACHINE, folder.GetPath());
+    {
+        const BindMount mount(folder.GetPath(), mountPoint.GetPath());
+        if (mount.Failure()) GTEST_SKIP() << *mount.Failure();
+        const Application::Place shown = PlaceOn(THIS_MACHINE, mountPoint.GetPath());
+        EXPECT_TRUE(shown.isHome);
+        EXPECT_EQ(shown.digest, home.digest);
+        EXPECT_FALSE(PlaceOn("0f8fad5b-d9cb-469f-a165-70867728950e", mountPoint.GetPath()).isHome)
+            << "on another machine";
+        EXPECT_EQ(PlaceOn(THIS_MACHINE, folder.GetPath()).digest, home.digest) << "back at its own path";
+    }
+
+    std::filesystem::remove(folder / "home-path");
+    Restart();
+    const LogCapture log;
+    const FullDisk disk(folder.GetPath(), "home-path");
+    EXPECT_TRUE(Settled(Application::DataFolderPlace()).isHome) << "on a full disk";
+    EXPECT_THAT(log.Messages(LogLevel::Warning), testing::ElementsAre(testing::HasSubstr("is not kept")));
 }
 
 // A trailing separator, a `.` or a `..` in the path, or a link that leads to the folder spell the same place. A record
@@ -241,7 +274,7 @@ TEST_F(PlatformTest, OneFolderIsOnePlaceHoweverItsPathIsSpelled) {
     EXPECT_TRUE(place.isHome);
     EXPECT_EQ(place.digest, PlaceOn(THIS_MACHINE, moved).digest);
     EXPECT_EQ(File::ReadAllText(moved / "home-place"), record) << "kept as it is";
-    EXPECT_FALSE(PlaceOn(THIS_MACHINE, moved).isHome) << "another spelling has no record to tell it by";
+    EXPECT_TRUE(PlaceOn(THIS_MACHINE, moved).isHome) << "the path that the link leads to shows the same folder";
 }
 
 // Where the host gives no identifier, the place is the folder's alone, which a copy restored in the same folder shares;

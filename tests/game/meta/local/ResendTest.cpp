@@ -22,7 +22,9 @@
 #include "runtime/crypto/Crypto.h"
 #include "runtime/io/File.h"
 #include "runtime/reflection/Json.h"
+#include "support/core/BindMount.h"
 #include "support/core/FileSteps.h"
+#include "support/core/TempDirectory.h"
 #include "support/saves/GameRun.h"
 
 using namespace Corvantis;
@@ -243,6 +245,28 @@ struct ResendTest : Test {
         ExpectBothEarned(earned + 16);
     }
 
+    /// Phone A's sync of 4 is applied and its answer lost; the game is then given its data folder at the path that
+    /// `spell` makes of the path where it runs, and the list that waits goes again under the name that it went under.
+    void ExpectAResendCountedOnceAt(const std::function<Path(const Path&)>& spell) {
+        StartSynced();
+        backend.SetTamper(LoseTheAnswer());
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        backend.SetTamper({});
+
+        run.reset();
+        run.emplace(phoneA->GetPath(), &backend);
+        Engine::Application::SetMachineIdentifier([machine = machineA] { return machine; });
+        const Path spelled = spell(Engine::Application::DataFolder());
+        SCOPED_TRACE(spelled.string());
+        Engine::Application::SetDataFolder(spelled);
+        run->Start();
+        run->SignIn();
+        ExpectBothEarned(5);
+        Sync(16);
+        ExpectBothEarned(21);
+    }
+
     [[nodiscard]] TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
 
     /// Phone A's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it.
@@ -315,25 +339,19 @@ TEST_F(ResendTest, AListSentAgainCountsOnceHoweverTheFolderIsSpelled) {
             return link;
         },
     };
-    for (const auto& spell : spellings) {
-        StartSynced();
-        backend.SetTamper(LoseTheAnswer());
-        Sync(4);
-        ASSERT_FALSE(run->handler->IsOnline());
-        backend.SetTamper({});
+    for (const auto& spell : spellings) ExpectAResendCountedOnceAt(spell);
+}
 
-        run.reset();
-        run.emplace(phoneA->GetPath(), &backend);
-        Engine::Application::SetMachineIdentifier([machine = machineA] { return machine; });
-        const Path spelled = spell(Engine::Application::DataFolder());
-        SCOPED_TRACE(spelled.string());
-        Engine::Application::SetDataFolder(spelled);
-        run->Start();
-        run->SignIn();
-        ExpectBothEarned(5);
-        Sync(16);
-        ExpectBothEarned(21);
-    }
+// The same where a bind mount shows the folder at a second path, by which it is given.
+TEST_F(ResendTest, AListSentAgainCountsOnceThroughABindMount) {
+    const TempDirectory shown;
+    if (const BindMount trial(TempDirectory().GetPath(), shown.GetPath()); trial.Failure())
+        GTEST_SKIP() << *trial.Failure();
+    std::optional<BindMount> mount;
+    ExpectAResendCountedOnceAt([&](const Path& folder) {
+        mount.emplace(folder, shown.GetPath());
+        return shown.GetPath();
+    });
 }
 
 // A load balancer that has no answer from one server in time sends the request again to the next.
