@@ -52,6 +52,12 @@ GameRun::GameRun(const Path& dataFolder, const TestBackend* backend) : _folder(d
     BackendSettings::Current().deviceIdEncryptionKey = DEVICE_ID_KEY;
     if (!backend) return;
     BackendSettings::Current().hostPath = backend->Server().Url();
+    // Far below the test's own timeout, and far above what a request takes on a busy machine through the sanitizers,
+    // where a phone's 20 s passed: a sign-in taken for lost there left the play that came before it to no synced
+    // device, and the test counted it lost. A test whose request is to time out sets its own.
+    constexpr float PATIENCE_SECONDS = 300;
+    BackendSettings::Current().timeoutSeconds = PATIENCE_SECONDS;
+    BackendSettings::Current().shortTimeoutSeconds = PATIENCE_SECONDS;
     Engine::HttpClient::TrustOnly(backend->Server().Certificate());
 }
 

@@ -37,7 +37,7 @@ public:
     static constexpr const char* MACHINE_IDENTIFIER = "5c0ffee0-9d2b-4a11-8e3f-60a1b2c3d4e5";
 
     /// Boots nothing yet. The game finds the data folder in the same place in every run, whatever folder it is. With a
-    /// backend the game knows its address and trusts it.
+    /// backend the game knows its address and trusts it, and waits minutes for an answer.
     explicit GameRun(const Path& dataFolder, const TestBackend* backend = nullptr);
 
     /// Makes the handler, and runs frames until it has loaded the saves or failed to.

@@ -135,6 +135,9 @@ struct ResendTest : Test {
         Start(phoneA);
         run->SignIn();
         Sync(1);
+        // Else what follows counts from another start than it means to.
+        ASSERT_TRUE(run->handler->IsOnline()) << "The first phone did not sign in and sync.";
+        ASSERT_EQ(BackendEarned(), 1);
     }
 
     /// Starts the game on a phone, as its last run there left it.
