@@ -137,7 +137,6 @@ Path CanonicalPathOf(const Path& folder) {
 
 struct FoundPlace {
     Place place;
-    bool hasMachineIdentifier = false;
     std::vector<std::string> warnings;
 };
 
@@ -179,8 +178,8 @@ FoundPlace ReadOrRecordPlace(const Path& folder, const MachineIdentifierSource& 
     const Guid here = PlaceOf(canonical.string(), machine);
     StoredRecord home =
         ReadOrKeepRecord(folder / "home-place", [here] { return here; }, "The record of the folder's home");
-    FoundPlace found{
-        .place = {.digest = here}, .hasMachineIdentifier = machine.has_value(), .warnings = std::move(home.warnings)};
+    FoundPlace found{.place = {.digest = here, .isOfThisMachine = machine.has_value()},
+                     .warnings = std::move(home.warnings)};
     if (home.recorded == here) {
         found.place.isHome = true;
         KeepHomePath(folder, canonical, found.warnings);
@@ -188,7 +187,8 @@ FoundPlace ReadOrRecordPlace(const Path& folder, const MachineIdentifierSource& 
         found.place.isHome = true;
         KeepHomePath(folder, folder, found.warnings);
     } else if (const std::optional<Path> homePath = HomePathThatShows(folder, home.recorded, machine)) {
-        found.place = {.digest = PlaceOf(homePath->string(), machine), .isHome = true};
+        found.place.digest = PlaceOf(homePath->string(), machine);
+        found.place.isHome = true;
     }
     return found;
 }
@@ -198,11 +198,12 @@ Task<Place> FindPlace(Path folder, MachineIdentifierSource machineIdentifier) {
         co_await RunInBackground([folder, machineIdentifier] { return ReadOrRecordPlace(folder, machineIdentifier); });
     LogWarnings(found.warnings);
     // Told once a run: the place that this finds is every later caller's.
-    if (!found.hasMachineIdentifier) {
+    if (!found.place.isOfThisMachine) {
         Log::Warning(
             "This device gives no identifier of its own that no backup carries, so a copy of the data folder "
-            "restored onto another device in the same folder names its lists as this one does, and a list that "
-            "either sends again after a lost answer may count twice.");
+            "restored onto another device in the same folder sends its lists as this one does: what the folder had "
+            "sent without an answer when it was copied counts once, but a sync whose answer is lost, or comes late, "
+            "counts twice where the other copy has synced before it goes again.");
     }
     co_return found.place;
 }

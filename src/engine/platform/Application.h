@@ -53,6 +53,9 @@ struct Place {
     /// Whether the folder runs where it first ran, which it keeps a record of. A folder of an earlier version, which
     /// kept none, takes the place where it first runs this one for its home.
     bool isHome = false;
+    /// Whether the host gave the machine's identifier, which no copy of the folder takes along: without it a copy at
+    /// the same path on another machine has the same place.
+    bool isOfThisMachine = false;
 };
 /// Read, or its home recorded, on a worker the first time, as the identifier is, and every call after that is the same
 /// task, unless it failed.
@@ -62,9 +65,10 @@ struct Place {
 using MachineIdentifierSource = std::function<std::optional<std::string>()>;
 /// The host gives an identifier of this device that no backup or restore carries, as a phone keeps one in its folder
 /// for app files that are never backed up, or as a secret of the class that never leaves this device; it is called on
-/// a worker. Without one, a copy of the data folder restored onto another device in the same folder names its lists as
-/// this device does, and a list that either sends again after a lost answer may count twice. None until the host, or a
-/// test, sets it, and its absence is told in the log once a run.
+/// a worker. Without one, a copy of the data folder restored onto another device in the same folder names its lists by
+/// the same device's part as this device does, and a sync that either sends again after a lost answer counts twice
+/// where the other has synced in between. None until the host, or a test, sets it, and its absence is told in the log
+/// once a run.
 void SetMachineIdentifier(MachineIdentifierSource source);
 
 /// Frames a second; zero or less, the default, follows the display.

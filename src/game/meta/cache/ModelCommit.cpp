@@ -1,11 +1,13 @@
 #include "game/meta/cache/ModelCommit.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "game/meta/cache/CacheHandler.h"
 #include "game/meta/cache/WaitingList.h"
 #include "runtime/core/Guid.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Static.h"
 #include "runtime/core/Text.h"
 #include "runtime/tasks/Scheduler.h"
 
@@ -147,17 +149,41 @@ std::string NewListNumber() {
     return Guid::NewGuid().ToString();
 }
 
+/// The numbers of the lists that this run made. Another copy of the data folder, which a backup may take at any time,
+/// holds them too, but any run of it has them from a run before its own. Main thread only.
+struct ListsOfThisRun {
+    std::unordered_set<std::string> numbers;
+};
+
+std::unordered_set<std::string>& NumberedInThisRun() {
+    return Static<ListsOfThisRun>().numbers;
+}
+
+/// Once the list's number is made, on the main thread.
+Task<> NoteNumbered(Task<std::string> numbering) {
+    NumberedInThisRun().insert(co_await std::move(numbering));
+}
+
+/// Where it numbered the list, the list is this run's.
+Task<ListToSend> NoteIfNumbered(Task<std::pair<ListToSend, bool>> taking) {
+    auto [list, isNumberedNow] = co_await std::move(taking);
+    if (isNumberedNow) NumberedInThisRun().insert(list.listNumber);
+    co_return std::move(list);
+}
+
 /// The tag of an answer, with the number of the list that comes after the one that it empties, none of whose lines
-/// has been sent, and the stored number of the last sending: no request goes between a staging and its finish.
-void StageListTag(const CacheFile& stored, const CacheFile& staged, std::optional<std::string> etag) {
+/// has been sent, and the stored number of the last sending: no request goes between a staging and its finish. Gives
+/// the list's number.
+std::string StageListTag(const CacheFile& stored, const CacheFile& staged, std::optional<std::string> etag) {
     // Not its key: nothing of the new list has gone, so the next request names no sending that raised its count.
     const StoredListTag last = StoredListTag::Read(stored);
-    StoredListTag{.etag = std::move(etag),
-                  .listNumber = NewListNumber(),
-                  .sending = last.sending,
-                  .sendingRound = last.sendingRound,
-                  .isNamedByPlace = true}
-        .Write(staged);
+    const StoredListTag tag{.etag = std::move(etag),
+                            .listNumber = NewListNumber(),
+                            .sending = last.sending,
+                            .sendingRound = last.sendingRound,
+                            .isNamedByPlace = true};
+    tag.Write(staged);
+    return *tag.listNumber;
 }
 
 struct Save {
@@ -369,22 +395,23 @@ Task<bool> CommitOffline(std::string json) {
 Task<> CommitOnline(std::string json, std::optional<std::string> etag, const CarriedLinesSource& carriedLines,
                     const std::vector<std::string>& missed) {
     std::vector<std::string> carried = carriedLines ? carriedLines(missed) : missed;
-    return RunInBackground(
+    return NoteNumbered(RunInBackground(
         [saves = Saves(), json = std::move(json), etag = std::move(etag), carried = std::move(carried)] {
-            StageListTag(saves.online.etag, saves.online.stagedEtag, etag);
+            std::string listNumber = StageListTag(saves.online.etag, saves.online.stagedEtag, etag);
             saves.StageCarried(carried);
             saves.online.staged.Write(json);
-        });
+            return listNumber;
+        }));
 }
 
 Task<> CommitEmptiedList(std::optional<std::string> etag) {
-    return RunInBackground([saves = Saves(), etag = std::move(etag)] {
-        StageListTag(saves.online.etag, saves.online.emptiedListEtag, etag);
-    });
+    return NoteNumbered(RunInBackground([saves = Saves(), etag = std::move(etag)] {
+        return StageListTag(saves.online.etag, saves.online.emptiedListEtag, etag);
+    }));
 }
 
 Task<ListToSend> TakeListToSend() {
-    return RunInBackground([online = Saves().online, offlineList = Saves().offline.list] {
+    return NoteIfNumbered(RunInBackground([online = Saves().online, offlineList = Saves().offline.list] {
         // Whole lines only, not a last line that a crash cut short: the next append cuts it off, and the backend would
         // take a new line that begins with the same bytes for part of a list that it has already applied.
         // Synced before it goes: a restart after a power cut sends again what the disk kept, and the backend knows a
@@ -414,7 +441,8 @@ Task<ListToSend> TakeListToSend() {
         // Before it is sent: under another number a backend would take the same list, sent again, for a new one, with
         // a lower count it would apply again what it applied of this sending, and a sending number that a request
         // has had already would have the backend take this request for that one.
-        if (!stored.listNumber) {
+        const bool isNumberedNow = !stored.listNumber;
+        if (isNumberedNow) {
             stored.listNumber = NewListNumber();
             stored.isNamedByPlace = true;
         }
@@ -430,8 +458,35 @@ Task<ListToSend> TakeListToSend() {
         sent.sendingRound = stored.sendingRound;
         sent.sending = stored.SendingName();
         sent.lines = std::move(lines);
-        return sent;
-    });
+        return std::pair(std::move(sent), isNumberedNow);
+    }));
+}
+
+Task<bool> OpenListToNewPlay(bool isPlaceOfThisMachine) {
+    co_await FinishAsync();
+    struct Opening {
+        bool isOpen = true;
+        std::optional<std::string> newNumber;
+    };
+    const Opening opening = co_await RunInBackground(
+        [online = Saves().online, numbered = NumberedInThisRun(), isPlaceOfThisMachine]() -> Opening {
+            StoredListTag stored = StoredListTag::Read(online.etag);
+            // One without a number is numbered as it goes, by this run.
+            if (!stored.listNumber || numbered.contains(*stored.listNumber) ||
+                (stored.isNamedByPlace && isPlaceOfThisMachine)) {
+                return {};
+            }
+            if (online.list.Length() > 0 || WaitingList::HasLines(online.list)) return {.isOpen = false};
+            stored.listNumber = NewListNumber();
+            stored.isNamedByPlace = true;
+            stored.sentLines = 0;
+            stored.sendingKey.reset();
+            stored.sentBeforeSending = 0;
+            stored.Write(online.etag);
+            return {.newNumber = stored.listNumber};
+        });
+    if (opening.newNumber) NumberedInThisRun().insert(*opening.newNumber);
+    co_return opening.isOpen;
 }
 
 Task<> DropVersionTag() {

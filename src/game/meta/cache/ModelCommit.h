@@ -43,7 +43,8 @@ class CacheHandle;
 ///
 /// The tag's file also holds, as its second line, the number of the online list, by which, with the device's part, the
 /// backend tells that list sent again from a new one. It changes exactly when that list is emptied, staged with the
-/// tag. Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, its
+/// tag, and where an empty list that another copy of the data folder may hold takes new play (see `OpenListToNewPlay`).
+/// Its third line says how many of the list's lines have gone out under that number, 0 for a staged one, its
 /// fourth the number of the device's last request, which a staged tag carries on, with that request's key, and its
 /// fifth how many of the list's lines that request said had gone before it, by which the next request names it. A sixth
 /// says that the list is named by the data folder's place, as each list is that this game numbers, and a seventh, where
@@ -127,6 +128,17 @@ Task<ListToSend> TakeListToSend();
 Task<> GoOnFromSending(uint64_t highest, size_t sentBefore);
 /// Empties the stored version tag, so that the backend sends its whole model, and keeps the list's number.
 Task<> DropVersionTag();
+
+/// Whether the online list may take the lines of new play: only where no other copy of the data folder can send it
+/// under the same name, since a backend takes a line that is byte for byte one that it had under that name for a
+/// repeat, and skips it. So it may where this run numbered it, or where it is named by a place of this machine, which
+/// a copy restored on another one does not share; not where an earlier version named it, nor, on a host that gives no
+/// identifier of the machine, where a run before this one numbered it. Such a list goes as it stands until an answer
+/// empties it, and new play reaches the backend through the lines that the commit of that answer carries, or that
+/// the offline save keeps; an empty one, which has no line that a backend could repeat, is numbered anew at once.
+/// `isPlaceOfThisMachine` tells whether the data folder's place is told by the machine's identifier. Once a run has
+/// had `true`, it has it until it ends.
+Task<bool> OpenListToNewPlay(bool isPlaceOfThisMachine);
 
 /// Does nothing unless a commit, or a step of `WaitingList`, is unfinished.
 Task<> FinishAsync();

@@ -130,6 +130,7 @@ Task<> LocalGameHandler::InitializeOffline() {
 
 Task<> LocalGameHandler::InitializeOnline() {
     const SyncGuard guard = co_await SyncGuard::Take();
+    co_await NoteWhetherListIsOpen();
     try {
         co_await InitializeOnlineModel();
         co_return;
@@ -144,8 +145,22 @@ Task<> LocalGameHandler::InitializeOnline() {
 /// For a sign-in that failed only after the backend's answer may have emptied the offline save.
 Task<> LocalGameHandler::RestoreOfflineSave() {
     const SyncGuard guard = co_await SyncGuard::Take();
+    co_await NoteWhetherListIsOpen();
     co_await NoteStoredOnlineModel();
     co_await SyncLocal();
+}
+
+Task<> LocalGameHandler::NoteWhetherListIsOpen() {
+    if (_isOnlineListOpen) co_return;
+    try {
+        const Engine::Application::Place place = co_await Engine::Application::DataFolderPlace();
+        _isOnlineListOpen = co_await ModelCommit::OpenListToNewPlay(place.isOfThisMachine);
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        // It stays closed, which costs nothing but the wait: the next exchange looks again.
+        Log::Warning(fmt::format("The list for the backend takes no new play for now. {}", error.what()));
+    }
 }
 
 /// The commit of the backend's model retired the offline save and staged the carried lines, those that no online list
@@ -175,6 +190,7 @@ Task<> LocalGameHandler::InitializeOfflineModel() {
     SetupConfig(co_await SavedProgress::ReadRules());
     co_await SavedProgress::Recover();
     _hasSynced = _hasSynced || co_await SavedProgress::HasOnlineModel();
+    co_await NoteWhetherListIsOpen();
 
     auto [saved, hasOfflineModel] = co_await SavedProgress::ReadStartingModel();
     const auto rules = GameModelConfig::Current();
@@ -265,9 +281,11 @@ void LocalGameHandler::PutQueueBeside() {
         IGameModelChangeEvent& changeEvent = *_eventsToCache[index];
         // As it will be numbered once it is applied, unless a sign-in puts earlier events before it.
         changeEvent.SetIndex(_cachedEventsCount + static_cast<int>(index));
-        // A sign-in sends the online list, so what comes meanwhile goes beside that list too: the next start then sends
-        // it after the list, if this run does not live to.
-        Log::Catching([&] { _journal.PutBeside(MetaJson::Write(changeEvent), IsListingOnline() || _isSigningIn); });
+        // A sign-in sends the online list, so what comes meanwhile goes beside that list too, where it takes new play:
+        // the next start then sends it after the list, if this run does not live to.
+        Log::Catching([&] {
+            _journal.PutBeside(MetaJson::Write(changeEvent), IsListingOnline() || (_isSigningIn && _isOnlineListOpen));
+        });
     }
     _eventsNotBeside = 0;
     _journal.WriteBeside();
@@ -304,6 +322,7 @@ Task<> LocalGameHandler::Flush([[maybe_unused]] SyncGuard guard) {
 Task<bool> LocalGameHandler::SyncRemote(std::string modelCacheJson) {
     const SyncModelResult result = co_await RemoteUserModel::SyncModel(
         std::move(modelCacheJson), [this](const auto& missed) { return Carry(missed); });
+    co_await NoteWhetherListIsOpen();
     if (result.success) {
         // The exchange commits what it brings, which the disk took.
         _journal.NoteCommit(nullptr, IsListingOnline());

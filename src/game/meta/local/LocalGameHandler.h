@@ -73,7 +73,9 @@ private:
     void RequeueCarriedEvents();
 
     /// Whether the online list is to get the lines too.
-    [[nodiscard]] bool IsListingOnline() const { return _isOnline || _hasSynced; }
+    [[nodiscard]] bool IsListingOnline() const { return (_isOnline || _hasSynced) && _isOnlineListOpen; }
+    /// Whether the online list may take them at all, at a start and after an exchange, which may have emptied it.
+    Task<> NoteWhetherListIsOpen();
     /// Ends at once unless a worker writes the saves; the caller holds the `SyncGuard` until then.
     Task<> SyncEventsCache(bool isLastFrame = false);
     /// Runs the task, unless it has ended, with the guard held until it ends.
@@ -117,6 +119,10 @@ private:
     /// The device holds a model from the backend, on which the online list builds. What is played offline after that
     /// goes to the online list too, so that the next sign-in sends it, in this run or a later one.
     bool _hasSynced = false;
+    /// No other copy of the data folder can send the online list under its name (see `ModelCommit::OpenListToNewPlay`).
+    /// Until it is, what is played goes to the offline save alone, and to the backend as the lines that a commit of
+    /// its model carries.
+    bool _isOnlineListOpen = false;
 
     Subscriptions _subscriptions;
     TaskScope _tasks;

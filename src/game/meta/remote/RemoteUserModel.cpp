@@ -43,15 +43,15 @@ constexpr const char* SYNC_MODEL_PATH = "/api/SyncModel";
 
 /// What the device's part of a list's name is made of: read, or made, before the list is taken, since taking it
 /// stores that its lines have gone.
-struct DeviceParts {
+struct IdentifierAndPlace {
     std::string identifier;
     Engine::Application::Place place;
 };
 
-Task<DeviceParts> ReadDeviceParts() {
-    DeviceParts parts{.identifier = co_await Engine::Application::DeviceIdentifier()};
-    parts.place = co_await Engine::Application::DataFolderPlace();
-    co_return parts;
+Task<IdentifierAndPlace> ReadIdentifierAndPlace() {
+    IdentifierAndPlace device{.identifier = co_await Engine::Application::DeviceIdentifier()};
+    device.place = co_await Engine::Application::DataFolderPlace();
+    co_return device;
 }
 
 /// The device's part of the name of each list that it sends, by which a backend keeps what it knows of the lists of
@@ -61,10 +61,10 @@ Task<DeviceParts> ReadDeviceParts() {
 /// under, which a backend may have applied: at the data folder's home, where that version named it, the digest of the
 /// identifier alone. The identifier itself is the anonymous player's credential, which goes out encrypted only. Each
 /// round of the device's sendings after the first, which its numbers running out began, has a part of its own.
-std::string DevicePart(const DeviceParts& parts, const ModelCommit::ListToSend& list) {
+std::string DevicePart(const IdentifierAndPlace& device, const ModelCommit::ListToSend& list) {
     constexpr size_t DIGEST_BYTES = 16;
-    std::string named = "Ostrevan's lists of events: " + parts.identifier;
-    if (list.isNamedByPlace || !parts.place.isHome) named += " in " + parts.place.digest.ToString();
+    std::string named = "Ostrevan's lists of events: " + device.identifier;
+    if (list.isNamedByPlace || !device.place.isHome) named += " in " + device.place.digest.ToString();
     if (list.sendingRound > 0) named += fmt::format(", round {}", list.sendingRound);
     const Bytes digest = Sha256(AsBytes(named));
     std::string text;
@@ -524,12 +524,12 @@ std::optional<uint64_t> HighestSending(const ListExchange& exchange) {
 
 /// Adds to a copy of `request` all that the online list and its sending need.
 Task<ListExchange> SetupListRequest(HttpRequest& request) {
-    const DeviceParts parts = co_await ReadDeviceParts();
+    const IdentifierAndPlace device = co_await ReadIdentifierAndPlace();
     co_await ModelCommit::FinishAsync();
     ModelCommit::ListToSend list = co_await ModelCommit::TakeListToSend();
     if (list.etag && BackendRequest::FitsInHeader(*list.etag))
         request.headers.push_back({HeaderExt::E_TAG, *list.etag});
-    ListExchange exchange{.listName = DevicePart(parts, list) + '.' + list.listNumber,
+    ListExchange exchange{.listName = DevicePart(device, list) + '.' + list.listNumber,
                           .sending = std::move(list.sending),
                           .sentBefore = list.sentBefore};
     request.headers.push_back({HeaderExt::GAME_EVENTS_LIST, exchange.listName});

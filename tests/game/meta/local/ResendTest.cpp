@@ -100,6 +100,26 @@ constexpr KeyedBackend KEYED_BACKENDS[] = {
     {"an older backend, with one key", true, false},
 };
 
+/// How phone B comes to hold phone A's whole data folder, as a phone's backup restores an app's data onto a new phone.
+enum class Copy {
+    /// Restored onto a phone whose host gives an identifier of its own.
+    Backup,
+    /// A backup that an earlier version made, restored, and both phones updated.
+    EarlierVersionsBackup,
+    /// Restored onto a phone whose host, as phone A's, gives no identifier: both name their lists by the same device's
+    /// part.
+    BackupWithoutIdentifiers,
+};
+
+const char* NameOf(Copy copy) {
+    switch (copy) {
+        case Copy::Backup: return "a backup";
+        case Copy::EarlierVersionsBackup: return "an earlier version's backup";
+        case Copy::BackupWithoutIdentifiers: return "a backup, on hosts that give no identifier";
+    }
+    return "";
+}
+
 /// One player's phones, of which one runs at a time, each with a data folder of its own, at the one path where every
 /// phone keeps the game's, and an identifier of its own that its host gives.
 struct ResendTest : Test {
@@ -127,9 +147,10 @@ struct ResendTest : Test {
         machineB = Guid::NewGuid().ToString();
     }
 
-    /// A new player, whose first phone has signed in and synced a coin.
-    void StartSynced(const KeyedBackend& kind = {}) {
+    /// A new player, whose first phone has signed in and synced a coin; phone B is to have a copy of its folder.
+    void StartSynced(const KeyedBackend& kind = {}, Copy copy = Copy::Backup) {
         StartAnew();
+        if (copy == Copy::BackupWithoutIdentifiers) machineA = machineB = std::nullopt;
         backend.IgnoreListNames(kind.isOlder);
         backend.HandOutANewEventsKeyInEachAnswer(kind.isHandingOutNewKeys);
         Start(phoneA);
@@ -162,11 +183,9 @@ struct ResendTest : Test {
         run->Settle();
     }
 
-    /// Phone A's whole data folder is restored onto phone B, as a phone's backup restores an app's data onto a new
-    /// phone; a backup made by an earlier version is then restored, and both phones are updated.
-    void RestoreOntoB(bool isOfAnEarlierVersion = false) {
+    void RestoreOntoB(Copy copy = Copy::Backup) {
         run.reset();
-        if (isOfAnEarlierVersion) AsAnEarlierVersionLeftIt(phoneA);
+        if (copy == Copy::EarlierVersionsBackup) AsAnEarlierVersionLeftIt(phoneA);
         std::filesystem::copy(phoneA->GetPath(), phoneB->GetPath(), std::filesystem::copy_options::recursive);
     }
 
@@ -180,13 +199,12 @@ struct ResendTest : Test {
         phone->Write("cache/OnlineCache.etag", fmt::format("{}", fmt::join(tag, "\n")));
     }
 
-    /// Phone B gets phone A's whole data folder as an earlier version left it, and each plays the same pick-up
-    /// offline, whose line is the same on both, byte for byte; then phone A starts. Each phone takes the place where it
-    /// first runs this version for the folder's home, so both name the list that waited at the update by the device's
-    /// identifier alone.
+    /// Phone B gets phone A's whole data folder on a host that gives no identifier, as A's, so that both have one
+    /// device's part, and each plays the same pick-up offline, whose line is the same on both, byte for byte; then
+    /// phone A starts.
     void ShareTheFolderAndPlayTheSamePickUp() {
-        StartSynced();
-        RestoreOntoB(true);
+        StartSynced({}, Copy::BackupWithoutIdentifiers);
+        RestoreOntoB(Copy::BackupWithoutIdentifiers);
         PlayOffline(phoneA, 4);
         PlayOffline(phoneB, 4);
         Start(phoneA);
@@ -194,11 +212,13 @@ struct ResendTest : Test {
 
     /// Phone A's folder is restored onto phone B, and the phones take turns, B first: in each of the first eight, one
     /// signs in and syncs 1, and in the three after them it signs in alone. `beforeRequest` hears of each request
-    /// before it goes. Every sync counts once.
-    void TakeEightTurns(bool isOfAnEarlierVersion, const std::function<void(int turn, bool isSync)>& beforeRequest) {
+    /// before it goes, and makes one sync go wrong. Every sync counts once; on hosts that give no identifier, that one
+    /// counts twice, since it goes again after the other phone's request under the same device's part.
+    void TakeEightTurns(Copy copy, const std::function<void(int turn, bool isSync)>& beforeRequest) {
         constexpr int SYNCS = 8;
-        StartSynced();
-        RestoreOntoB(isOfAnEarlierVersion);
+        const int earned = SYNCS + (copy == Copy::BackupWithoutIdentifiers ? 2 : 1);
+        StartSynced({}, copy);
+        RestoreOntoB(copy);
         for (int turn = 0; turn < SYNCS + 3; ++turn) {
             Start(turn % 2 == 0 ? phoneB : phoneA);
             beforeRequest(turn, false);
@@ -208,7 +228,7 @@ struct ResendTest : Test {
                 Sync(1);
                 backend.SetTamper({});
             }
-            if (turn > SYNCS) ExpectBothEarned(SYNCS + 1);
+            if (turn > SYNCS) ExpectBothEarned(earned);
         }
     }
 
@@ -624,12 +644,15 @@ TEST_F(ResendTest, ARestoredPhoneNamesItsListsApartByTheIdentifierThatItsHostGiv
 
 // A copy of the data folder is a device of its own for the backend, so what the folder held that the backend's model
 // had not taken in when it was copied, play never sent, and play sent whose answer never came, goes from both phones
-// and counts once more.
+// and counts once more. On hosts that give no identifier the copy sends under the folder's device's part, and what the
+// folder had sent counts once.
 TEST_F(ResendTest, WhatACopyHeldThatWasNotSyncedCountsOnceMore) {
     const struct {
         const char* name;
         std::function<void(ResendTest&)> play;
         int played;
+        /// Of that, what went before the copy.
+        int sent = 0;
     } cases[] = {
         {"all of it synced", [](ResendTest&) {}, 0},
         {"played offline", [](ResendTest& test) { test.PlayOffline(test.phoneA, 4); }, 4},
@@ -648,18 +671,20 @@ TEST_F(ResendTest, WhatACopyHeldThatWasNotSyncedCountsOnceMore) {
              ASSERT_TRUE(GameRun::Earn(16));
              test.run->Settle();
          },
-         20},
+         20, 4},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        StartSynced();
-        c.play(*this);
-        RestoreOntoB();
-        for (const auto* phone : {&phoneA, &phoneB, &phoneA}) {
-            Start(*phone);
-            run->SignIn();
+    for (const Copy copy : {Copy::Backup, Copy::BackupWithoutIdentifiers}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", NameOf(copy), c.name));
+            StartSynced({}, copy);
+            c.play(*this);
+            RestoreOntoB(copy);
+            for (const auto* phone : {&phoneA, &phoneB, &phoneA}) {
+                Start(*phone);
+                run->SignIn();
+            }
+            ExpectBothEarned(1 + 2 * c.played - (copy == Copy::BackupWithoutIdentifiers ? c.sent : 0));
         }
-        ExpectBothEarned(1 + 2 * c.played);
     }
 }
 
@@ -1224,11 +1249,10 @@ TEST_F(ResendTest, ALineOfAnEarlierRunCountsOnceWithABackendOfEitherVersion) {
 // A backup that an earlier version made is restored, both phones updated: the list that waited at the update is the
 // last that they share.
 TEST_F(ResendTest, TurnsOfARestoredPhoneCountOnceWhicheverSyncAnswerIsLost) {
-    for (const bool isOfAnEarlierVersion : {false, true}) {
+    for (const Copy copy : {Copy::Backup, Copy::EarlierVersionsBackup, Copy::BackupWithoutIdentifiers}) {
         for (int lost = 0; lost < 8; ++lost) {
-            SCOPED_TRACE(fmt::format("{}, the answer to the sync of turn {} lost",
-                                     isOfAnEarlierVersion ? "an earlier version's backup" : "a backup", lost + 1));
-            TakeEightTurns(isOfAnEarlierVersion, [&](int turn, bool isSync) {
+            SCOPED_TRACE(fmt::format("{}, the answer to the sync of turn {} lost", NameOf(copy), lost + 1));
+            TakeEightTurns(copy, [&](int turn, bool isSync) {
                 if (isSync && turn == lost) backend.SetTamper(LoseTheAnswer());
             });
         }
@@ -1236,11 +1260,10 @@ TEST_F(ResendTest, TurnsOfARestoredPhoneCountOnceWhicheverSyncAnswerIsLost) {
 }
 
 TEST_F(ResendTest, TurnsOfARestoredPhoneCountOnceWhicheverSyncArrivesLate) {
-    for (const bool isOfAnEarlierVersion : {false, true}) {
+    for (const Copy copy : {Copy::Backup, Copy::EarlierVersionsBackup, Copy::BackupWithoutIdentifiers}) {
         for (int held = 0; held < 8; ++held) {
-            SCOPED_TRACE(fmt::format("{}, the sync of turn {} held",
-                                     isOfAnEarlierVersion ? "an earlier version's backup" : "a backup", held + 1));
-            TakeEightTurns(isOfAnEarlierVersion, [&](int turn, bool isSync) {
+            SCOPED_TRACE(fmt::format("{}, the sync of turn {} held", NameOf(copy), held + 1));
+            TakeEightTurns(copy, [&](int turn, bool isSync) {
                 if (isSync && turn == held) backend.SetNextTrip(TestBackend::Trip::Held);
                 if (!isSync && turn == held + 1) backend.ReleaseHeld();
             });
@@ -1294,8 +1317,9 @@ TEST_F(ResendTest, ARestoredPhonesPlayDoesNotHideTheOtherPhonesResend) {
 }
 
 // Phone B, restored from A's folder, and A each play the same pick-up offline, whose line is the same on both, byte for
-// byte, and two of their sign-ins go wrong. A backup of an earlier version shares the list that waited at the update,
-// which each phone's first sign-in after it sends.
+// byte, and two of their sign-ins go wrong: the pick-up is the first play since the copy, or each phone has sent the
+// list that waited in it, or the folder held play when it was copied. A backup of an earlier version names that list
+// as that version did, by the same name on both phones.
 TEST_F(ResendTest, TheSamePickUpOfARestoredPhoneCountsOnceAfterTwoFaults) {
     using enum TestBackend::Trip;
     const struct {
@@ -1306,31 +1330,48 @@ TEST_F(ResendTest, TheSamePickUpOfARestoredPhoneCountsOnceAfterTwoFaults) {
         {"an answer lost on each phone", AnswerLost, AnswerLost},
         {"A's answer is lost, and B's sign-in never arrives", AnswerLost, AnsweredAsBefore},
     };
+    enum class Before { Nothing, EachSentTheWaitingList, TwoPlayedBeforeTheCopy };
     for (const auto& c : cases) {
-        for (const bool isOfAnEarlierVersion : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (isOfAnEarlierVersion ? ", an earlier version's backup" : ""));
-            StartSynced();
-            RestoreOntoB(isOfAnEarlierVersion);
-            if (isOfAnEarlierVersion) {
-                for (const auto* phone : {&phoneA, &phoneB}) {
-                    Start(*phone);
-                    run->SignIn();
-                    ExpectBothEarned(1);
+        for (const Copy copy : {Copy::Backup, Copy::EarlierVersionsBackup, Copy::BackupWithoutIdentifiers}) {
+            for (const Before before :
+                 {Before::Nothing, Before::EachSentTheWaitingList, Before::TwoPlayedBeforeTheCopy}) {
+                SCOPED_TRACE(fmt::format("{}, {}, {}", c.name, NameOf(copy), int(before)));
+                StartSynced({}, copy);
+                if (before == Before::TwoPlayedBeforeTheCopy) PlayOffline(phoneA, 2);
+                RestoreOntoB(copy);
+                if (before == Before::EachSentTheWaitingList) {
+                    for (const auto* phone : {&phoneA, &phoneB}) {
+                        Start(*phone);
+                        run->SignIn();
+                        ExpectBothEarned(1);
+                    }
                 }
+                PlayOffline(phoneA, 4);
+                PlayOffline(phoneB, 4);
+                Start(phoneA);
+                backend.SetNextTrip(c.ofA);
+                run->SignIn();
+                EXPECT_FALSE(run->handler->IsOnline());
+                Start(phoneB);
+                backend.SetNextTrip(c.ofB);
+                run->SignIn();
+                EXPECT_FALSE(run->handler->IsOnline());
+                Start(phoneA);
+                run->SignIn();
+
+                int earned = 1 + 4 + 4;
+                // What the folder held counts once more, as from any copy, but once where both phones send it under
+                // the one name that it went under.
+                if (before == Before::TwoPlayedBeforeTheCopy) earned += copy == Copy::EarlierVersionsBackup ? 2 : 4;
+                // On hosts that give no identifier A's pick-up goes again after B's went through under the same
+                // device's part, and counts twice. B's first sign-in since the copy has its sending refused instead,
+                // where A's took the number.
+                if (copy == Copy::BackupWithoutIdentifiers && before == Before::EachSentTheWaitingList &&
+                    c.ofB == AnswerLost) {
+                    earned += 4;
+                }
+                ExpectEachSignInAt(earned);
             }
-            PlayOffline(phoneA, 4);
-            PlayOffline(phoneB, 4);
-            Start(phoneA);
-            backend.SetNextTrip(c.ofA);
-            run->SignIn();
-            EXPECT_FALSE(run->handler->IsOnline());
-            Start(phoneB);
-            backend.SetNextTrip(c.ofB);
-            run->SignIn();
-            EXPECT_FALSE(run->handler->IsOnline());
-            Start(phoneA);
-            run->SignIn();
-            ExpectEachSignInAt(9);
         }
     }
 }
