@@ -492,6 +492,8 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
     std::vector<std::string> environment{desktop->Variable(), "ALSOFT_DRIVERS=null"};
     if (IsOnline()) {
         backend.emplace(TestServer::Scheme::Http);
+        // The developer's fixed token is what the backend's sign-in service issued to this player.
+        backend->CheckIdTokensBy([](const std::string& idToken) { return idToken == Account::TOKEN; });
         holds.emplace(*backend);
         for (std::string& variable : Account::Environment(*backend)) environment.push_back(std::move(variable));
     }
