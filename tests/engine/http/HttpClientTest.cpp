@@ -158,14 +158,18 @@ TEST_F(Http, ALackOfMemoryIsNamedAsSuch) {
     EXPECT_EXIT(
         {
             curl_global_init_mem(CURL_GLOBAL_DEFAULT, ScarceMalloc, std::free, ScarceRealloc, strdup, ScarceCalloc);
-            try {
-                Await(client.Send({.url = server.Url() + "/wide"}));
-            } catch (const HttpRequestException& error) {
-                std::fputs(error.what(), stderr);
+            {
+                // A server of the block's own, which has ended its threads when it goes, so that the handlers at exit,
+                // which tear the TLS library down, find no thread of a server still using it.
+                const TestServer wide(Answer);
+                HttpClient::TrustOnly(wide.Certificate());
+                try {
+                    Await(client.Send({.url = wide.Url() + "/wide"}));
+                } catch (const HttpRequestException& error) {
+                    std::fputs(error.what(), stderr);
+                }
             }
-            // Not through the handlers at exit, which tear the TLS library down while the test server's threads may
-            // still be using it in this process.
-            std::_Exit(0);
+            std::exit(0);
         },
         testing::ExitedWithCode(0), "^Memory ran out while the response was read.$");
 

@@ -41,6 +41,7 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     explicit TestServer(Handler handler, Scheme scheme = Scheme::Https);
+    /// Returns once the server's threads have ended, and every call of its handler with them.
     ~TestServer();
 
     /// Scheme, host and port, without a trailing slash.
