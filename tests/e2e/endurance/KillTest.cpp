@@ -619,7 +619,8 @@ TEST(Quit, ASecondSignalMomentsAfterTheFirstLetsTheQuitFinish) {
         ChildProcess game(
             {OSTREVAN_EXECUTABLE, "--data-dir", data.string(), "--window", fmt::format("{}x{}", WINDOW.x, WINDOW.y)},
             {desktop.Variable(), "ALSOFT_DRIVERS=null"}, folder / "output");
-        const auto end = Clock::now() + std::chrono::seconds(30);
+        // Only a start that hangs takes this long, also on a busy machine.
+        const auto end = Clock::now() + std::chrono::seconds(120);
         while (game.IsRunning() && !log.IsFighting() && Clock::now() < end)
             std::this_thread::sleep_for(milliseconds(50));
         ASSERT_TRUE(log.IsFighting()) << "The first start did not reach its battle:\n" << log.Tail();

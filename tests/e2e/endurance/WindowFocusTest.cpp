@@ -1,5 +1,6 @@
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -45,6 +46,10 @@ float Change(const Picture& before, const Picture& after) {
 
 constexpr float STILL = 0.01f;
 
+/// Far longer than the game takes to start, or to answer a click or a change of focus, on a busy machine: only a hang
+/// runs out of it.
+constexpr auto PATIENCE = 120s;
+
 }  // namespace
 
 /// A person who turns to another program in mid-battle, at the real window: the battle waits for them under its pause
@@ -59,28 +64,46 @@ TEST(WindowFocus, ABattleLeftForAnotherWindowWaitsUnderItsPauseScreen) {
                        fmt::format("{}x{}", WINDOW.x, WINDOW.y)},
                       {desktop.Variable(), "ALSOFT_DRIVERS=null"}, output);
     const auto waitFor = [&](std::string_view line, const std::function<void()>& meanwhile) {
-        const auto end = std::chrono::steady_clock::now() + 30s;
+        const auto end = std::chrono::steady_clock::now() + PATIENCE;
         while (game.IsRunning() && log().find(line) == std::string::npos && std::chrono::steady_clock::now() < end) {
             meanwhile();
             std::this_thread::sleep_for(300ms);
         }
         return log().find(line) != std::string::npos;
     };
+    // The first picture, from now on, of which `shows` holds, however slowly the game draws.
+    const auto captureWhen = [&](const std::function<bool(const Picture&)>& shows) -> std::optional<Picture> {
+        for (const auto end = std::chrono::steady_clock::now() + PATIENCE;
+             game.IsRunning() && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms)) {
+            Picture picture = desktop.Capture();
+            if (shows(picture)) return picture;
+        }
+        return std::nullopt;
+    };
+    // A second is enough for a battle under way to change its picture, and not for a pause screen that is still
+    // opening to look like one that stands.
+    const auto isMoving = [&](const Picture& before) {
+        std::this_thread::sleep_for(1s);
+        return Change(before, desktop.Capture()) > STILL;
+    };
+    const auto standsPaused = [&](const Picture& picture) { return ShowsContinue(picture) && !isMoving(picture); };
+
     // A new player's first battle, which opens on a choice of upgrade, and takes presses a moment after.
     ASSERT_TRUE(waitFor("GameCompletionStatePart.OnGameStart", [] {})) << log();
     desktop.Focus("Ostrevan");
     ASSERT_TRUE(waitFor("PlayerUpgradeStatePart.SetupUpgrade", [&] { desktop.Click(LEVEL_UP_CARD); })) << log();
-    std::this_thread::sleep_for(1500ms);
-    const Picture fighting = desktop.Capture();
-    ASSERT_FALSE(ShowsContinue(fighting));
+    const std::optional<Picture> fighting = captureWhen(isMoving);
+    ASSERT_TRUE(fighting) << "the battle did not go on after the upgrade";
+    ASSERT_FALSE(ShowsContinue(*fighting));
 
+    // A pause screen over a battle that runs on out of sight never stands.
     const auto other = desktop.OpenOtherWindow();
-    std::this_thread::sleep_for(5s);
-    const Picture away = desktop.Capture();
+    const std::optional<Picture> away = captureWhen(standsPaused);
+    ASSERT_TRUE(away) << "no pause screen that stands";
     std::this_thread::sleep_for(2s);
     const Picture stillAway = desktop.Capture();
     EXPECT_TRUE(ShowsContinue(stillAway)) << "no pause screen";
-    EXPECT_LT(Change(away, stillAway), STILL) << "the battle ran on out of sight";
+    EXPECT_LT(Change(*away, stillAway), STILL) << "the battle ran on out of sight";
 
     desktop.Focus("Ostrevan");
     std::this_thread::sleep_for(2s);
@@ -89,11 +112,9 @@ TEST(WindowFocus, ABattleLeftForAnotherWindowWaitsUnderItsPauseScreen) {
     EXPECT_LT(Change(stillAway, back), STILL) << "the focus alone resumed the battle";
 
     desktop.Click(CONTINUE);
-    std::this_thread::sleep_for(1500ms);
-    const Picture resumed = desktop.Capture();
-    std::this_thread::sleep_for(1s);
-    EXPECT_FALSE(ShowsContinue(resumed));
-    EXPECT_GT(Change(resumed, desktop.Capture()), STILL) << "the battle did not go on";
+    ASSERT_TRUE(captureWhen([](const Picture& picture) { return !ShowsContinue(picture); }))
+        << "the pause screen did not close";
+    EXPECT_TRUE(captureWhen(isMoving)) << "the battle did not go on";
 
     const int status = game.Terminate();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

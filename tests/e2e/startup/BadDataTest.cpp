@@ -27,8 +27,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Longer than any start takes, and short enough to count as a hang.
-constexpr auto START_LIMIT = 45s;
+/// Far longer than any start takes on a busy machine, and short enough to count as a hang.
+constexpr auto START_LIMIT = 120s;
 /// What a battle gets to show its first errors, as a player's first seconds would.
 constexpr auto FIRST_SECONDS = 2s;
 

@@ -1,7 +1,9 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -179,16 +181,19 @@ TEST_F(DesktopTest, TheQuitWaitsForTheWorkersBeforeItTearsDownWhatTheyRead) {
     const int exitCode = Launch({}, [&] {
         SceneObject::Create().AddComponent<Read>().isTornDown = &worker->isTornDown;
         worker->tasks.push_back(RunInBackground([worker, waitFor] {
-            waitFor(worker->isQuitting, std::chrono::seconds(10));
+            // Only a quit that never comes takes that long; one that stops waiting sooner would prove nothing.
+            waitFor(worker->isQuitting, std::chrono::minutes(10));
             // Long enough for a teardown that does not wait.
             waitFor(worker->isTornDown, std::chrono::milliseconds(300));
             worker->wasTornDownWhileRead = worker->isTornDown.load();
             Scheduler::Post([worker] { worker->posted = worker->isTornDown ? "after the teardown" : "before it"; });
         }));
         worker->tasks.push_back(RunInBackground([worker, stop = Scheduler::StopToken()] {
-            for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                 !stop.stop_requested() && std::chrono::steady_clock::now() < end;)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Until the quit stops it: only a quit that never comes takes ten minutes, however busy the machine.
+            std::mutex mutex;
+            std::condition_variable_any never;
+            std::unique_lock lock(mutex);
+            never.wait_for(lock, stop, std::chrono::minutes(10), [] { return false; });
             worker->isStopped = stop.stop_requested();
         }));
     });

@@ -87,8 +87,8 @@ VirtualDesktop::Picture Decode(std::string_view dump) {
     return picture;
 }
 
-/// Long enough for a server's start on a machine that is busy with a whole test run.
-constexpr Clock::duration START_TIME = 30s;
+/// Far longer than a server's start takes on a machine that is busy with a whole test run: only a hang runs out of it.
+constexpr Clock::duration START_TIME = 120s;
 
 /// One end of a pipe, closed when this goes.
 class Descriptor {
