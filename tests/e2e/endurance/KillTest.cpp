@@ -27,6 +27,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/core/Text.h"
 #include "support/backend/TestBackend.h"
+#include "support/core/Patience.h"
 #include "support/core/TempDirectory.h"
 #include "support/desktop/VirtualDesktop.h"
 #include "support/game/GameHarness.h"
@@ -619,8 +620,7 @@ TEST(Quit, ASecondSignalMomentsAfterTheFirstLetsTheQuitFinish) {
         ChildProcess game(
             {OSTREVAN_EXECUTABLE, "--data-dir", data.string(), "--window", fmt::format("{}x{}", WINDOW.x, WINDOW.y)},
             {desktop.Variable(), "ALSOFT_DRIVERS=null"}, folder / "output");
-        // Only a start that hangs takes this long, also on a busy machine.
-        const auto end = Clock::now() + std::chrono::seconds(120);
+        const auto end = Clock::now() + PATIENCE;
         while (game.IsRunning() && !log.IsFighting() && Clock::now() < end)
             std::this_thread::sleep_for(milliseconds(50));
         ASSERT_TRUE(log.IsFighting()) << "The first start did not reach its battle:\n" << log.Tail();

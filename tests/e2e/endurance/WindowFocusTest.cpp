@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "runtime/core/Text.h"
+#include "support/core/Patience.h"
 #include "support/core/TempDirectory.h"
 #include "support/desktop/VirtualDesktop.h"
 
@@ -45,10 +46,6 @@ float Change(const Picture& before, const Picture& after) {
 }
 
 constexpr float STILL = 0.01f;
-
-/// Far longer than the game takes to start, or to answer a click or a change of focus, on a busy machine: only a hang
-/// runs out of it.
-constexpr auto PATIENCE = 120s;
 
 }  // namespace
 

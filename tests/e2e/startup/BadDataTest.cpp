@@ -16,6 +16,7 @@
 #include "interop/model/GameModel.h"
 #include "runtime/core/Text.h"
 #include "runtime/reflection/Json.h"
+#include "support/core/Patience.h"
 #include "support/core/TempDirectory.h"
 #include "support/desktop/ChildProcess.h"
 
@@ -27,8 +28,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Far longer than any start takes on a busy machine, and short enough to count as a hang.
-constexpr auto START_LIMIT = 120s;
 /// What a battle gets to show its first errors, as a player's first seconds would.
 constexpr auto FIRST_SECONDS = 2s;
 
@@ -77,7 +76,7 @@ public:
         ChildProcess game({"prlimit", "--as=3221225472", "--", Executable().string(), "--data-dir", Data().string()},
                           {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"}, log);
         const auto read = [&log] { return Output{File::Exists(log) ? File::ReadAllText(log) : ""}; };
-        const Clock::time_point end = Clock::now() + START_LIMIT;
+        const Clock::time_point end = Clock::now() + PATIENCE;
         while (game.IsRunning() && !read().IsPlaying() && Clock::now() < end) std::this_thread::sleep_for(100ms);
         if (game.IsRunning() && read().IsPlaying()) std::this_thread::sleep_for(FIRST_SECONDS);
         if (!game.IsRunning()) return {game.Status(), read()};

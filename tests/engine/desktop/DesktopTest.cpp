@@ -28,6 +28,7 @@
 #include "runtime/tasks/Scheduler.h"
 #include "support/core/LeakCheckPause.h"
 #include "support/core/LogCapture.h"
+#include "support/core/Patience.h"
 #include "support/core/TempDirectory.h"
 
 using namespace Engine;
@@ -181,19 +182,19 @@ TEST_F(DesktopTest, TheQuitWaitsForTheWorkersBeforeItTearsDownWhatTheyRead) {
     const int exitCode = Launch({}, [&] {
         SceneObject::Create().AddComponent<Read>().isTornDown = &worker->isTornDown;
         worker->tasks.push_back(RunInBackground([worker, waitFor] {
-            // Only a quit that never comes takes that long; one that stops waiting sooner would prove nothing.
-            waitFor(worker->isQuitting, std::chrono::minutes(10));
+            // One that stopped waiting before the quit came would prove nothing.
+            waitFor(worker->isQuitting, PATIENCE);
             // Long enough for a teardown that does not wait.
             waitFor(worker->isTornDown, std::chrono::milliseconds(300));
             worker->wasTornDownWhileRead = worker->isTornDown.load();
             Scheduler::Post([worker] { worker->posted = worker->isTornDown ? "after the teardown" : "before it"; });
         }));
         worker->tasks.push_back(RunInBackground([worker, stop = Scheduler::StopToken()] {
-            // Until the quit stops it: only a quit that never comes takes ten minutes, however busy the machine.
+            // Until the quit stops it.
             std::mutex mutex;
             std::condition_variable_any never;
             std::unique_lock lock(mutex);
-            never.wait_for(lock, stop, std::chrono::minutes(10), [] { return false; });
+            never.wait_for(lock, stop, PATIENCE, [] { return false; });
             worker->isStopped = stop.stop_requested();
         }));
     });

@@ -25,6 +25,7 @@
 #include "runtime/tasks/Scheduler.h"
 #include "support/core/Await.h"
 #include "support/core/LogCapture.h"
+#include "support/core/Patience.h"
 #include "support/core/TempDirectory.h"
 
 namespace {
@@ -33,9 +34,6 @@ namespace {
 /// It runs in a child process, which is killed once it has taken longer than any such step could, so that a step that
 /// waits for a pipe's other end fails its test rather than hanging it; a read that never ends stops at 64 MiB.
 std::string OutcomeOf(const std::function<void()>& step) {
-    // Far longer than a step that does not wait takes on a busy machine, and short enough that every step of a table
-    // may wait it out within the test's time.
-    constexpr auto PATIENCE = std::chrono::seconds(40);
     int ends[2];
     if (pipe(ends) != 0) return "no pipe to the child";
     const pid_t child = fork();

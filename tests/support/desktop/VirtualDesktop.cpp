@@ -17,6 +17,7 @@
 
 #include "runtime/core/Exception.h"
 #include "runtime/core/Text.h"
+#include "support/core/Patience.h"
 
 namespace {
 
@@ -87,9 +88,6 @@ VirtualDesktop::Picture Decode(std::string_view dump) {
     return picture;
 }
 
-/// Far longer than a server's start takes on a machine that is busy with a whole test run: only a hang runs out of it.
-constexpr Clock::duration START_TIME = 120s;
-
 /// One end of a pipe, closed when this goes.
 class Descriptor {
 public:
@@ -112,7 +110,7 @@ enum class Start : uint8_t { Ready, Ended, Late };
 /// Waits for what the server writes to its `-displayfd` once it takes connections: its display's number and a line's
 /// end. A server that cannot start closes the pipe as it ends.
 Start AwaitReady(const Descriptor& pipe) {
-    const Clock::time_point deadline = Clock::now() + START_TIME;
+    const Clock::time_point deadline = Clock::now() + PATIENCE;
     std::array<char, 32> buffer{};
     while (true) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -223,8 +221,7 @@ std::optional<std::string> VirtualDesktop::StartServer(int display, IVec2 size) 
     if (start == Start::Ready) return std::nullopt;
     if (start == Start::Late) {
         _server->Kill();
-        throw Exception(fmt::format("The X server for {} was not ready within {} s.", _name,
-                                    std::chrono::duration_cast<std::chrono::seconds>(START_TIME).count()));
+        throw Exception(fmt::format("The X server for {} was not ready within {} s.", _name, PATIENCE.count()));
     }
     // It closed the pipe as it ended; give it a moment to be gone.
     for (int attempt = 0; attempt < 200 && _server->IsRunning(); ++attempt) std::this_thread::sleep_for(10ms);
@@ -275,7 +272,7 @@ std::unique_ptr<ChildProcess> VirtualDesktop::OpenOtherWindow() const {
     auto other = std::make_unique<ChildProcess>(
         std::vector<std::string>{"xclock", "-geometry", fmt::format("{}x{}-0-0", OTHER_WINDOW.x, OTHER_WINDOW.y)},
         std::vector<std::string>{Variable()}, _folder / "other.log");
-    const Clock::time_point deadline = Clock::now() + START_TIME;
+    const Clock::time_point deadline = Clock::now() + PATIENCE;
     while (true) {
         try {
             Tool({"search", "--class", "^xclock$", "windowfocus"});

@@ -17,6 +17,7 @@
 #include "game/meta/remote/BackendSettings.h"
 #include "generic/events/EngineEventHandler.h"
 #include "interop/events/InventoryEvents.h"
+#include "support/core/Patience.h"
 #include "support/core/TempDirectory.h"
 
 using namespace GameMeta;
@@ -88,8 +89,6 @@ void GameRun::Settle() {
 }
 
 void GameRun::StepUntilRequested(const TestBackend& backend, size_t requests) {
-    // Far below the test's own timeout, and far above what a request takes on a busy, emulated machine.
-    constexpr auto PATIENCE = std::chrono::seconds(60);
     const auto end = std::chrono::steady_clock::now() + PATIENCE;
     while (backend.Server().Requests().size() <= requests) {
         if (std::chrono::steady_clock::now() > end) {

@@ -14,6 +14,7 @@
 #include "interop/events/InventoryEvents.h"
 #include "runtime/core/Text.h"
 #include "support/core/FileSteps.h"
+#include "support/core/Patience.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
@@ -437,7 +438,7 @@ TEST_F(ListBoundTest, LinesThatComeWhileAStepTakesInTheWaitingOnesLeaveRoomForTh
                 std::unique_lock lock(mutex);
                 if (std::exchange(isHeld, true)) return;
                 changed.notify_all();
-                changed.wait_for(lock, 10s, [&] { return isReleased; });
+                changed.wait_for(lock, PATIENCE, [&] { return isReleased; });
             });
             const size_t requests = backend.Server().Requests().size();
             AuthManager::InitializeAuthenticationAndAnonSignIn();
@@ -452,7 +453,7 @@ TEST_F(ListBoundTest, LinesThatComeWhileAStepTakesInTheWaitingOnesLeaveRoomForTh
                 const std::scoped_lock lock(mutex);
                 return isHeld;
             };
-            const auto end = std::chrono::steady_clock::now() + 10s;
+            const auto end = std::chrono::steady_clock::now() + PATIENCE;
             while (std::chrono::steady_clock::now() < end && !isHeldNow())
                 Engine::FrameLoop::Step(EngineHarness::FRAME);
             ASSERT_TRUE(isHeldNow());
@@ -469,7 +470,7 @@ TEST_F(ListBoundTest, LinesThatComeWhileAStepTakesInTheWaitingOnesLeaveRoomForTh
                 return !std::filesystem::exists(cache / "OnlineCache.list.new") &&
                        !std::filesystem::exists(cache / "OnlineCache.list.joining");
             };
-            while (std::chrono::steady_clock::now() < end + 10s && !isTakenIn()) std::this_thread::sleep_for(1ms);
+            while (std::chrono::steady_clock::now() < end + PATIENCE && !isTakenIn()) std::this_thread::sleep_for(1ms);
             ASSERT_TRUE(isTakenIn());
             FileSteps::WhileStill([&] {
                 std::filesystem::copy(folder.GetPath(), killed.GetPath(), std::filesystem::copy_options::recursive);

@@ -22,6 +22,7 @@
 #include "interop/events/CharacterEvents.h"
 #include "interop/events/InventoryEvents.h"
 #include "runtime/core/Text.h"
+#include "support/core/Patience.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
@@ -73,7 +74,7 @@ public:
     bool Step(std::unique_lock<std::mutex>& lock, const Path& path) {
         if (std::this_thread::get_id() == _mainThread) return true;
         if (path.filename().string().starts_with("OfflineCache.model.new")) {
-            _released.wait_for(lock, 10s, [this] { return !_isHeld; });
+            _released.wait_for(lock, PATIENCE, [this] { return !_isHeld; });
         }
         return false;
     }

@@ -21,6 +21,7 @@
 #include "interop/protocol/ResponseContent.h"
 #include "interop/rules/ServerTimeService.h"
 #include "runtime/reflection/TypeOf.h"
+#include "support/core/Patience.h"
 #include "support/saves/GameRun.h"
 
 using namespace Corvantis;
@@ -881,7 +882,7 @@ TEST_F(OnlineTest, ASignInReadsAndAppliesTheLinesThatItSentWhileTheFramesGoOn) {
     const auto isHeldOffTheMainThread = [&] {
         if (std::this_thread::get_id() == mainThread) return false;
         const int first = frames;
-        for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+        for (const auto end = std::chrono::steady_clock::now() + PATIENCE; std::chrono::steady_clock::now() < end;) {
             if (frames >= first + HELD_FRAMES) return true;
             std::this_thread::sleep_for(1ms);
         }
@@ -900,7 +901,7 @@ TEST_F(OnlineTest, ASignInReadsAndAppliesTheLinesThatItSentWhileTheFramesGoOn) {
         if (isHeldOffTheMainThread()) ++heldLineReads;
     };
     AuthManager::InitializeAuthenticationAndAnonSignIn();
-    for (const auto end = std::chrono::steady_clock::now() + 60s;
+    for (const auto end = std::chrono::steady_clock::now() + PATIENCE;
          !run->handler->IsOnline() && std::chrono::steady_clock::now() < end; ++frames) {
         Engine::FrameLoop::Step(EngineHarness::FRAME);
         std::this_thread::sleep_for(1ms);

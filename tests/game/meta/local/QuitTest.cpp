@@ -10,6 +10,7 @@
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/holder/GameModelHandler.h"
 #include "interop/events/RewardEvents.h"
+#include "support/core/Patience.h"
 #include "support/saves/GameRun.h"
 
 using namespace GameMeta;
@@ -34,7 +35,7 @@ struct HeldWorker {
 
     void Hold() {
         isHeld = true;
-        for (const auto end = std::chrono::steady_clock::now() + 10s;
+        for (const auto end = std::chrono::steady_clock::now() + PATIENCE;
              !isQuitting && std::chrono::steady_clock::now() < end;)
             std::this_thread::sleep_for(1ms);
         for (const auto end = std::chrono::steady_clock::now() + 300ms;
@@ -100,7 +101,7 @@ TEST(Quit, AQuitWhileASignInsWorkerReadsAndAppliesItsAnswerWaitsForTheWorker) {
             }
             AuthManager::InitializeAuthenticationAndAnonSignIn();
             // Frames go on while the worker runs; a step of the harness would wait for it.
-            for (const auto end = std::chrono::steady_clock::now() + 60s;
+            for (const auto end = std::chrono::steady_clock::now() + PATIENCE;
                  !worker->isHeld && std::chrono::steady_clock::now() < end;) {
                 Engine::FrameLoop::Step(EngineHarness::FRAME);
                 std::this_thread::sleep_for(1ms);

@@ -14,6 +14,7 @@
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/json/MetaJson.h"
 #include "runtime/core/Text.h"
+#include "support/core/Patience.h"
 #include "support/saves/GameRun.h"
 
 using namespace std::chrono_literals;
@@ -28,7 +29,7 @@ void Copy(const TempDirectory& from, const TempDirectory& to) {
 /// Frames that do not wait for a request, nor for a thread that may be held.
 template <class Condition>
 bool StepUntil(const Condition& condition) {
-    for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + PATIENCE; std::chrono::steady_clock::now() < end;) {
         if (condition()) return true;
         Engine::FrameLoop::Step(EngineHarness::FRAME);
         std::this_thread::sleep_for(1ms);
@@ -75,7 +76,7 @@ TEST(WaitingLines, ALinePutBesideTheListsDuringAFlushOutlivesAStepThatAFailureLe
             std::unique_lock lock(mutex);
             const std::string name = path.filename().string();
             if (std::this_thread::get_id() != mainThread) {
-                released.wait_for(lock, 10s, [&] { return !isFirstFlushHeld; });
+                released.wait_for(lock, PATIENCE, [&] { return !isFirstFlushHeld; });
                 if (name.find(".waiting") != std::string::npos) workersSteps.push_back(name);
             }
             if (failsRename && operation == FileOperation::Rename && name == "OfflineCache.list.new") {
@@ -144,7 +145,7 @@ TEST(WaitingLines, AModelIsNotCommittedWhileALineOfItsEventsStillWaits) {
         File::SetInterceptor([&](FileOperation, const Path& path) {
             std::unique_lock lock(mutex);
             if (std::this_thread::get_id() != mainThread) {
-                released.wait_for(lock, 10s, [&] { return !isFlushHeld; });
+                released.wait_for(lock, PATIENCE, [&] { return !isFlushHeld; });
             }
             if (failsList && path.filename().string().starts_with("OfflineCache.list.new")) {
                 throw IOException("The disk failed.");
