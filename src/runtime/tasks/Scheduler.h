@@ -32,7 +32,9 @@ void WaitForBackgroundWork();
 /// Stopped once the game quits: work that may wait long, as for the network, ends early on it.
 [[nodiscard]] std::stop_token StopToken();
 
-/// Far more rounds than any quit takes: each round makes the calls that the round before it posted.
+/// Each round makes the calls that the round before it posted. The game's quit takes one round, and two where the
+/// teardown or a worker that the quit waits for posts a call, as a sign-in's worker that applies its answer does. A
+/// thousand lets a quit of hundreds of rounds finish, and ends one that goes on posting for ever.
 inline constexpr int QUIT_ROUNDS = 1000;
 
 /// For the quit, before anything that a worker may read is torn down: stops `StopToken`, blocks until all background

@@ -25,6 +25,12 @@ void PostForEver(int* made) {
     Scheduler::Post([made] { PostForEver(made); });
 }
 
+/// Counts itself made and posts the next of the `left` calls of a chain, so that each round of the quit makes one.
+void PostChain(int left, int* made) {
+    ++*made;
+    if (left > 1) Scheduler::Post([left, made] { PostChain(left - 1, made); });
+}
+
 /// Counts frames through a nested task, so that stopping it has to reach a child.
 struct Counter {
     Task<> CountOne() {
@@ -163,6 +169,17 @@ TEST(Scheduler, StoppingTheWorkMakesTheCallsThatComeWhileItStops) {
     });
     Scheduler::StopBackgroundWork();
     EXPECT_THAT(made, testing::UnorderedElementsAre("posted", "posted by a call", "posted by its work"));
+}
+
+// A quit that needs many rounds, far more than the game's own, still makes every call and reports nothing.
+TEST(Scheduler, StoppingTheWorkMakesALongChainOfCallsWhole) {
+    constexpr int CHAIN = 100;
+    const LogCapture log;
+    int made = 0;
+    Scheduler::Post([&made] { PostChain(CHAIN, &made); });
+    Scheduler::StopBackgroundWork();
+    EXPECT_EQ(made, CHAIN);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 // A call that posts itself again would keep the quit from ever ending: the rounds end, and the error names the function
