@@ -65,8 +65,11 @@ function(ostrevan_tests label folder)
     ostrevan_compile(${label}_tests TEST)
     set_target_properties(${label}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
     target_link_libraries(${label}_tests PRIVATE ${arg_LINKS} support_main support_core GTest::gmock)
+    # The time-out is for a test that hangs. Under the sanitizers, on a machine that is busy with other builds, the
+    # longest tests, which fail or kill the game at each file operation of a play with a backend, take ten to fifteen
+    # minutes and more.
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         PROPERTIES LABELS ${label} TIMEOUT 900)
+                         PROPERTIES LABELS ${label} TIMEOUT 2700)
 endfunction()
 
 # Refuses a cycle or a link to a higher layer now, and an include of an unlinked library whenever a file changes.
