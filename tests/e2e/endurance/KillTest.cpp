@@ -299,7 +299,7 @@ private:
     static constexpr IVec2 WINDOW_CLOSE{474, 117};
     static constexpr IVec2 DAILY_GIFT_CLOSE{474, 175};
     static constexpr int CONSOLE_LEVELS = 2;
-    static constexpr float STUCK_SECONDS = 30;
+    static constexpr float STUCK_SECONDS = std::chrono::duration<float>(PATIENCE).count();
 
     void Fight() {
         Pause(0.8f);
