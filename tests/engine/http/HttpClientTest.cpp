@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 
 #include <curl/curl.h>
@@ -130,6 +132,12 @@ void* ScarceCalloc(size_t count, size_t size) {
     return count * size < SCARCE_BYTES ? std::calloc(count, size) : nullptr;
 }
 
+/// The threads of this process, as the system lists them.
+size_t ThreadCount() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
 /// Whether the system can start this test program anew, as a death test in a process of its own does. An emulated
 /// program cannot where the system knows no way to run an executable of its processor.
 bool CanStartItsOwnProgram() {
@@ -158,6 +166,7 @@ TEST_F(Http, ALackOfMemoryIsNamedAsSuch) {
     EXPECT_EXIT(
         {
             curl_global_init_mem(CURL_GLOBAL_DEFAULT, ScarceMalloc, std::free, ScarceRealloc, strdup, ScarceCalloc);
+            const size_t threadsBefore = ThreadCount();
             {
                 // A server of the block's own, which has ended its threads when it goes, so that the handlers at exit,
                 // which tear the TLS library down, find no thread of a server still using it.
@@ -168,6 +177,11 @@ TEST_F(Http, ALackOfMemoryIsNamedAsSuch) {
                 } catch (const HttpRequestException& error) {
                     std::fputs(error.what(), stderr);
                 }
+            }
+            Scheduler::WaitForBackgroundWork();
+            if (ThreadCount() != threadsBefore) {
+                std::fputs("A thread that the block started still runs at its exit.", stderr);
+                std::exit(1);
             }
             std::exit(0);
         },
