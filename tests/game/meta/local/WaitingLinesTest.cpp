@@ -14,6 +14,7 @@
 #include "game/meta/auth/AuthManager.h"
 #include "game/meta/json/MetaJson.h"
 #include "runtime/core/Text.h"
+#include "runtime/tasks/Scheduler.h"
 #include "support/core/Patience.h"
 #include "support/saves/GameRun.h"
 
@@ -62,6 +63,11 @@ TEST(WaitingLines, ALinePutBesideTheListsDuringAFlushOutlivesAStepThatAFailureLe
     std::condition_variable released;
     bool isFirstFlushHeld = true;
     bool failsRename = false;
+    /// The workers that start after the failure are those of the flush that follows it, which the last line must come
+    /// during, or it goes to the lists and not beside them: held, that flush cannot end first.
+    bool hasFailed = false;
+    int followingWorkers = 0;
+    bool isFollowingFlushHeld = true;
     /// The last line is beside the lists, so that from here on a kill must keep it.
     bool isLastListed = false;
     std::vector<std::string> workersSteps;
@@ -76,11 +82,15 @@ TEST(WaitingLines, ALinePutBesideTheListsDuringAFlushOutlivesAStepThatAFailureLe
             std::unique_lock lock(mutex);
             const std::string name = path.filename().string();
             if (std::this_thread::get_id() != mainThread) {
-                released.wait_for(lock, PATIENCE, [&] { return !isFirstFlushHeld; });
+                // Each worker has a thread of its own, so this is set at a worker's first step.
+                static thread_local const bool isOfFollowingFlush = hasFailed;
+                released.wait_for(lock, PATIENCE,
+                                  [&] { return !isFirstFlushHeld && !(isOfFollowingFlush && isFollowingFlushHeld); });
                 if (name.find(".waiting") != std::string::npos) workersSteps.push_back(name);
             }
             if (failsRename && operation == FileOperation::Rename && name == "OfflineCache.list.new") {
                 failsRename = false;
+                hasFailed = true;
                 throw IOException("The disk failed.");
             }
             if (isLastListed) {
@@ -104,13 +114,23 @@ TEST(WaitingLines, ALinePutBesideTheListsDuringAFlushOutlivesAStepThatAFailureLe
             isFirstFlushHeld = false;
             failsRename = true;
         });
+        Scheduler::SetWorkerInterceptor([&] {
+            const std::scoped_lock lock(mutex);
+            if (hasFailed) ++followingWorkers;
+        });
         ASSERT_TRUE(run.engine->RunUntil([&] {
             const std::scoped_lock lock(mutex);
-            return !failsRename;
+            return followingWorkers > 0;
         }));
+        Scheduler::SetWorkerInterceptor({});
+        ASSERT_FALSE(GameRun::Read("OfflineCache.list.waiting"));
         ASSERT_TRUE(GameRun::Earn(16));
         Engine::FrameLoop::Step(EngineHarness::FRAME);
-        update([&] { isLastListed = true; });
+        ASSERT_TRUE(GameRun::Read("OfflineCache.list.waiting"));
+        update([&] {
+            isLastListed = true;
+            isFollowingFlushHeld = false;
+        });
         run.Settle();
         File::SetInterceptor({});
 
