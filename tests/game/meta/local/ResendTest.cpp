@@ -5,7 +5,6 @@
 #include <functional>
 #include <list>
 #include <map>
-#include <mutex>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -23,9 +22,10 @@
 #include "runtime/io/File.h"
 #include "runtime/reflection/Json.h"
 #include "support/core/BindMount.h"
-#include "support/core/FileSteps.h"
 #include "support/core/TempDirectory.h"
 #include "support/saves/GameRun.h"
+#include "support/saves/Kills.h"
+#include "support/saves/PowerCuts.h"
 
 using namespace Corvantis;
 using namespace GameMeta;
@@ -120,6 +120,19 @@ const char* NameOf(Copy copy) {
     return "";
 }
 
+/// How a run ends before it is done.
+enum class End { Kill, PowerCut, PowerCutKeepingHalfALine };
+constexpr End ENDS[] = {End::Kill, End::PowerCut, End::PowerCutKeepingHalfALine};
+
+const char* NameOf(End end) {
+    switch (end) {
+        case End::Kill: return "killed";
+        case End::PowerCut: return "cut from its power";
+        case End::PowerCutKeepingHalfALine: return "cut from its power, the disk keeping half a line";
+    }
+    return "";
+}
+
 /// One player's phones, of which one runs at a time, each with a data folder of its own, at the one path where every
 /// phone keeps the game's, and an identifier of its own that its host gives.
 struct ResendTest : Test {
@@ -161,14 +174,41 @@ struct ResendTest : Test {
         ASSERT_EQ(BackendEarned(), 1);
     }
 
-    /// Starts the game on a phone, as its last run there left it.
-    void Start(const std::optional<TempDirectory>& phone) {
+    /// Starts the game on a phone, as its last run there left it; `beforeStart` runs once the process is as new.
+    void Start(const std::optional<TempDirectory>& phone, const std::function<void()>& beforeStart = {}) {
         run.reset();
         backend.SetTamper({});
         run.emplace(phone->GetPath(), &backend);
         Engine::Application::SetMachineIdentifier(
             [machine = &phone == &phoneA ? machineA : machineB] { return machine; });
+        if (beforeStart) beforeStart();
         run->Start();
+    }
+
+    /// Plays on phone A, and then, for each moment of that play at which its run could have ended as `end` says, from
+    /// a file operation on, or as a request goes out, puts back on the phone and at the backend what that would have
+    /// left, and has `afterTheEnd` restart. `play` is given what a run that it starts calls before its start.
+    void EndAtEachStep(End end, const std::function<void(const std::function<void()>& watch)>& play,
+                       const std::function<void()>& afterTheEnd) {
+        std::optional<Kills> kills;
+        std::optional<PowerCuts> cuts;
+        if (end == End::Kill) {
+            kills.emplace(*phoneA, backend);
+        } else {
+            cuts.emplace(*phoneA, backend, end == End::PowerCut ? Disk::Kept::Nothing : Disk::Kept::HalfALine);
+        }
+        play([&] { kills ? kills->Watch() : cuts->Watch(); });
+        kills ? kills->Stop() : cuts->Stop();
+        const std::list<Remains>& ends = kills ? kills->All() : cuts->All();
+        ASSERT_GT(ends.size(), 4u);
+        for (const Remains& remains : ends) {
+            SCOPED_TRACE(remains.where);
+            run.reset();
+            backend.SetAccount(remains.account);
+            std::filesystem::remove_all(phoneA->GetPath());
+            std::filesystem::copy(remains.folder.GetPath(), phoneA->GetPath(), AS_IT_IS);
+            afterTheEnd();
+        }
     }
 
     void Sync(int coins) {
@@ -970,48 +1010,24 @@ TEST_F(ResendTest, ACopyOfTheDataFolderPutBackByHandLosesNothing) {
     EXPECT_EQ(GameRun::Earned(), 37);
 }
 
-// The copy put back by hand signs in, and the game dies at a file operation of that
-// sign-in, or as one of its requests goes out: before it has gone on from the refusal of its first request, whose
-// previous sending the backend took before the folder's, or after. The restart counts the copy's play once.
+// The copy put back by hand signs in, and the game dies, or the power fails, at a file operation of that sign-in, or as
+// one of its requests goes out: before it has gone on from the refusal of its first request, whose previous sending the
+// backend took before the folder's, or after. The restart counts the copy's play once.
 TEST_F(ResendTest, ACopyPutBackByHandThatDiesAsItGoesOnFromARefusalCountsItsPlayOnce) {
-    std::ignore = PutBackACopyThatPlaysThePickUpAgain();
-
-    /// What would be left if the game died just there.
-    struct Remains {
-        TempDirectory folder;
-        TestBackend::Account account;
-        std::string where;
-    };
-    std::list<Remains> deaths;
-    std::mutex deathsMutex;
-    const auto die = [&](const std::function<TestBackend::Account()>& account, const std::string& where) {
-        const std::scoped_lock lock(deathsMutex);
-        Remains& remains = deaths.emplace_back();
-        FileSteps::WhileStill(
-            [&] { std::filesystem::copy(phoneA->GetPath() / "", remains.folder.GetPath(), AS_IT_IS); });
-        remains.account = account();
-        remains.where = fmt::format("step {}, {}", deaths.size(), where);
-    };
-    backend.SetArrival(
-        [&](const TestBackend::Account& account) { die([&] { return account; }, "as a request goes out"); });
-    FileSteps::Intercept([&](FileOperation, const Path& path) {
-        die([&] { return backend.GetAccount(); }, "on " + path.filename().string());
-    });
-    run->SignIn();
-    File::SetInterceptor({});
-    backend.SetArrival({});
-    ExpectBothEarned(37);
-    ASSERT_GT(deaths.size(), 40u);
-
-    for (const Remains& remains : deaths) {
-        SCOPED_TRACE(remains.where);
-        run.reset();
-        backend.SetAccount(remains.account);
-        std::filesystem::remove_all(phoneA->GetPath());
-        std::filesystem::copy(remains.folder.GetPath(), phoneA->GetPath(), AS_IT_IS);
-        Start(phoneA);
-        run->SignIn();
-        ExpectBothEarned(37);
+    for (const End end : ENDS) {
+        SCOPED_TRACE(NameOf(end));
+        std::ignore = PutBackACopyThatPlaysThePickUpAgain();
+        EndAtEachStep(
+            end,
+            [&](const std::function<void()>&) {
+                run->SignIn();
+                ExpectBothEarned(37);
+            },
+            [&] {
+                Start(phoneA);
+                run->SignIn();
+                ExpectBothEarned(37);
+            });
     }
 }
 
