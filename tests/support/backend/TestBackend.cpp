@@ -58,14 +58,14 @@ size_t SentBefore(const TestServer::Request& request, const char* name = "GameEv
 }
 
 /// The sending that a request names, with its key; none where it names none, as an older device's, or one that does
-/// not read as a number below 2^63, a dot and a key (rule 6).
+/// not read as a number of 1 to 2^63 - 1, a dot and a key (rule 6).
 std::optional<TestBackend::Sending> SendingOf(const TestServer::Request& request) {
     const std::optional<std::string> text = request.Header("GameEventsSending");
     if (!text) return std::nullopt;
     const size_t dot = text->find('.');
     if (dot == std::string::npos || dot + 1 == text->size()) return std::nullopt;
     const std::optional<uint64_t> number = Text::TryParseDecimal(std::string_view(*text).substr(0, dot));
-    if (!number || *number > uint64_t(std::numeric_limits<int64_t>::max())) return std::nullopt;
+    if (!number || *number == 0 || *number > uint64_t(std::numeric_limits<int64_t>::max())) return std::nullopt;
     return TestBackend::Sending{.number = *number, .key = text->substr(dot + 1)};
 }
 
@@ -317,7 +317,7 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
     const bool isTagCurrent = _tags == Tags::Versioned && etag == AnswerTag();
     const bool isModelLeftOut = isTagCurrent && (!isSignIn || _isAnsweringSignInsAsSyncs);
     const DateTime arrival = Now();
-    const AppliedList applied = ApplyBody(request, listName, sending.has_value(), arrival);
+    const AppliedList applied = ApplyBody(request, listName, arrival);
     ++_account.version;
     if (!listName) {
         _account.lastEtag = etag;
@@ -337,8 +337,7 @@ TestServer::Reply TestBackend::Exchange(const TestServer::Request& request, bool
 }
 
 TestBackend::AppliedList TestBackend::ApplyBody(const TestServer::Request& request,
-                                                const std::optional<std::string>& listName, bool isNumbered,
-                                                DateTime arrival) {
+                                                const std::optional<std::string>& listName, DateTime arrival) {
     if (!_account.model) _account.model = GameModelConfig::Current()->Create();
     // It serves the rules in force, to which its model is refitted as the device's is.
     GameModelConfig::Current()->TryUpdate(*_account.model);
@@ -347,7 +346,7 @@ TestBackend::AppliedList TestBackend::ApplyBody(const TestServer::Request& reque
     const ServerTimeService clock = ServerTimeService::StandingAt(arrival);
     const EventContext context(GameModelConfig::Current(), clock);
     const EventContext::Scope installed(context);
-    return Apply(request, listName, isNumbered ? CountedBefore(request, *DeviceOf(listName)) : SentBefore(request));
+    return Apply(request, listName, listName ? CountedBefore(request, *DeviceOf(listName)) : SentBefore(request));
 }
 
 void TestBackend::OpenSession(TestServer::Reply& reply, DateTime arrival) {
@@ -403,7 +402,8 @@ void TestBackend::Keep(Sending sending, const std::string& device, TestServer::R
     if (const auto taken = _account.sendings.find(device); taken != _account.sendings.end()) {
         sending.earlier = std::move(taken->second.earlier);
         sending.earlier.push_back(NameOf(taken->second));
-        if (sending.earlier.size() > KEPT_SENDINGS) sending.earlier.erase(sending.earlier.begin());
+        // The highest is the latest of those kept.
+        if (sending.earlier.size() >= KEPT_SENDINGS) sending.earlier.erase(sending.earlier.begin());
     }
     _account.sendings[device] = std::move(sending);
 }

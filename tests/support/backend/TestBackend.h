@@ -166,7 +166,7 @@ private:
     /// Applies what the body holds beyond what it repeats, by its clock at the request's arrival and the rules in
     /// force.
     AppliedList ApplyBody(const TestServer::Request& request, const std::optional<std::string>& listName,
-                          bool isNumbered, DateTime arrival);
+                          DateTime arrival);
     /// A sign-in's answer hands out a new token, and its clock.
     void OpenSession(TestServer::Reply& reply, DateTime arrival);
     /// The answer to a sending that it has had, or the refusal of one that is older than one that it has had, which

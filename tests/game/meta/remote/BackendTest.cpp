@@ -128,14 +128,15 @@ struct BackendTest : Test {
         return Start("/api/SyncModel", sent, {{"Authorization", "Bearer " + token.value_or(this->token)}});
     }
 
-    /// What the backend has earned after a first sending, "1.a" with 1 coin, sendings that it refuses, and "2.b", which
-    /// sends that line again with 2 more, says that 1 went before, and names `previous` as the sending before it.
+    /// What the backend has earned after a first sending, "1.a" with 1 coin, sendings that it refuses, and `second`,
+    /// which sends that line again with 2 more, says that 1 went before, and names `previous` as the sending before it.
     [[nodiscard]] int EarnedAfterASecondSending(const std::vector<Sent>& refused, const std::string& previous,
-                                                const std::string& previousSentBefore) {
+                                                const std::string& previousSentBefore,
+                                                const std::string& second = "2.b") {
         backend.SetAccount({});
         EXPECT_EQ(Sync({.sending = "1.a", .body = Coins(1)}).status, 200);
         for (const Sent& sent : refused) EXPECT_EQ(Sync(sent).status, 409) << sent.sending;
-        EXPECT_EQ(Sync({.sending = "2.b",
+        EXPECT_EQ(Sync({.sending = second,
                         .sentBefore = 1,
                         .previous = previous,
                         .previousSentBefore = previousSentBefore,
@@ -338,6 +339,7 @@ TEST_F(BackendTest, ASendingIsTakenOnceAndNoneAfterALaterOne) {
         {"a lower number", "5.a", "4.c", 409, 1},
         {"a higher number", "5.a", "6.d", 200, 3},
         {"a number of 2^63, which reads as none", "5.a", "9223372036854775808.e", 200, 3},
+        {"a number of 0, which reads as none", "5.a", "0.e", 200, 3},
         {"no key, which reads as none", "5.a", "6.", 200, 3},
         {"one higher past 2^53", "9007199254740992.a", "9007199254740993.a", 200, 3},
         {"one lower past 2^53", "9007199254740993.a", "9007199254740992.a", 409, 1},
@@ -370,7 +372,8 @@ TEST_F(BackendTest, ASendingIsTakenOnceAndNoneAfterALaterOne) {
     // Taken as none, a sending is not kept: 5 is still the highest.
     backend.SetAccount({});
     ASSERT_EQ(Sync({.sending = "5.a"}).status, 200);
-    for (const char* none : {"9223372036854775808.e", "6."}) ASSERT_EQ(Sync({.sending = none}).status, 200) << none;
+    for (const char* none : {"9223372036854775808.e", "0.e", "6."})
+        ASSERT_EQ(Sync({.sending = none}).status, 200) << none;
     EXPECT_EQ(Sync({.sending = "5.b"}).status, 409);
 }
 
@@ -438,6 +441,7 @@ TEST_F(BackendTest, TheCountBeforeARequestIsTakenBackOverASendingThatDidNotCount
         const char* previous;
         const char* previousSentBefore;
         int earned;
+        const char* second = "2.b";
     } cases[] = {
         {"none, as the first after a refusal", {}, "", "0", 3},
         {"the highest that it took", {}, "1.a", "0", 3},
@@ -446,9 +450,19 @@ TEST_F(BackendTest, TheCountBeforeARequestIsTakenBackOverASendingThatDidNotCount
         {"one that never reached it, with the highest number that it took", {}, "1.lost", "0", 4},
         {"one that it refused with 0 before it", {{.sending = "1.q", .sentBefore = 0}}, "1.q", "1", 4},
         {"one that it refused with 1 before it", {{.sending = "1.q", .sentBefore = 1}}, "1.q", "0", 3},
+        {"one that never reached it, by a request whose sending counts as none", {}, "2.lost", "0", 4, "2."},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(EarnedAfterASecondSending(c.refused, c.previous, c.previousSentBefore), c.earned) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(EarnedAfterASecondSending(c.refused, c.previous, c.previousSentBefore, c.second), c.earned) << c.what;
+    }
+
+    // A late copy of a sending that it took, refused once a higher one came, leaves the lines that it sent counted.
+    backend.SetAccount({});
+    ASSERT_EQ(Sync({.sending = "1.a", .body = Coins(1)}).status, 200);
+    ASSERT_EQ(Sync({.sending = "2.c", .sentBefore = 1, .previous = "1.a", .body = Coins(1) + Coins(4)}).status, 200);
+    ASSERT_EQ(Sync({.sending = "1.a", .body = Coins(1)}).status, 409);
+    ASSERT_EQ(Sync({.sending = "3.d", .sentBefore = 1, .previous = "1.a", .body = Coins(1) + Coins(2)}).status, 200);
+    EXPECT_EQ(Earned(), 1 + 4 + 2);
 }
 
 /// Rule 9.
@@ -462,9 +476,9 @@ TEST_F(BackendTest, TheEightLatestSendingsTakenAndRefusedAreKept) {
 
     // After "1.a", a copy of the data folder that shares the part sends higher ones, which it takes, and then this copy
     // sends one that it refuses, which names "1.a": the count that it takes for that refusal is the line that "1.a"
-    // sent, unless "1.a" has been pushed out.
+    // sent, unless "1.a" has been pushed out, as the ninth latest that it took.
     for (const auto& [takenSince, earned] :
-         {std::pair(1, 1 + 4 + 2), std::pair(8, 1 + 4 + 2), std::pair(9, 1 + 4 + 3)}) {
+         {std::pair(1, 1 + 4 + 2), std::pair(7, 1 + 4 + 2), std::pair(8, 1 + 4 + 3)}) {
         backend.SetAccount({});
         ASSERT_EQ(Sync({.sending = "1.a", .body = Coins(1)}).status, 200);
         for (int sending = 2; sending <= 1 + takenSince; ++sending) {
