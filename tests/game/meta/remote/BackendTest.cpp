@@ -558,6 +558,12 @@ TEST_F(BackendTest, AListThatNamesNoneIsToldBySentAgainByItsTag) {
         // The device would send again a line that it names.
         if (!c.then.list.empty()) EXPECT_THAT(SkippedOf(response), IsEmpty()) << c.what;
     }
+
+    // A new player's first list, which came under no tag, is sent again under none.
+    backend.SetAccount({});
+    ASSERT_EQ(Sync({.list = "", .body = Coins(1)}).status, 200);
+    ASSERT_EQ(Sync({.body = Coins(1) + Coins(2)}).status, 200);
+    EXPECT_EQ(Earned(), 1 + 2);
 }
 
 /// Rule 12.
