@@ -19,7 +19,8 @@ namespace {
 /// one sending at a time, from a number that it read, or from a highest that a backend named, and the file holds those
 /// with a mark before them, up to `LAST_SENDING` itself: read as none, they would have the backend refuse every later
 /// sending. No number leaves too few for the sendings after it, since the device takes a new part when they run out
-/// (see `NeedsNewRound`).
+/// (see `NeedsNewRound`), and sends its last sending again as it went where they run out with lines of the list gone
+/// (see `RepeatOfLastSending`).
 constexpr uint64_t LAST_PLAIN_SENDING = LAST_SENDING / 2;
 constexpr char MARK_OF_HIGH_SENDING = '+';
 
@@ -128,6 +129,28 @@ struct StoredListTag {
     /// it may have applied some under the old one already.
     [[nodiscard]] bool NeedsNewRound() const {
         return sending >= LAST_SENDING || (sending > LAST_PLAIN_SENDING && sentLines == 0 && isNamedByPlace);
+    }
+
+    /// The last sending as it went, where no number is left to send the list's lines again under the part that they
+    /// went under, and the device made that sending: the backend answers it again as it did, or takes it where it
+    /// never arrived, and none of those lines counts twice. Its request named the sending before it too, which the
+    /// file does not keep: the backend needs that only where that one never arrived either. None where the list no
+    /// longer holds the lines that it sent, as after damage.
+    [[nodiscard]] std::optional<ListToSend> RepeatOfLastSending(std::string_view lines) const {
+        if (sending < LAST_SENDING || sentLines == 0 || !sendingKey || !listNumber) return std::nullopt;
+        size_t end = 0;
+        for (size_t line = 0; line < sentLines; ++line) {
+            const size_t lineBreak = lines.find('\n', end);
+            if (lineBreak == std::string_view::npos) return std::nullopt;
+            end = lineBreak + 1;
+        }
+        return ListToSend{.etag = etag,
+                          .listNumber = *listNumber,
+                          .isNamedByPlace = isNamedByPlace,
+                          .sendingRound = sendingRound,
+                          .sentBefore = sentBeforeSending,
+                          .sending = SendingName(),
+                          .lines = std::string(lines.substr(0, end))};
     }
 
     /// The list goes under the new part as a new one, of which nothing has gone.
@@ -424,6 +447,16 @@ Task<ListToSend> TakeListToSend() {
         online.list.Sync();
         StoredListTag stored = StoredListTag::Read(online.etag);
         if (stored.NeedsNewRound()) {
+            // It stores nothing: the answer empties the list, and the lines after those that it repeats go with the
+            // backend's model as lines that the backend lacks, to the next list, in the new round.
+            if (std::optional<ListToSend> repeat = stored.RepeatOfLastSending(lines)) {
+                Saves::Post(LogLevel::Warning,
+                            fmt::format("The device's sendings ran out of numbers with {} lines of its list sent: "
+                                        "sending {} goes again as it went, and what was played after it goes with "
+                                        "the answer, under a new part of its lists' names.",
+                                        stored.sentLines, stored.sending));
+                return std::pair(std::move(*repeat), false);
+            }
             if (stored.sentLines > 0) {
                 Saves::Post(LogLevel::Warning,
                             fmt::format("The device's sendings ran out of numbers with {} lines of its list sent, "

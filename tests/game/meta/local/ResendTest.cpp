@@ -42,6 +42,13 @@ TestBackend::Tamper LoseTheAnswer() {
     return [](Reply& reply) { reply.status = 500; };
 }
 
+TestBackend::Tamper LoseTheAnswerButARefusal() {
+    return [](Reply& reply) {
+        constexpr int CONFLICT = 409;
+        if (reply.status != CONFLICT) reply.status = 500;
+    };
+}
+
 TestBackend::Tamper Header(std::string name, std::optional<std::string> value) {
     return [=](Reply& reply) {
         std::erase_if(reply.headers, [&](const auto& header) { return header.name == name; });
@@ -200,15 +207,21 @@ struct ResendTest : Test {
         play([&] { kills ? kills->Watch() : cuts->Watch(); });
         kills ? kills->Stop() : cuts->Stop();
         const std::list<Remains>& ends = kills ? kills->All() : cuts->All();
-        ASSERT_GT(ends.size(), 4u);
+        // A power cut of a short play may leave the disk as it stood before it at most steps.
+        ASSERT_GT(ends.size(), 2u);
         for (const Remains& remains : ends) {
             SCOPED_TRACE(remains.where);
-            run.reset();
             backend.SetAccount(remains.account);
-            std::filesystem::remove_all(phoneA->GetPath());
-            std::filesystem::copy(remains.folder.GetPath(), phoneA->GetPath(), AS_IT_IS);
+            PutBack(remains.folder, phoneA);
             afterTheEnd();
         }
+    }
+
+    /// Ends the run, and gives the phone a copy of `folder` as its data folder.
+    void PutBack(const TempDirectory& folder, const std::optional<TempDirectory>& phone) {
+        run.reset();
+        std::filesystem::remove_all(phone->GetPath());
+        std::filesystem::copy(folder.GetPath(), phone->GetPath(), AS_IT_IS);
     }
 
     void Sync(int coins) {
@@ -331,6 +344,29 @@ struct ResendTest : Test {
     }
 
     [[nodiscard]] TestServer::Request LastRequest() const { return backend.Server().Requests().back(); }
+
+    /// The device's part of the name of the list that a request sent.
+    [[nodiscard]] static std::string DevicePartOf(const TestServer::Request& request) {
+        const std::string name = request.Header("GameEventsList").value_or("");
+        return name.substr(0, name.find('.'));
+    }
+
+    /// Ends the run, and has phone A's tag file hold `number` as its last sending's, without a key.
+    void StoreSending(const std::string& number) {
+        run.reset();
+        const Path etag = *phoneA / "cache/OnlineCache.etag";
+        std::vector<std::string> lines = Text::Split(File::ReadAllText(etag), '\n');
+        ASSERT_EQ(lines.size(), 6U);
+        lines[3] = number;
+        File::WriteAllText(etag, Text::Join(lines, "\n"));
+    }
+
+    /// As though the backend had taken a sending of that number from each device's part.
+    void TakeHighest(uint64_t number) {
+        TestBackend::Account account = backend.GetAccount();
+        for (auto& [device, sending] : account.sendings) sending.number = number;
+        backend.SetAccount(account);
+    }
 
     /// Phone A's data folder is copied while a list that the backend applied, and whose answer was lost, waits in it.
     /// The phone sends that list again with a pick-up played since, by the request that this gives; the copy, put back
@@ -654,10 +690,6 @@ TEST_F(ResendTest, TwoPhonesThatHoldOneTagCountTheSamePlayEach) {
 // identifier that the phone's host gives, which no backup carries. A copy on a host that gives none names its lists as
 // the phone that it came from, which the log says once a run, however many requests go.
 TEST_F(ResendTest, ARestoredPhoneNamesItsListsApartByTheIdentifierThatItsHostGives) {
-    const auto devicePart = [](const TestServer::Request& request) {
-        const std::string name = request.Header("GameEventsList").value_or("");
-        return name.substr(0, name.find('.'));
-    };
     for (const bool isGiven : {true, false}) {
         SCOPED_TRACE(isGiven ? "hosts that give one" : "hosts that give none");
         StartAnew();
@@ -665,14 +697,14 @@ TEST_F(ResendTest, ARestoredPhoneNamesItsListsApartByTheIdentifierThatItsHostGiv
         Start(phoneA);
         run->SignIn();
         Sync(1);
-        const std::string partOfA = devicePart(LastRequest());
+        const std::string partOfA = DevicePartOf(LastRequest());
         RestoreOntoB();
         Start(phoneB);
         run->SignIn();
         Sync(4);
         Sync(16);
         ExpectBothEarned(21);
-        EXPECT_EQ(devicePart(LastRequest()) == partOfA, !isGiven);
+        EXPECT_EQ(DevicePartOf(LastRequest()) == partOfA, !isGiven);
         const std::vector<std::string> warnings = run->log.Messages(LogLevel::Warning);
         EXPECT_EQ(std::ranges::count_if(warnings,
                                         [](const std::string& warning) {
@@ -849,9 +881,10 @@ TEST_F(ResendTest, OnlyAKeyThatTheGameMadeNamesThePreviousSending) {
 // A damaged or hostile tag file may hold any number for the last sending, and a copy of the data folder put back by
 // hand an old one, below the highest that the backend took from the device, which its own sendings may have taken past
 // half of the numbers below 2^63, the last that a backend takes, as from a damaged number just below them, or to the
-// last four. Whatever they are, each later exchange goes through and counts each request once, a repeat, a lost answer
-// and restarts included: the backend refuses one sending at most, and the device goes on from its highest, under a new
-// part of its lists' names where the numbers run out.
+// last four, also while a list that the backend applied, and whose answer was lost, waits to go again. Whatever they
+// are, each later exchange goes through and counts each request once, repeats, lost answers and restarts included: the
+// backend refuses one sending at most, and the device goes on from its highest, under a new part of its lists' names
+// where the numbers run out.
 TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
     constexpr uint64_t HALF = uint64_t{1} << 62;
     constexpr uint64_t LAST = 2 * HALF - 1;
@@ -859,6 +892,8 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         std::string stored;
         /// Of the device, where the backend took a higher number than that of the sync after the sign-in.
         std::optional<uint64_t> highest;
+        /// Whether it took that number while the list of the sync of 64 waits, rather than before the sign-in.
+        bool isTakenWhileTheListWaits = false;
     } cases[] = {
         {"0"},
         {"1"},
@@ -883,21 +918,17 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         {"2", LAST - 2},
         {"2", LAST - 1},
         {"2", LAST},
+        {"2", HALF + 1000, true},
+        {"2", LAST - 3, true},
+        {"2", LAST - 2, true},
+        {"2", LAST - 1, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored + (c.highest ? " below " + std::to_string(*c.highest) : ""));
+        SCOPED_TRACE(c.stored + (c.highest ? " below " + std::to_string(*c.highest) : "") +
+                     (c.isTakenWhileTheListWaits ? " taken while the list waits" : ""));
         StartSynced();
-        if (c.highest) {
-            TestBackend::Account account = backend.GetAccount();
-            for (auto& [device, sending] : account.sendings) sending.number = *c.highest;
-            backend.SetAccount(account);
-        }
-        run.reset();
-        const Path etag = *phoneA / "cache/OnlineCache.etag";
-        std::vector<std::string> lines = Text::Split(File::ReadAllText(etag), '\n');
-        ASSERT_EQ(lines.size(), 6U);
-        lines[3] = c.stored;
-        File::WriteAllText(etag, Text::Join(lines, "\n"));
+        if (c.highest && !c.isTakenWhileTheListWaits) TakeHighest(*c.highest);
+        StoreSending(c.stored);
 
         int refusals = 0;
         const auto countRefusals = [&](TestBackend::Tamper then = {}) {
@@ -916,6 +947,13 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         countRefusals(LoseTheAnswer());
         Sync(64);
         EXPECT_EQ(BackendEarned(), 85);
+        if (c.isTakenWhileTheListWaits) TakeHighest(*c.highest);
+        // The list goes again, and the answer is lost once more: where the backend refuses the first sending, that of
+        // the sending after it.
+        Start(phoneA);
+        countRefusals(LoseTheAnswerButARefusal());
+        run->SignIn();
+        EXPECT_EQ(BackendEarned(), 85);
         Start(phoneA);
         countRefusals();
         run->SignIn();
@@ -928,6 +966,110 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         run->SignIn();
         ExpectBothEarned(341);
         EXPECT_LE(refusals, 1);
+    }
+}
+
+// Phone B has phone A's whole data folder, from a backup that an earlier version made, or on hosts that give no
+// identifier, where the list that both may send under one name is empty: a start numbers it anew, named by its place.
+// Phone A's run is killed, or its power cut, at a file operation of that start or of the pick-up that it plays offline
+// then, whose line is byte for byte that of the one that B plays, and the answers to a sign-in of each are lost before
+// A signs in again. Each pick-up counts once, at the backend too, and none that a restart shows is lost.
+TEST_F(ResendTest, ASharedListNumberedAnewAtTheStartCountsThePlayOfEachCopyOnceWhereverTheRunEnds) {
+    for (const Copy copy : {Copy::EarlierVersionsBackup, Copy::BackupWithoutIdentifiers}) {
+        for (const End end : ENDS) {
+            SCOPED_TRACE(fmt::format("{}, {}", NameOf(copy), NameOf(end)));
+            StartSynced({}, copy);
+            RestoreOntoB(copy);
+            const std::string shared = Text::Split(File::ReadAllText(*phoneA / "cache/OnlineCache.etag"), '\n').at(1);
+            const TempDirectory restoredB;
+            std::filesystem::copy(phoneB->GetPath(), restoredB.GetPath(), AS_IT_IS);
+            EndAtEachStep(
+                end,
+                [&](const std::function<void()>& watch) {
+                    Start(phoneA, watch);
+                    ASSERT_TRUE(GameRun::Earn(4));
+                    run->Settle();
+                    EXPECT_THAT(GameRun::ListName(), Optional(Ne(shared)));
+                },
+                [&] {
+                    Start(phoneA);
+                    const int shown = GameRun::Earned();
+                    EXPECT_THAT(shown, AnyOf(1, 5));
+                    backend.SetNextTrip(TestBackend::Trip::AnswerLost);
+                    run->SignIn();
+                    // A kill between the appends to the two lists leaves a pick-up that the restart does not show to
+                    // the list for the backend, which gets it.
+                    const int sent = BackendEarned();
+                    EXPECT_THAT(sent, AnyOf(5, shown));
+                    PutBack(restoredB, phoneB);
+                    PlayOffline(phoneB, 4);
+                    backend.SetNextTrip(TestBackend::Trip::AnswerLost);
+                    run->SignIn();
+                    Start(phoneA);
+                    run->SignIn();
+                    ExpectEachSignInAt(sent + 4);
+                });
+        }
+    }
+}
+
+// Phone A's sendings start a new round under a new part of its lists' names, past half of the numbers with nothing of
+// its list sent, or at the last number, where its last sending, whose answer was lost, goes again as it went before the
+// new round takes what was played since; and the run is killed, or its power cut, at a file operation on the way, or
+// as a request goes out. Each pick-up counts once, at the backend too, and none that a restart shows is lost.
+TEST_F(ResendTest, ANewRoundOfSendingsCountsEachPickUpOnceWhereverTheRunEnds) {
+    constexpr uint64_t LAST = (uint64_t{1} << 63) - 1;
+    const struct {
+        const char* name;
+        /// After a sync of 1, to 5 in all.
+        std::function<void(ResendTest&)> leadUp;
+    } cases[] = {
+        {"past half of the numbers",
+         [](ResendTest& test) {
+             test.StoreSending("+" + std::to_string(LAST - 1));
+             test.PlayOffline(test.phoneA, 4);
+         }},
+        {"at the last number, after a lost answer",
+         [](ResendTest& test) {
+             test.backend.SetTamper(LoseTheAnswer());
+             test.Sync(4);
+             ASSERT_FALSE(test.run->handler->IsOnline());
+             test.TakeHighest(LAST - 1);
+             test.Start(test.phoneA);
+             test.backend.SetTamper(LoseTheAnswerButARefusal());
+             test.run->SignIn();
+             ASSERT_EQ(test.BackendEarned(), 5);
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const End end : ENDS) {
+            SCOPED_TRACE(fmt::format("{}, {}", c.name, NameOf(end)));
+            StartSynced();
+            const std::string part = DevicePartOf(LastRequest());
+            ASSERT_NO_FATAL_FAILURE(c.leadUp(*this));
+            EndAtEachStep(
+                end,
+                [&](const std::function<void()>& watch) {
+                    Start(phoneA, watch);
+                    ASSERT_TRUE(GameRun::Earn(16));
+                    run->Settle();
+                    run->SignIn();
+                    ExpectBothEarned(21);
+                    EXPECT_NE(DevicePartOf(LastRequest()), part);
+                },
+                [&] {
+                    Start(phoneA);
+                    const int shown = GameRun::Earned();
+                    EXPECT_THAT(shown, AnyOf(5, 21));
+                    run->SignIn();
+                    // As above, the backend may get a pick-up that the restart does not show.
+                    const int signedIn = GameRun::Earned();
+                    EXPECT_THAT(signedIn, AnyOf(21, shown));
+                    EXPECT_EQ(BackendEarned(), signedIn);
+                    Sync(64);
+                    ExpectBothEarned(signedIn + 64);
+                });
+        }
     }
 }
 
