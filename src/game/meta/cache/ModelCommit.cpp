@@ -134,9 +134,11 @@ struct StoredListTag {
     /// The last sending as it went, where no number is left to send the list's lines again under the part that they
     /// went under, and the device made that sending: the backend answers it again as it did, or takes it where it
     /// never arrived, and none of those lines counts twice. Its request named the sending before it too, which the
-    /// file does not keep: the backend needs that only where that one never arrived either. None where the list no
-    /// longer holds the lines that it sent, as after damage.
-    [[nodiscard]] std::optional<ListToSend> RepeatOfLastSending(std::string_view lines) const {
+    /// file does not keep: the backend needs that only where that one never arrived either. The lines after those go
+    /// with the answer as lines that the backend lacks, which the device tells by the model of its last sync alone: so
+    /// none where they would go without it, nor where the list no longer holds the lines that it sent, as after damage.
+    [[nodiscard]] std::optional<ListToSend> RepeatOfLastSending(std::string_view lines,
+                                                                bool holdsModelOfLastSync) const {
         if (sending < LAST_SENDING || sentLines == 0 || !sendingKey || !listNumber) return std::nullopt;
         size_t end = 0;
         for (size_t line = 0; line < sentLines; ++line) {
@@ -144,6 +146,7 @@ struct StoredListTag {
             if (lineBreak == std::string_view::npos) return std::nullopt;
             end = lineBreak + 1;
         }
+        if (end < lines.size() && !holdsModelOfLastSync) return std::nullopt;
         return ListToSend{.etag = etag,
                           .listNumber = *listNumber,
                           .isNamedByPlace = isNamedByPlace,
@@ -449,7 +452,7 @@ Task<ListToSend> TakeListToSend() {
         if (stored.NeedsNewRound()) {
             // It stores nothing: the answer empties the list, and the lines after those that it repeats go with the
             // backend's model as lines that the backend lacks, to the next list, in the new round.
-            if (std::optional<ListToSend> repeat = stored.RepeatOfLastSending(lines)) {
+            if (std::optional<ListToSend> repeat = stored.RepeatOfLastSending(lines, online.model.Length() > 0)) {
                 Saves::Post(LogLevel::Warning,
                             fmt::format("The device's sendings ran out of numbers with {} lines of its list sent: "
                                         "sending {} goes again as it went, and what was played after it goes with "

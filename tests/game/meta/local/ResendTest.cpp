@@ -12,6 +12,7 @@
 
 #include "corvantis/json/JsonExt.h"
 #include "engine/platform/Application.h"
+#include "game/meta/cache/ModelCommit.h"
 #include "game/meta/json/MetaJson.h"
 #include "game/meta/remote/BackendSettings.h"
 #include "interop/events/InventoryEvents.h"
@@ -359,6 +360,23 @@ struct ResendTest : Test {
         ASSERT_EQ(lines.size(), 6U);
         lines[3] = number;
         File::WriteAllText(etag, Text::Join(lines, "\n"));
+    }
+
+    /// Phone A's sync of 4 is applied and its answer lost; the backend, as though another copy had taken it, then names
+    /// as its highest the number before the last, from which the next sign-in goes on to the last, whose answer is lost
+    /// too. The list waits with its line sent, and no number left for it.
+    void SendTheListAtTheLastNumber() {
+        StartSynced();
+        backend.SetTamper(LoseTheAnswer());
+        Sync(4);
+        ASSERT_FALSE(run->handler->IsOnline());
+        TakeHighest(ModelCommit::LAST_SENDING - 1);
+        Start(phoneA);
+        backend.SetTamper(LoseTheAnswerButARefusal());
+        run->SignIn();
+        ASSERT_EQ(BackendEarned(), 5);
+        ASSERT_THAT(LastRequest().Header("GameEventsSending"),
+                    Optional(StartsWith(std::to_string(ModelCommit::LAST_SENDING) + ".")));
     }
 
     /// As though the backend had taken a sending of that number from each device's part.
@@ -1018,7 +1036,6 @@ TEST_F(ResendTest, ASharedListNumberedAnewAtTheStartCountsThePlayOfEachCopyOnceW
 // new round takes what was played since; and the run is killed, or its power cut, at a file operation on the way, or
 // as a request goes out. Each pick-up counts once, at the backend too, and none that a restart shows is lost.
 TEST_F(ResendTest, ANewRoundOfSendingsCountsEachPickUpOnceWhereverTheRunEnds) {
-    constexpr uint64_t LAST = (uint64_t{1} << 63) - 1;
     const struct {
         const char* name;
         /// After a sync of 1, to 5 in all.
@@ -1026,20 +1043,10 @@ TEST_F(ResendTest, ANewRoundOfSendingsCountsEachPickUpOnceWhereverTheRunEnds) {
     } cases[] = {
         {"past half of the numbers",
          [](ResendTest& test) {
-             test.StoreSending("+" + std::to_string(LAST - 1));
+             test.StoreSending("+" + std::to_string(ModelCommit::LAST_SENDING - 1));
              test.PlayOffline(test.phoneA, 4);
          }},
-        {"at the last number, after a lost answer",
-         [](ResendTest& test) {
-             test.backend.SetTamper(LoseTheAnswer());
-             test.Sync(4);
-             ASSERT_FALSE(test.run->handler->IsOnline());
-             test.TakeHighest(LAST - 1);
-             test.Start(test.phoneA);
-             test.backend.SetTamper(LoseTheAnswerButARefusal());
-             test.run->SignIn();
-             ASSERT_EQ(test.BackendEarned(), 5);
-         }},
+        {"at the last number, after a lost answer", [](ResendTest& test) { test.SendTheListAtTheLastNumber(); }},
     };
     for (const auto& c : cases) {
         for (const End end : ENDS) {
@@ -1070,6 +1077,28 @@ TEST_F(ResendTest, ANewRoundOfSendingsCountsEachPickUpOnceWhereverTheRunEnds) {
                     ExpectBothEarned(signedIn + 64);
                 });
         }
+    }
+}
+
+// Phone A plays 16 offline while its list waits at the last number, and restarts. Its last sending goes again as it
+// went, and the 16 goes with the answer, as a line that the backend lacks: the device tells that by the model of its
+// last sync. Where that model is lost, the list goes whole under the new part instead, and its first line counts twice
+// rather than the 16 being lost.
+TEST_F(ResendTest, PlayAfterTheLastNumberIsNeverLost) {
+    for (const bool isModelKept : {true, false}) {
+        SCOPED_TRACE(isModelKept ? "the model of the last sync kept" : "the model of the last sync lost");
+        const int earned = isModelKept ? 85 : 89;
+        SendTheListAtTheLastNumber();
+        PlayOffline(phoneA, 16);
+        run.reset();
+        if (!isModelKept) std::filesystem::remove(*phoneA / "cache/OnlineCache.model");
+        Start(phoneA);
+        run->SignIn();
+        Sync(64);
+        ExpectBothEarned(earned);
+        Start(phoneA);
+        run->SignIn();
+        ExpectBothEarned(earned);
     }
 }
 
