@@ -374,6 +374,7 @@ struct ResendTest : Test {
         Start(phoneA);
         backend.SetTamper(LoseTheAnswerButARefusal());
         run->SignIn();
+        backend.SetTamper({});
         ASSERT_EQ(BackendEarned(), 5);
         ASSERT_THAT(LastRequest().Header("GameEventsSending"),
                     Optional(StartsWith(std::to_string(ModelCommit::LAST_SENDING) + ".")));
@@ -1080,25 +1081,37 @@ TEST_F(ResendTest, ANewRoundOfSendingsCountsEachPickUpOnceWhereverTheRunEnds) {
     }
 }
 
-// Phone A plays 16 offline while its list waits at the last number, and restarts. Its last sending goes again as it
-// went, and the 16 goes with the answer, as a line that the backend lacks: the device tells that by the model of its
-// last sync. Where that model is lost, the list goes whole under the new part instead, and its first line counts twice
-// rather than the 16 being lost.
+// Phone A plays 16 while its list waits at the last number, and signs in again, in that run or after a restart. Its
+// last sending goes again as it went, and the 16 goes with the answer, as a line that the backend lacks: the running
+// game holds its event, and a restart tells it by the model of the last sync. Where a restart finds that model lost,
+// the list goes whole under the new part instead, and its first line counts twice rather than the 16 being lost.
 TEST_F(ResendTest, PlayAfterTheLastNumberIsNeverLost) {
-    for (const bool isModelKept : {true, false}) {
-        SCOPED_TRACE(isModelKept ? "the model of the last sync kept" : "the model of the last sync lost");
-        const int earned = isModelKept ? 85 : 89;
+    const struct {
+        const char* name;
+        bool isRestarted;
+        bool isModelKept;
+        int earned;
+    } cases[] = {
+        {"in the same run", false, true, 85},
+        {"after a restart", true, true, 85},
+        {"after a restart that finds the model of the last sync lost", true, false, 89},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SendTheListAtTheLastNumber();
-        PlayOffline(phoneA, 16);
-        run.reset();
-        if (!isModelKept) std::filesystem::remove(*phoneA / "cache/OnlineCache.model");
-        Start(phoneA);
+        ASSERT_TRUE(GameRun::Earn(16));
+        run->Settle();
+        if (c.isRestarted) {
+            run.reset();
+            if (!c.isModelKept) std::filesystem::remove(*phoneA / "cache/OnlineCache.model");
+            Start(phoneA);
+        }
         run->SignIn();
         Sync(64);
-        ExpectBothEarned(earned);
+        ExpectBothEarned(c.earned);
         Start(phoneA);
         run->SignIn();
-        ExpectBothEarned(earned);
+        ExpectBothEarned(c.earned);
     }
 }
 
