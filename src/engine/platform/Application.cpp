@@ -202,8 +202,9 @@ Task<Place> FindPlace(Path folder, MachineIdentifierSource machineIdentifier) {
         Log::Warning(
             "This device gives no identifier of its own that no backup carries, so a copy of the data folder "
             "restored onto another device in the same folder sends its lists as this one does: what the folder had "
-            "sent without an answer when it was copied counts once, but a sync whose answer is lost, or comes late, "
-            "counts twice where the other copy has synced before it goes again.");
+            "sent without an answer when it was copied counts once, or twice where a version that named no lists "
+            "sent it, but a sync whose answer is lost, or comes late, counts twice where the other copy has synced "
+            "before it goes again.");
     }
     co_return found.place;
 }

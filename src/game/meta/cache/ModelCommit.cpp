@@ -197,6 +197,14 @@ Task<ListToSend> NoteIfNumbered(Task<std::pair<ListToSend, bool>> taking) {
     co_return std::move(list);
 }
 
+/// Whether no other copy of the data folder can send the list under its name (see `OpenListToNewPlay`). One without a
+/// number is numbered as it goes, by this run.
+bool TakesNewPlay(const StoredListTag& stored, const std::unordered_set<std::string>& numbered,
+                  bool isPlaceOfThisMachine) {
+    return !stored.listNumber || numbered.contains(*stored.listNumber) ||
+           (stored.isNamedByPlace && isPlaceOfThisMachine);
+}
+
 /// The tag of an answer, with the number of the list that comes after the one that it empties, none of whose lines
 /// has been sent, and the stored number of the last sending: no request goes between a staging and its finish. Gives
 /// the list's number.
@@ -480,6 +488,9 @@ Task<ListToSend> TakeListToSend() {
         const bool isNumberedNow = !stored.listNumber;
         if (isNumberedNow) {
             stored.listNumber = NewListNumber();
+            // Also where an older game sent the list unnamed: by the identifier alone, two copies of its folder, as a
+            // backup restored onto another phone, would send their own numbers under one device's part, and the
+            // backend, which has then known that part, would no longer take the second for that list sent again.
             stored.isNamedByPlace = true;
         }
         stored.sentLines = std::max(sendingLines, stored.sentLines);
@@ -507,11 +518,7 @@ Task<bool> OpenListToNewPlay(bool isPlaceOfThisMachine) {
     const Opening opening = co_await RunInBackground(
         [online = Saves().online, numbered = NumberedInThisRun(), isPlaceOfThisMachine]() -> Opening {
             StoredListTag stored = StoredListTag::Read(online.etag);
-            // One without a number is numbered as it goes, by this run.
-            if (!stored.listNumber || numbered.contains(*stored.listNumber) ||
-                (stored.isNamedByPlace && isPlaceOfThisMachine)) {
-                return {};
-            }
+            if (TakesNewPlay(stored, numbered, isPlaceOfThisMachine)) return {};
             if (online.list.Length() > 0 || WaitingList::HasLines(online.list)) return {.isOpen = false};
             stored.listNumber = NewListNumber();
             stored.isNamedByPlace = true;
@@ -523,6 +530,13 @@ Task<bool> OpenListToNewPlay(bool isPlaceOfThisMachine) {
         });
     if (opening.newNumber) NumberedInThisRun().insert(*opening.newNumber);
     co_return opening.isOpen;
+}
+
+Task<bool> IsListTakingNewPlay(bool isPlaceOfThisMachine) {
+    co_return co_await RunInBackground(
+        [etag = Saves().online.etag, numbered = NumberedInThisRun(), isPlaceOfThisMachine] {
+            return TakesNewPlay(StoredListTag::Read(etag), numbered, isPlaceOfThisMachine);
+        });
 }
 
 Task<> DropVersionTag() {

@@ -139,6 +139,10 @@ Task<> DropVersionTag();
 /// `isPlaceOfThisMachine` tells whether the data folder's place is told by the machine's identifier. Once a run has
 /// had `true`, it has it until it ends.
 Task<bool> OpenListToNewPlay(bool isPlaceOfThisMachine);
+/// After `FinishAsync`, whether the online list takes the lines of new play in this run, as `OpenListToNewPlay` tells:
+/// where it does not, the offline save alone holds what this run, and each run before it that found the list so,
+/// played.
+Task<bool> IsListTakingNewPlay(bool isPlaceOfThisMachine);
 
 /// Does nothing unless a commit, or a step of `WaitingList`, is unfinished.
 Task<> FinishAsync();

@@ -301,12 +301,20 @@ std::string_view WithoutIndex(std::string_view line) {
     return isNumber ? line.substr(0, index) : line;
 }
 
-/// The lines of `held` that stand for no line that the backend applied, in their order. A line that the backend applied
-/// and the device reads stands for one held line that holds the same event. One that the device cannot read, since a
-/// key that it no longer has encrypted it, it cannot tell by its text: the held lines left over are then paired in
-/// their order with the sent lines that the device cannot read, since each line goes to the online list in the order
-/// of the offline save, and those paired with a line that the backend applied stand for it.
-std::vector<std::string> Missed(const std::vector<std::string>& held, const SentReading& reading) {
+/// The lines of the device that the backend lacks.
+struct MissedLines {
+    /// In their order.
+    std::vector<std::string> lines;
+    /// How many of them stand for a sent line that the backend skipped: the others stand for none that was sent.
+    size_t skipped = 0;
+};
+
+/// The lines of `held` that stand for no line that the backend applied. A line that the backend applied and the device
+/// reads stands for one held line that holds the same event. One that the device cannot read, since a key that it no
+/// longer has encrypted it, it cannot tell by its text: the held lines left over are then paired in their order with
+/// the sent lines that the device cannot read, since each line goes to the online list in the order of the offline
+/// save, and those paired with a line that the backend applied stand for it.
+MissedLines Missed(const std::vector<std::string>& held, const SentReading& reading) {
     std::unordered_map<std::string_view, int> applied;
     std::unordered_map<std::string_view, int> skipped;
     std::vector<bool> unreadIsApplied;
@@ -317,19 +325,21 @@ std::vector<std::string> Missed(const std::vector<std::string>& held, const Sent
             ++(sent.isSkipped ? skipped : applied)[WithoutIndex(sent.event->text)];
         }
     }
-    std::vector<std::string> missed;
+    MissedLines missed;
     size_t unread = 0;
     for (const std::string& line : held) {
         if (int& reads = applied[WithoutIndex(line)]; reads > 0) {
             --reads;
-        } else if (int& skips = skipped[WithoutIndex(line)]; skips > 0) {
-            --skips;
-            missed.push_back(line);
-        } else if (unread < unreadIsApplied.size()) {
-            if (!unreadIsApplied[unread++]) missed.push_back(line);
-        } else {
-            missed.push_back(line);
+            continue;
         }
+        if (int& skips = skipped[WithoutIndex(line)]; skips > 0) {
+            --skips;
+            ++missed.skipped;
+        } else if (unread < unreadIsApplied.size()) {
+            if (unreadIsApplied[unread++]) continue;
+            ++missed.skipped;
+        }
+        missed.lines.push_back(line);
     }
     return missed;
 }
@@ -357,12 +367,14 @@ void NameUnreadLines(const SentReading& reading, const CacheFile& list) {
 }
 
 /// For a commit of the backend's model: the lines of events that the device holds and the backend did not get. Once a
-/// device has synced, each line goes to both lists, and the offline save keeps those that its commits emptied from its
-/// list until the backend's model comes in; so a line there that no line that the backend applied stands for is one
-/// whose online copy was damaged or lost, even as a last line that a crash seemed to cut short. A device that has never
-/// synced has none, since its first sign-in takes the backend's model in place of all that it played; nor does one
-/// whose model of the last sync cannot be read, since an answer without a model may have emptied the online list since,
-/// which leaves the offline save with lines that the backend holds.
+/// device has synced, each line goes to both lists while the online list takes new play, and the offline save keeps
+/// those that its commits emptied from its list until the backend's model comes in; so a line there that no line that
+/// the backend applied stands for is one whose online copy was damaged or lost, even as a last line that a crash seemed
+/// to cut short, or one played while the online list took none, as it does not where another copy of the data folder
+/// may send it under its name: the last is no fault. A device that has never synced has none, since its first sign-in
+/// takes the backend's model in place of all that it played; nor does one whose model of the last sync cannot be read,
+/// since an answer without a model may have emptied the online list since, which leaves the offline save with lines
+/// that the backend holds.
 Task<std::vector<std::string>> FindMissedLines(std::shared_ptr<const SentReading> reading,
                                                const CacheHandle& onlineCache) {
     if (reading->unreadable) co_return std::vector<std::string>{};
@@ -376,18 +388,33 @@ Task<std::vector<std::string>> FindMissedLines(std::shared_ptr<const SentReading
     }
     const CacheFile offlineList = CacheHandler<OfflineCache>::GetCacheHandler().GetFile(CacheType::List);
     const CacheFile folded = offlineList.Beside(ModelCommit::FOLDED_SUFFIX);
-    std::vector<std::string> missed = co_await RunInBackground([folded, offlineList, reading] {
+    MissedLines missed = co_await RunInBackground([folded, offlineList, reading] {
         return Missed(LinesOf(folded.ReadWholeLines() + offlineList.ReadWholeLines()), *reading);
     });
-    if (!missed.empty()) {
+    const std::string where =
+        fmt::format("in [ {} ] or [ {} ]", folded.GetPath().string(), offlineList.GetPath().string());
+    // Held out of a list that takes no new play, as far as the device can tell: a line that such a list lost before it
+    // took no more, as to a crash in the run that numbered it, is told so too. The request that brought this answer has
+    // found the place.
+    const Engine::Application::Place place = co_await Engine::Application::DataFolderPlace();
+    const size_t heldOut =
+        co_await ModelCommit::IsListTakingNewPlay(place.isOfThisMachine) ? 0 : missed.lines.size() - missed.skipped;
+    if (const size_t lost = missed.lines.size() - heldOut; lost > 0) {
         Log::Error(
-            fmt::format("The device holds the lines of {} events that the backend did not get, in [ {} ] or [ "
-                        "{} ]: they go with the backend's model, and to the backend at once.",
-                        missed.size(), folded.GetPath().string(), offlineList.GetPath().string()));
+            fmt::format("The device holds the lines of {} events that the backend did not get, {}: they go with "
+                        "the backend's model, and to the backend at once.",
+                        lost, where));
     } else if (reading->IsAnySkipped()) {
         Log::Error("The device holds no line that the backend lacks: what a damaged line held, if anything, is lost.");
     }
-    co_return missed;
+    if (heldOut > 0) {
+        Log::Warning(
+            fmt::format("The device holds the lines of {} events played while the list for the backend took no "
+                        "new play, as another copy of the data folder may send it under its name, {}: they go "
+                        "with the backend's model, and to the backend at once.",
+                        heldOut, where));
+    }
+    co_return std::move(missed.lines);
 }
 
 /// A line that the backend applied and the device cannot read, with no model in the answer: the device cannot build the

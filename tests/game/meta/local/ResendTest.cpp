@@ -303,12 +303,13 @@ struct ResendTest : Test {
         EXPECT_EQ(BackendEarned(), coins);
     }
 
-    /// Phone B and then phone A each start and sign in, and have `earned`, as the backend has.
+    /// Phone B and then phone A each start and sign in, and have `earned`, as the backend has, with no error.
     void ExpectEachSignInAt(int earned) {
         for (const auto* phone : {&phoneB, &phoneA}) {
             Start(*phone);
             run->SignIn();
             ExpectBothEarned(earned);
+            EXPECT_THAT(run->log.Errors(), IsEmpty());
         }
     }
 
@@ -1335,11 +1336,25 @@ TEST_F(ResendTest, EachPickUpCountsOnceWhereverAndHoweverLongTheReportOfTheLines
 }
 
 // A list that a backend applied, and whose answer was lost, before the game or the backend was updated to name lists.
-// A save of an older game holds the version tag alone: its list gets a number before it is sent.
+// A save of an older game holds the version tag alone, and its folder no record of its home: its list gets a number
+// before it is sent. A backup of it restored onto another phone, both phones updated, sends that list from each under a
+// number of its own, as a device's part that the backend has never known, and it counts once. On hosts that give no
+// identifier, phone B sends it under the part that A's request has made known, and it counts twice.
 TEST_F(ResendTest, AListAppliedBeforeAnUpdateCountsOnceAfterIt) {
-    for (const bool isOlderGame : {true, false}) {
-        SCOPED_TRACE(isOlderGame ? "the game was updated" : "the backend was updated");
+    const struct {
+        const char* name;
+        bool isOlderGame;
+        std::optional<Copy> copy;
+    } cases[] = {
+        {"the game was updated", true, {}},
+        {"the backend was updated", false, {}},
+        {"the game was updated on the phone and on another that its backup was restored onto", true, Copy::Backup},
+        {"the same, on hosts that give no identifier", true, Copy::BackupWithoutIdentifiers},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         StartAnew();
+        if (c.copy == Copy::BackupWithoutIdentifiers) machineA = machineB = std::nullopt;
         backend.IgnoreListNames(true);
         Start(phoneA);
         run->SignIn();
@@ -1349,17 +1364,25 @@ TEST_F(ResendTest, AListAppliedBeforeAnUpdateCountsOnceAfterIt) {
         ASSERT_FALSE(run->handler->IsOnline());
         const std::string etag = GameRun::StoredTag().value();
         run.reset();
-        if (isOlderGame) phoneA->Write("cache/OnlineCache.etag", etag);
+        if (c.isOlderGame) {
+            phoneA->Write("cache/OnlineCache.etag", etag);
+            std::filesystem::remove(*phoneA / "home-place");
+        }
+        if (c.copy) RestoreOntoB(*c.copy);
         backend.IgnoreListNames(false);
 
-        Start(phoneA);
-        EXPECT_EQ(GameRun::Earned(), 5);
-        run->SignIn();
-        ExpectBothEarned(5);
-        EXPECT_THAT(LastRequest().Header("GameEventsList"), Optional(Not(IsEmpty())));
-        EXPECT_THAT(GameRun::ListName(), Optional(Not(IsEmpty())));
+        int earned = 5;
+        for (const auto* phone : c.copy ? std::vector{&phoneA, &phoneB} : std::vector{&phoneA}) {
+            Start(*phone);
+            EXPECT_EQ(GameRun::Earned(), 5);
+            run->SignIn();
+            if (phone == &phoneB && c.copy == Copy::BackupWithoutIdentifiers) earned += 4;
+            ExpectBothEarned(earned);
+            EXPECT_THAT(LastRequest().Header("GameEventsList"), Optional(Not(IsEmpty())));
+            EXPECT_THAT(GameRun::ListName(), Optional(Not(IsEmpty())));
+        }
         Sync(16);
-        ExpectBothEarned(21);
+        ExpectBothEarned(earned + 16);
     }
 }
 
@@ -1558,6 +1581,12 @@ TEST_F(ResendTest, TheSamePickUpOfARestoredPhoneCountsOnceAfterTwoFaults) {
                 EXPECT_FALSE(run->handler->IsOnline());
                 Start(phoneA);
                 run->SignIn();
+                // A's pick-up, played while the list that both phones may send waited with what the folder held, went
+                // to its offline save alone: finding it there is no fault.
+                EXPECT_THAT(run->log.Errors(), IsEmpty());
+                if (before == Before::TwoPlayedBeforeTheCopy && copy != Copy::Backup) {
+                    EXPECT_THAT(run->log.Messages(LogLevel::Warning), Contains(HasSubstr("took no new play")));
+                }
 
                 int earned = 1 + 4 + 4;
                 // What the folder held counts once more, as from any copy, but once where both phones send it under
