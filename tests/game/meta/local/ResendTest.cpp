@@ -208,7 +208,7 @@ struct ResendTest : Test {
         play([&] { kills ? kills->Watch() : cuts->Watch(); });
         kills ? kills->Stop() : cuts->Stop();
         const std::list<Remains>& ends = kills ? kills->All() : cuts->All();
-        // A power cut of a short play may leave the disk as it stood before it at most steps.
+        // Only syncs change what a power cut leaves, so a short play leaves few kinds of disk.
         ASSERT_GT(ends.size(), 2u);
         for (const Remains& remains : ends) {
             SCOPED_TRACE(remains.where);
@@ -942,6 +942,8 @@ TEST_F(ResendTest, EveryExchangeCountsOnceWhateverTheStoredSendingNumber) {
         {"2", LAST - 3, true},
         {"2", LAST - 2, true},
         {"2", LAST - 1, true},
+        // Not 2^63 - 1 itself while the list waits: a refusal that names it leaves the device no number under the part
+        // that the list's line went under, nor a sending of its own there to send again, and that line counts twice.
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored + (c.highest ? " below " + std::to_string(*c.highest) : "") +
