@@ -13,6 +13,7 @@
 
 #include "engine/http/HttpClient.h"
 #include "support/core/Await.h"
+#include "support/core/Patience.h"
 #include "support/http/TestServer.h"
 
 using namespace Engine;
@@ -21,6 +22,10 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
+
+/// Longer than any exchange here takes on a busy machine through the sanitizers, and than `PATIENCE`, which is as long
+/// as a break-off may take: only an answer that is held reaches it.
+constexpr float TIME_OUT_SECONDS = 600;
 
 TestServer::Reply Answer(const TestServer::Request& request) {
     if (request.target == "/slow") return {.delay = 10min};
@@ -49,7 +54,7 @@ protected:
     }
 
     TestServer server{Answer};
-    HttpClient client;
+    HttpClient client{TIME_OUT_SECONDS};
 };
 
 }  // namespace
@@ -201,7 +206,7 @@ TEST_F(Http, DroppingTheTaskBreaksTheExchangeOff) {
     }
     const auto start = std::chrono::steady_clock::now();
     Scheduler::WaitForBackgroundWork();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, PATIENCE);
 }
 
 // The quit waits for every worker, so it breaks off an exchange whose task nothing has dropped, rather than wait for
@@ -211,5 +216,5 @@ TEST_F(Http, TheQuitBreaksOffAnExchangeWhoseTaskLivesOn) {
     ASSERT_FALSE(task.IsCompleted());
     const auto start = std::chrono::steady_clock::now();
     Scheduler::StopBackgroundWork();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, PATIENCE);
 }
