@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -11,12 +12,14 @@
 
 #include "runtime/core/Exception.h"
 #include "runtime/core/Text.h"
+#include "support/core/Patience.h"
 #include "support/core/TempDirectory.h"
 #include "support/desktop/VirtualDesktop.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -50,7 +53,8 @@ public:
     static std::unique_ptr<PlainServer> On(int display, IVec2 size, int depth, const Path& output) {
         auto server = std::make_unique<PlainServer>(display, fmt::format("{}x{}x{}", size.x, size.y, depth), output);
         const Path lock = fmt::format("/tmp/.X{}-lock", display);
-        for (int attempt = 0; attempt < 300 && server->_process.IsRunning(); ++attempt) {
+        for (const Clock::time_point end = Clock::now() + PATIENCE;
+             server->_process.IsRunning() && Clock::now() < end;) {
             try {
                 const bool isLocked = Text::TryParse<pid_t>(File::ReadAllText(lock)) == server->Id();
                 const std::string screen =
@@ -110,11 +114,10 @@ TEST(VirtualDesktop, DrivesNoOtherServerOnceItsOwnHasEnded) {
     // One of another depth, whose screen would not even decode. The killed server lets go of the display only once it
     // has died, a moment after the signal, so the other may have to try again.
     const TempDirectory folder;
-    std::unique_ptr<PlainServer> other;
-    for (int attempt = 0; attempt < 50 && !other; ++attempt) {
-        if (attempt > 0) std::this_thread::sleep_for(100ms);
-        other = PlainServer::On(display, {80, 32}, 16, folder / "other.log");
-    }
+    const auto take = [&] { return PlainServer::On(display, {80, 32}, 16, folder / "other.log"); };
+    std::unique_ptr<PlainServer> other = take();
+    for (const Clock::time_point end = Clock::now() + PATIENCE; !other && Clock::now() < end; other = take())
+        std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(other) << "No other server could take :" << display << " after the desktop's.";
     const std::string reason =
         fmt::format("The X server of :{} (process {}) has ended, killed by signal 9", display, ended);

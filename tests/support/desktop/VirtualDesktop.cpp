@@ -223,8 +223,9 @@ std::optional<std::string> VirtualDesktop::StartServer(int display, IVec2 size) 
         _server->Kill();
         throw Exception(fmt::format("The X server for {} was not ready within {} s.", _name, PATIENCE.count()));
     }
-    // It closed the pipe as it ended; give it a moment to be gone.
-    for (int attempt = 0; attempt < 200 && _server->IsRunning(); ++attempt) std::this_thread::sleep_for(10ms);
+    // It closed the pipe as it ended, and is gone a moment later, however busy the machine.
+    for (const Clock::time_point end = Clock::now() + PATIENCE; _server->IsRunning() && Clock::now() < end;)
+        std::this_thread::sleep_for(10ms);
     const int status = _server->IsRunning() ? _server->Kill() : _server->Status();
     const std::string words = ServerWords(ServerOutput(output));
     const auto said = [&](const std::string& reason) {
