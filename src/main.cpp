@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     Engine::CommandLine commandLine("Ostrevan: steer a squad through waves of mobs.");
     Game::LaunchOptions options;
     commandLine.AddFlag("--console", "Add the developer console, which the back-quote key opens", options.console);
+    commandLine.AddFlag("--log-saves", "Say in the log each time that all that was played is on the disk",
+                        options.logsSaves);
     GameMeta::BackendOptions backend;
     backend.AddTo(commandLine);
     return Engine::RunOnDesktop("Ostrevan", commandLine, argc, argv, [&](Engine::DesktopHost& host) {

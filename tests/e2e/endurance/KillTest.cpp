@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -196,6 +197,9 @@ struct KillMoment {
     }
 };
 
+/// The line of a win that the developer console carried out.
+constexpr std::string_view WIN_CARRIED_OUT = "GameWinCheat.Execute";
+
 /// What the game writes to its output: its state changes, its battles' starts and its errors.
 class GameLog {
 public:
@@ -232,6 +236,18 @@ public:
         }));
     }
 
+    /// The lines that hold the text and are followed by the game's word that every event played so far is on the disk:
+    /// what they tell of is sure to be found by the next start, whatever ends this one.
+    [[nodiscard]] int CountOnDisk(std::string_view text) const {
+        int onDisk = 0;
+        int since = 0;
+        for (const std::string& line : Text::Split(Contents(), '\n')) {
+            if (line.find(text) != std::string::npos) ++since;
+            if (line.find(ON_DISK) != std::string::npos) onDisk += std::exchange(since, 0);
+        }
+        return onDisk;
+    }
+
     /// Its last lines, or all of it when it has no more.
     [[nodiscard]] std::string Tail() const {
         const std::string text = Contents();
@@ -254,6 +270,7 @@ public:
     }
 
     static constexpr int TAIL_LINES = 30;
+    static constexpr std::string_view ON_DISK = "LocalGameHandler.ReportWhetherOnDisk";
 
 private:
     Path _file;
@@ -290,8 +307,7 @@ public:
 
     /// Those that reached the menu by its clicks.
     int victories = 0;
-    /// When it asked the console for a win, and how often while a reply was held.
-    std::vector<Clock::time_point> winsAsked;
+    /// How often it asked the console for a win while a reply was held.
     int heldWins = 0;
 
 private:
@@ -323,11 +339,11 @@ private:
         }
         // Not the sync of this win, which the list keeps for the next.
         const bool isOffline = _kill.holds && _kill.holds->HasFailed();
+        const int winsBefore = _log.Count(WIN_CARRIED_OUT);
         Click({270, 433});  // Core/Game/Win Game, which closes the console
-        winsAsked.push_back(Clock::now());
         if (_kill.holds && (_kill.holds->IsHolding() || isOffline) && !_heldWin) {
-            // Long enough for the victory to be queued, and before the held reply comes.
-            _heldWin = Clock::now() + std::chrono::milliseconds(1200);
+            // As soon as the victory is on the disk, which is likely before the held reply comes.
+            _heldWin = winsBefore + 1;
             ++heldWins;
         }
         Pause(1.2f);
@@ -365,14 +381,20 @@ private:
     }
 
     void StartBattle() {
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        // A press that a window which opened meanwhile took is made again, as a person would, and it is the game that
+        // is stuck only once it has stayed in the menu all that while.
+        const auto end = Clock::now() + PATIENCE;
+        while (true) {
             Click({270, 910});  // The map's tab
             Pause(0.8f);
             Click({270, 797});  // Quick play
-            if (WaitUntil([this] { return _log.IsFighting(); }, 12)) return;
+            if (WaitUntil([this] { return !_log.IsInMenu(); }, 12)) break;
+            if (Clock::now() >= end)
+                throw Exception(fmt::format("Quick play did not start a battle for {} s.", PATIENCE.count()));
             ClearMenu();
         }
-        throw Exception(fmt::format("Quick play did not start a battle, in [ {} ].", _log.State().first));
+        if (!WaitUntil([this] { return _log.IsFighting(); }, STUCK_SECONDS))
+            throw Exception(fmt::format("Quick play did not start a battle, in [ {} ].", _log.State().first));
     }
 
     void Spend() {
@@ -422,22 +444,22 @@ private:
         Step([&] { _desktop.Click(point); });
     }
 
-    [[nodiscard]] Clock::time_point KillAt() const {
-        return _heldWin ? std::min(_kill.Next(), *_heldWin) : _kill.Next();
+    [[nodiscard]] bool IsKillDue() const {
+        return Clock::now() >= _kill.Next() || (_heldWin && _log.CountOnDisk(WIN_CARRIED_OUT) >= *_heldWin);
     }
 
     void Step(const auto& action) {
-        if (Clock::now() >= KillAt()) throw TimeIsUp();
+        if (IsKillDue()) throw TimeIsUp();
         action();
     }
 
     void Pause(float seconds) {
-        // A held request may come meanwhile and bring the kill forward.
+        // A held request may come meanwhile and bring the kill forward, and so may the win that it waits for.
         constexpr auto LOOK_AGAIN = std::chrono::milliseconds(50);
         const auto end = Clock::now() + ToDuration(seconds);
         do {
-            std::this_thread::sleep_until(std::min({end, KillAt(), Clock::now() + LOOK_AGAIN}));
-            if (Clock::now() >= KillAt()) throw TimeIsUp();
+            std::this_thread::sleep_until(std::min({end, _kill.Next(), Clock::now() + LOOK_AGAIN}));
+            if (IsKillDue()) throw TimeIsUp();
         } while (Clock::now() < end);
     }
 
@@ -455,7 +477,8 @@ private:
     const GameLog& _log;
     Random& _chance;
     KillMoment _kill;
-    std::optional<Clock::time_point> _heldWin;
+    /// The wins on the disk at which the kill comes, once a win was asked for while a reply was held.
+    std::optional<int> _heldWin;
 };
 
 /// Kills the real executable with SIGKILL at random moments while a person at its window earns and spends, and starts
@@ -538,7 +561,7 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
         bool wasHeld = false;
         int accepted = 0;
         {
-            ChildProcess game({OSTREVAN_EXECUTABLE, "--console", "--data-dir", data.string(), "--window",
+            ChildProcess game({OSTREVAN_EXECUTABLE, "--console", "--log-saves", "--data-dir", data.string(), "--window",
                                fmt::format("{}x{}", WINDOW.x, WINDOW.y), "--seed", std::to_string(seed + round)},
                               environment, folder / "output");
             Player player(*desktop, log, chance, kill);
@@ -551,12 +574,10 @@ TEST_P(Killed, StartsAgainWithItsRecordedProgress) {
             }
             victories += player.victories;
             heldWins += player.heldWins;
-            // Sure to be queued: those that reached the menu, and the wins that the console carried out a while ago.
-            const auto queued = Clock::now() - std::chrono::seconds(1);
-            const auto recent = std::ranges::count_if(player.winsAsked, [&](auto asked) { return asked > queued; });
-            const int carriedOut = log.Count("GameWinCheat.Execute");
-            accepted = std::max(player.victories, carriedOut - static_cast<int>(recent));
-            wins += carriedOut + log.Count("GameCompletionStatePart.WinGameStage");
+            // Sure to be found: those that reached the menu, and the wins that the console carried out which the game
+            // then said were on the disk.
+            accepted = std::max(player.victories, log.CountOnDisk(WIN_CARRIED_OUT));
+            wins += log.Count(WIN_CARRIED_OUT) + log.Count("GameCompletionStatePart.WinGameStage");
             state = log.State().first;
             wasHeld = holds && holds->IsHolding();
             const int status = game.Kill();

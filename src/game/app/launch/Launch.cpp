@@ -8,6 +8,7 @@
 #include "engine/scene/Instantiate.h"
 #include "game/app/launch/RegisterTypes.h"
 #include "game/meta/auth/FacebookAuth.h"
+#include "game/meta/local/LocalGameHandler.h"
 #include "game/view/core/ViewStatePart.h"
 #include "generic/events/EngineEventHandler.h"
 #include "infrastructure/analytics/InstallInfoExt.h"
@@ -19,6 +20,7 @@ void Launch(const LaunchOptions& options) {
     RegisterGameTypes();
     Corvantis::ServiceLocator<GameLogic::IViewInstaller>::Create<GameLogic::ViewInstaller>();
     GameMeta::FacebookAuth::Initialize();
+    GameMeta::LocalGameHandler::SetReportingOnDisk(options.logsSaves);
     Engine::SceneLoader::Load("MainScene");
     if (options.console) Engine::Instantiate(Engine::Content::Load<Engine::Template>("ui/console/Console").Root());
     Generic::EngineEventHandler::Initialize();

@@ -85,6 +85,8 @@ public:
     void MarkSaved() { _unsaved.clear(); }
     /// Whether the offline list, or a saved model, has the line of every event that was added.
     [[nodiscard]] bool IsSaved() const { return _unsaved.empty(); }
+    /// Whether every line that was put beside a list stands there.
+    [[nodiscard]] bool IsBesideWritten() const { return _besideOffline.empty() && _besideOnline.empty(); }
     /// The carried lines: those in no online list.
     [[nodiscard]] const std::vector<std::string>& CarriedLines() const { return _carried; }
     /// Carries the lines of events that it holds, and that no list for the backend holds either, before its own: those

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "corvantis/messaging/Messenger.h"
+#include "corvantis/services/QLog.h"
 #include "corvantis/services/ServiceLocator.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
@@ -22,6 +23,7 @@
 #include "generic/events/EngineEventHandler.h"
 #include "interop/rules/GameModelConfig.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Static.h"
 
 namespace GameMeta {
 
@@ -41,6 +43,11 @@ void SetupConfig(std::shared_ptr<const GameModelConfig> gameModelConfig) {
     gameModelConfig->Initialize();
     settings.SetupIndexes(*gameModelConfig);
 }
+
+/// Whether `ReportWhetherOnDisk` writes its line.
+struct OnDiskReporting {
+    bool isOn = false;
+};
 
 Task<> TrySetupConfig() {
     if (!ServiceLocator<const GameModelConfig>::HasInstance()) SetupConfig(co_await SavedProgress::ReadRules());
@@ -62,6 +69,10 @@ LocalGameHandler::LocalGameHandler() {
     ServiceLocator<IChangeEventQueue>::Register(this);
     ServiceLocator<IRunningGame>::Register(this);
     _tasks.Run(InitializeOffline());
+}
+
+void LocalGameHandler::SetReportingOnDisk(bool isReporting) {
+    Static<OnDiskReporting>().isOn = isReporting;
 }
 
 LocalGameHandler::~LocalGameHandler() {
@@ -264,6 +275,7 @@ Task<> LocalGameHandler::SyncEventsCache(bool isLastFrame) {
     _eventsNotBeside = 0;
     for (const auto& changeEvent : std::exchange(_eventsToCache, {})) Log::Catching([&] { Apply(*changeEvent); });
     co_await _journal.Write(IsListingOnline(), isLastFrame);
+    ReportWhetherOnDisk();
 }
 
 void LocalGameHandler::HoldWhile(SyncGuard guard, Task<> task) {
@@ -277,6 +289,7 @@ Task<> LocalGameHandler::Hold([[maybe_unused]] SyncGuard guard, Task<> task) {
 
 /// The flush or sign-in under way may yet empty the lists, so the lines of the events that wait for it go beside them.
 void LocalGameHandler::PutQueueBeside() {
+    if (_eventsNotBeside == 0 && _journal.IsBesideWritten()) return;
     for (size_t index = _eventsToCache.size() - _eventsNotBeside; index < _eventsToCache.size(); ++index) {
         IGameModelChangeEvent& changeEvent = *_eventsToCache[index];
         // As it will be numbered once it is applied, unless a sign-in puts earlier events before it.
@@ -289,6 +302,13 @@ void LocalGameHandler::PutQueueBeside() {
     }
     _eventsNotBeside = 0;
     _journal.WriteBeside();
+    ReportWhetherOnDisk();
+}
+
+void LocalGameHandler::ReportWhetherOnDisk() const {
+    if (!Static<OnDiskReporting>().isOn) return;
+    if (_eventsNotBeside == 0 && _journal.IsBesideWritten() && _journal.IsWritten(IsListingOnline()))
+        QLog::Log(this, "Every event played so far is on the disk.");
 }
 
 void LocalGameHandler::Apply(IGameModelChangeEvent& changeEvent) {

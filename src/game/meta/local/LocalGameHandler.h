@@ -43,6 +43,10 @@ public:
     LocalGameHandler(const LocalGameHandler&) = delete;
     ~LocalGameHandler() override;
 
+    /// Whether the log says, each time that a write leaves every event played so far on the disk, that it does, for one
+    /// who watches the log to learn what no kill can take. Off until asked for.
+    static void SetReportingOnDisk(bool isReporting);
+
     [[nodiscard]] bool IsInitialized() const { return _isInitialized; }
     [[nodiscard]] bool IsOnline() const { return _isOnline; }
 
@@ -83,6 +87,9 @@ private:
     static Task<> Hold(SyncGuard guard, Task<> task);
     /// While somebody else holds the `SyncGuard`.
     void PutQueueBeside();
+    /// After a write, while reporting: says in the log when every event that the holder accepted has its line on the
+    /// disk, where a restart finds it whatever ends the run.
+    void ReportWhetherOnDisk() const;
     void Apply(Ostrevan::IGameModelChangeEvent& changeEvent);
     [[nodiscard]] bool IsFlushDue() const;
     /// Tells whether the backend sent a model.
