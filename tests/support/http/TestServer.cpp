@@ -8,6 +8,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include "support/core/Patience.h"
+
 namespace {
 
 constexpr const char* HOST = "127.0.0.1";
@@ -80,11 +82,25 @@ struct TestServer::State {
         }
         // Not under the lock: as on a real server, requests that come together meet in the handler, which orders them.
         const Reply reply = handler(request);
-        std::unique_lock lock(mutex);
-        delay.wait_for(lock, stop.get_token(), reply.delay, [] { return false; });
+        {
+            std::unique_lock lock(mutex);
+            delay.wait_for(lock, stop.get_token(), reply.delay, [] { return false; });
+        }
+        if (reply.gate) reply.gate->Pass(stop.get_token());
         return reply;
     }
 };
+
+void TestServer::Gate::Open() {
+    const std::scoped_lock lock(_mutex);
+    _isOpen = true;
+    _opened.notify_all();
+}
+
+void TestServer::Gate::Pass(std::stop_token stop) {
+    std::unique_lock lock(_mutex);
+    _opened.wait_for(lock, stop, PATIENCE, [this] { return _isOpen; });
+}
 
 std::optional<std::string> TestServer::Request::Header(std::string_view name) const {
     return Engine::HttpResponse{.headers = headers}.Header(name);

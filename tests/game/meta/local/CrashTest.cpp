@@ -17,7 +17,6 @@
 using namespace Corvantis;
 using namespace GameMeta;
 using namespace Ostrevan;
-using namespace std::chrono_literals;
 using namespace testing;
 
 namespace {
@@ -126,14 +125,16 @@ protected:
             run.Settle();
         }
 
+        // The sync that the next batch starts is held until the events that come during its flush are there.
+        const auto answer = std::make_shared<TestServer::Gate>();
         if (IsOnline()) {
             // The held sync brings a model too, under a new version tag, and rules with a fourth slot.
             backend.ChangeModel([](auto&) {});
             SampleRules rules;
             rules.characters.selectionConfig.selectionIndexes.push_back(NO_INDEX);
             const std::string rulesText = JsonExt::ToJson(*rules.Build(2), SerializationType::Auto);
-            backend.SetTamper([rulesText](TestServer::Reply& reply) {
-                reply.delay = 200ms;
+            backend.SetTamper([rulesText, answer](TestServer::Reply& reply) {
+                reply.gate = answer;
                 auto content = JsonExt::FromJson<ResponseContent>(reply.body);
                 content.configJson = rulesText;
                 reply.body = JsonExt::ToJson(content);
@@ -150,6 +151,7 @@ protected:
             Engine::FrameLoop::Step(EngineHarness::FRAME);
             bounds.listed += coins;
         }
+        answer->Open();
         run.Settle();
         backend.SetTamper({});
         EXPECT_EQ(GameRun::Earned(), ALL);
@@ -342,19 +344,22 @@ constexpr int ASIDE = 16;
 constexpr int ALL = SYNCED + SENT + ASIDE;
 }  // namespace FailedSync
 
-/// Plays all of `FailedSync` up to the frame that puts the last line beside the lists.
+/// Plays all of `FailedSync` up to the frame that puts the last line beside the lists, and lets the sync's failure
+/// come, which the next frame takes.
 void FailASyncWithALineBeside(GameRun& run, TestBackend& backend) {
     using FailedSync::ASIDE, FailedSync::SENT, FailedSync::SYNCED;
     ASSERT_NO_FATAL_FAILURE(SignInAndSync(run, SYNCED));
-    backend.SetTamper([](TestServer::Reply& reply) {
+    const auto failure = std::make_shared<TestServer::Gate>();
+    backend.SetTamper([failure](TestServer::Reply& reply) {
         reply.status = 500;
-        reply.delay = 300ms;
+        reply.gate = failure;
     });
     const size_t requests = backend.Server().Requests().size();
     ASSERT_TRUE(GameRun::EarnUrgently(SENT));
     GameRun::StepUntilRequested(backend, requests);
     ASSERT_TRUE(GameRun::Earn(ASIDE));
     Engine::FrameLoop::Step(EngineHarness::FRAME);
+    failure->Open();
 }
 
 /// Steps frames until the sign-in's request has reached the backend, and no further.
@@ -418,9 +423,10 @@ TEST_P(FirstSignInCrashTest, DyingAtAnyFileOperationKeepsTheRunningPlayOnce) {
             ASSERT_THAT(GameRun::Read("OnlineCache.list.waiting"), Optional(Not(IsEmpty())));
         };
         if (refusal.operation) {
-            backend.SetTamper([](TestServer::Reply& reply) {
+            const auto failure = std::make_shared<TestServer::Gate>();
+            backend.SetTamper([failure](TestServer::Reply& reply) {
                 reply.status = 500;
-                reply.delay = 300ms;
+                reply.gate = failure;
             });
             ASSERT_NO_FATAL_FAILURE(signInWhilePlaying(aside));
             File::SetInterceptor([&](FileOperation operation, const Path& path) {
@@ -428,15 +434,18 @@ TEST_P(FirstSignInCrashTest, DyingAtAnyFileOperationKeepsTheRunningPlayOnce) {
                     throw IOException("The disk refused.");
                 }
             });
+            failure->Open();
             run.Settle();
             ASSERT_FALSE(run.handler->IsOnline());
             ASSERT_EQ(GameRun::Earned(), PLAYED + aside);
         }
 
-        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        const auto answer = std::make_shared<TestServer::Gate>();
+        backend.SetTamper([answer](TestServer::Reply& reply) { reply.gate = answer; });
         ASSERT_NO_FATAL_FAILURE(signInWhilePlaying(MEANWHILE));
 
         deaths.Record();
+        answer->Open();
         run.Settle();
         backend.SetTamper({});
         // A sign-in whose answer the saves could not take yet leaves the game offline, and a later one takes it.
@@ -513,9 +522,12 @@ TEST(SignInCrashTest, ALineThatAFailedWriteLeftBesideTheOnlineListReachesTheBack
         ASSERT_FALSE(run.handler->IsOnline());
         ASSERT_THAT(GameRun::ReadBeside("OnlineCache.list"), Optional(Not(IsEmpty())));
 
-        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        // The sign-in's answer comes once every kill from then on is recorded.
+        const auto answer = std::make_shared<TestServer::Gate>();
+        backend.SetTamper([answer](TestServer::Reply& reply) { reply.gate = answer; });
         StartSigningIn(backend);
         deaths.Record();
+        answer->Open();
         run.Settle();
         backend.SetTamper({});
         if (!run.handler->IsOnline()) run.SignIn();
@@ -945,8 +957,10 @@ protected:
         GameRun run(folder.GetPath(), &backend);
         PlayOnANewDevice(run, backend, BACKEND);
 
-        backend.SetTamper([](TestServer::Reply& reply) {
-            reply.delay = 300ms;
+        // The sign-in's answer, which fails it, comes once an event has come during it.
+        const auto answer = std::make_shared<TestServer::Gate>();
+        backend.SetTamper([answer](TestServer::Reply& reply) {
+            reply.gate = answer;
             std::erase_if(reply.headers, [](const auto& header) { return header.name == "GameEventsAes"; });
         });
         StartSigningIn(backend);
@@ -960,6 +974,7 @@ protected:
                 beforeStep(path);
             }
         });
+        answer->Open();
         run.Settle();
         backend.SetTamper({});
         ASSERT_FALSE(run.handler->IsOnline());

@@ -353,10 +353,11 @@ TEST_F(ListBoundTest, TheStepThatTakesInWaitingLinesKeepsTheFirstThatFitAndHands
     const std::string listed = File::ReadAllText(folder / "cache" / "OnlineCache.list");
     // Room for one more line and half of another.
     maxListLength = listed.size() + Line(64).size() + Line(256).size() / 2;
-    // Long enough for the frames that put the lines beside the list, which need not wait for the request.
-    backend.SetTamper([](TestServer::Reply& reply) {
+    // The sign-in fails once the frames that put the lines beside the list, which do not wait for the request, are run.
+    const auto failure = std::make_shared<TestServer::Gate>();
+    backend.SetTamper([failure](TestServer::Reply& reply) {
         reply.status = 500;
-        reply.delay = 3s;
+        reply.gate = failure;
     });
     run.emplace(folder.GetPath(), &backend);
     CacheHandle::LowerMaxListLength(maxListLength);
@@ -369,6 +370,7 @@ TEST_F(ListBoundTest, TheStepThatTakesInWaitingLinesKeepsTheFirstThatFitAndHands
         Engine::FrameLoop::Step(EngineHarness::FRAME);
     }
     EXPECT_THAT(CoinsIn("OnlineCache.list.waiting"), ElementsAre(64));
+    failure->Open();
     run->Settle();
     ASSERT_FALSE(run->handler->IsOnline());
 
@@ -418,9 +420,11 @@ TEST_F(ListBoundTest, LinesThatComeWhileAStepTakesInTheWaitingOnesLeaveRoomForTh
         std::filesystem::remove_all(cache);
         std::filesystem::copy(earlier / "cache", cache);
         backend.SetAccount(account);
-        backend.SetTamper([](TestServer::Reply& reply) {
+        // The sign-in fails once the lines that are to join the list wait beside it.
+        const auto failure = std::make_shared<TestServer::Gate>();
+        backend.SetTamper([failure](TestServer::Reply& reply) {
             reply.status = 500;
-            reply.delay = 1s;
+            reply.gate = failure;
         });
         const TempDirectory killed;
         {
@@ -448,6 +452,7 @@ TEST_F(ListBoundTest, LinesThatComeWhileAStepTakesInTheWaitingOnesLeaveRoomForTh
                 Engine::FrameLoop::Step(EngineHarness::FRAME);
             }
             ASSERT_THAT(CoinsIn("OnlineCache.list.waiting"), ElementsAreArray(JOINING));
+            failure->Open();
             // Once the sign-in has failed, the step takes them in.
             const auto isHeldNow = [&] {
                 const std::scoped_lock lock(mutex);

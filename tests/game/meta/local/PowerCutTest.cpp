@@ -6,7 +6,6 @@
 #include "support/saves/PowerCuts.h"
 
 using namespace GameMeta;
-using namespace std::chrono_literals;
 using namespace testing;
 
 namespace {
@@ -136,9 +135,11 @@ const Play PLAYS[] = {
     {"ALineThatAFailedWriteLeftBesideTheOnlineList",
      [](GameRun& run, TestBackend& backend, PowerCuts& cuts) {
          run.SignIn();
-         backend.SetTamper([](TestServer::Reply& reply) {
+         // The sync fails once the line is beside the lists.
+         const auto failure = std::make_shared<TestServer::Gate>();
+         backend.SetTamper([failure](TestServer::Reply& reply) {
              reply.status = 500;
-             reply.delay = 300ms;
+             reply.gate = failure;
          });
          const size_t requests = backend.Server().Requests().size();
          ASSERT_TRUE(GameRun::EarnUrgently(4));
@@ -146,6 +147,7 @@ const Play PLAYS[] = {
          ASSERT_TRUE(GameRun::Earn(16));
          Engine::FrameLoop::Step(EngineHarness::FRAME);
          cuts.Refuse(std::pair(FileOperation::Open, "OnlineCache.list.new"));
+         failure->Open();
          run.Settle();
          // The batch of 16 is flushed when it is old enough.
          run.engine->Step(LocalGameHandler::SEND_EVENTS_PASSIVE_INTERVAL + 1);

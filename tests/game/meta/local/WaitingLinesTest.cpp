@@ -204,9 +204,11 @@ TEST(WaitingLines, ASignInGoesThroughOnceTheDiskTakesAwayALineThatAFailedWriteLe
     const TempDirectory folder;
     GameRun run(folder.GetPath(), &backend);
     run.Start();
-    backend.SetTamper([](TestServer::Reply& reply) {
+    // The sign-in fails once the line is beside the online list and the disk refuses to take it away.
+    const auto failure = std::make_shared<TestServer::Gate>();
+    backend.SetTamper([failure](TestServer::Reply& reply) {
         reply.status = 500;
-        reply.delay = 300ms;
+        reply.gate = failure;
     });
     GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
     ASSERT_TRUE(StepUntil([&] { return !backend.Server().Requests().empty(); }));
@@ -221,6 +223,7 @@ TEST(WaitingLines, ASignInGoesThroughOnceTheDiskTakesAwayALineThatAFailedWriteLe
             throw IOException("The disk refused.");
         }
     });
+    failure->Open();
     run.Settle();
     File::SetInterceptor({});
     backend.SetTamper({});
@@ -278,7 +281,9 @@ TEST(WaitingLines, ALineThatASignInNumbersAnewReachesTheBackendOnceWhereverAKill
             remains.account = backend.GetAccount();
             remains.sent = sent;
         });
-        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        // The sign-in's answer comes once the event has come during it.
+        const auto answer = std::make_shared<TestServer::Gate>();
+        backend.SetTamper([answer](TestServer::Reply& reply) { reply.gate = answer; });
         // The sign-in that synced the coin made a request of the same kind.
         const size_t requests = backend.Server().Requests().size();
         GameMeta::AuthManager::InitializeAuthenticationAndAnonSignIn();
@@ -291,6 +296,7 @@ TEST(WaitingLines, ALineThatASignInNumbersAnewReachesTheBackendOnceWhereverAKill
         Engine::FrameLoop::Step(EngineHarness::FRAME);
         listed += 16;
         EXPECT_THAT(IndexesIn("OfflineCache.list.waiting"), ElementsAre(1));
+        answer->Open();
         run.Settle();
         File::SetInterceptor({});
         backend.SetTamper({});
@@ -354,7 +360,9 @@ TEST(WaitingLines, ALineThatTheDiskRefusesBesideTheOnlineListReachesTheBackendWh
     {
         GameRun run(folder.GetPath(), &backend);
         run.Start().SignIn();
-        backend.SetTamper([](TestServer::Reply& reply) { reply.delay = 300ms; });
+        // The sync's answer comes once the disk has refused the line and a kill has been staged right after.
+        const auto answer = std::make_shared<TestServer::Gate>();
+        backend.SetTamper([answer](TestServer::Reply& reply) { reply.gate = answer; });
         const size_t requests = backend.Server().Requests().size();
         ASSERT_TRUE(GameRun::EarnUrgently(4));
         ASSERT_TRUE(StepUntil([&] { return backend.Server().Requests().size() > requests; }));
@@ -384,6 +392,7 @@ TEST(WaitingLines, ALineThatTheDiskRefusesBesideTheOnlineListReachesTheBackendWh
             // Right after the frame whose write failed.
             kill();
         }
+        answer->Open();
         run.Settle();
         File::SetInterceptor({});
         backend.SetTamper({});
